@@ -1,0 +1,13 @@
+# Texts chosen when the program is built. Change them with -D<NAME>=<value> at configure time.
+set(MENSURATRIX_AUTHOR_EMAIL "author@example.org" CACHE STRING
+    "E-mail address for bug reports, shown on the main menu and in About")
+set(MENSURATRIX_AUTHOR_NAME "Alex Mensor" CACHE STRING "The author's full name (About, shareware notice)")
+set(MENSURATRIX_TOOL_NAME "C++ and Qt" CACHE STRING "What the program was made with (About)")
+set(MENSURATRIX_STREET "12 Example Street" CACHE STRING "Street line of the shareware notice")
+set(MENSURATRIX_CITY "Springfield, ST 00000" CACHE STRING "City, state and postal code line of the shareware notice")
+set(MENSURATRIX_CONTRIBUTION_REQUEST
+    "If you find this program useful, please send a shareware contribution of $5 to:" CACHE STRING
+    "Request for a contribution on the shareware notice")
+# The password of the hidden prompt. It is only compared, never logged or shown.
+set(MENSURATRIX_PASSWORD "wuz274" CACHE STRING "Password of the hidden prompt")
+mark_as_advanced(MENSURATRIX_PASSWORD)

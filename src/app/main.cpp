@@ -1,0 +1,22 @@
+// Mensuratrix: school mathematics, geometry first. Starts with the main menu and nothing else.
+
+#include "app/windows.h"
+#include "ui/appearance.h"
+#include "ui/program.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Mensuratrix"));
+    QApplication::setDesktopFileName(QStringLiteral("org.example.Mensuratrix"));
+    ui::prepareApplication(app);
+
+    ui::Program program(makeAnyForm);
+    QObject::connect(&program, &ui::Program::finished, &app, &QCoreApplication::quit);
+    program.show(ui::FormId::Form1);
+    if (program.hasEnded())
+        return 0;
+    return QApplication::exec();
+}

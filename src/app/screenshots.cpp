@@ -1,0 +1,90 @@
+// Writes a PNG of every window of the program, as it looks when it opens, into the folder named
+// on the command line. Runs headless (QT_QPA_PLATFORM=offscreen); a plain title bar with the
+// window's caption is drawn above each picture, since no window manager draws one.
+
+#include "app/windows.h"
+#include "ui/appearance.h"
+#include "ui/form.h"
+#include "ui/program.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPixmap>
+#include <QTextStream>
+#include <QWidget>
+
+namespace {
+
+constexpr std::pair<ui::FormId, const char*> everyWindow[] = {
+    {ui::FormId::Form1, "Form1"},           {ui::FormId::Form2, "Form2"},
+    {ui::FormId::Calculator, "Calculator"}, {ui::FormId::Form4, "Form4"},
+    {ui::FormId::Form6, "Form6"},           {ui::FormId::Form7, "Form7"},
+    {ui::FormId::Form8, "Form8"},           {ui::FormId::frmNumber, "frmNumber"},
+    {ui::FormId::Form9, "Form9"},           {ui::FormId::Form10, "Form10"},
+    {ui::FormId::Form11, "Form11"},         {ui::FormId::Form12, "Form12"},
+    {ui::FormId::Form13, "Form13"},         {ui::FormId::Form14, "Form14"},
+    {ui::FormId::Form15, "Form15"},         {ui::FormId::Form16, "Form16"},
+    {ui::FormId::Form17, "Form17"},         {ui::FormId::Form18, "Form18"},
+};
+
+QPixmap withTitleBar(QWidget& window) {
+    const QPixmap client = window.grab();
+    const QFont font = ui::defaultFont();
+    const int barHeight = QFontMetrics(font).height() + 8;
+    const qreal ratio = client.devicePixelRatio();
+    const QSize logical = client.deviceIndependentSize().toSize();
+    QPixmap picture(QSize(qMax(logical.width(), 120), logical.height() + barHeight) * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(QColor(192, 192, 192));
+    QPainter painter(&picture);
+    painter.fillRect(QRect(0, 0, picture.width(), barHeight), QColor(0, 0, 128));
+    painter.setPen(Qt::white);
+    QFont bold = font;
+    bold.setBold(true);
+    painter.setFont(bold);
+    painter.drawText(QRect(6, 0, picture.width(), barHeight), Qt::AlignVCenter,
+                     window.windowTitle());
+    painter.drawPixmap(0, barHeight, client);
+    return picture;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    ui::prepareApplication(app);
+    QTextStream err(stderr);
+    if (argc != 2) {
+        err << "usage: mensuratrix-screenshots FOLDER\n";
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.mkpath(QStringLiteral("."))) {
+        err << "cannot create " << folder.path() << "\n";
+        return 1;
+    }
+    ui::Program program(makeAnyForm);
+    program.show(ui::FormId::Form1); // keeps the program running while the others come and go
+    int written = 0;
+    for (const auto& [id, name] : everyWindow) {
+        ui::Form* form = program.form(id);
+        if (!form)
+            continue;
+        program.show(id);
+        QApplication::processEvents();
+        if (QWidget* window = form->window()) {
+            const QString file = folder.filePath(QStringLiteral("%1.png").arg(QLatin1String(name)));
+            if (!withTitleBar(*window).save(file)) {
+                err << "cannot write " << file << "\n";
+                return 1;
+            }
+            written++;
+        }
+        if (id != ui::FormId::Form1)
+            program.unload(id);
+    }
+    QTextStream(stdout) << written << " windows written to " << folder.path() << "\n";
+    return 0;
+}

@@ -1,0 +1,14 @@
+#include "conversions/conversionswindows.h"
+
+namespace conversions {
+
+std::unique_ptr<ui::Form> makeForm(ui::FormId id, ui::Program& program) {
+    switch (id) {
+    default:
+        break;
+    }
+    (void)program;
+    return nullptr;
+}
+
+} // namespace conversions

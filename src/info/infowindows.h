@@ -1,0 +1,12 @@
+#pragma once
+
+#include "ui/form.h"
+
+#include <memory>
+
+namespace info {
+
+// Makes the window with the given id if it belongs here; nothing otherwise.
+std::unique_ptr<ui::Form> makeForm(ui::FormId id, ui::Program& program);
+
+} // namespace info

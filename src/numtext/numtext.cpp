@@ -1,0 +1,314 @@
+#include "numtext/numtext.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <QLocale>
+#include <string>
+#include <system_error>
+
+namespace numtext {
+namespace {
+
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+bool isBlank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
+
+// Value of a hexadecimal digit (either case), -1 for any other character.
+int digitValue(QChar c) {
+    if (isDigit(c))
+        return c.unicode() - u'0';
+    const char16_t upper = QChar(c).toUpper().unicode();
+    if (upper >= u'A' && upper <= u'F')
+        return upper - u'A' + 10;
+    return -1;
+}
+
+// Digits of a decimal number in ASCII, ready for std::from_chars.
+struct DecimalDigits {
+    std::string ascii;         // "-12.5e3"
+    int significantBefore = 0; // digits before the point after leading zeros
+    int zerosAfterPoint = 0;   // zeros right after the point before the first other digit
+    bool allZero = true;
+    long long exponent = 0;
+};
+
+// Converts gathered digits; overflow gives nothing, underflow gives zero.
+std::optional<double> convert(const DecimalDigits& d) {
+    if (d.allZero)
+        return (!d.ascii.empty() && d.ascii.front() == '-') ? -0.0 : 0.0;
+    double value = 0.0;
+    const char* first = d.ascii.data();
+    const char* last = first + d.ascii.size();
+    const auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
+    if (end != last)
+        return std::nullopt;
+    if (error == std::errc::result_out_of_range) {
+        const long long magnitude = d.significantBefore > 0 ? d.significantBefore - 1 + d.exponent
+                                                            : -(d.zerosAfterPoint + 1) + d.exponent;
+        if (magnitude >= 0)
+            return std::nullopt;
+        return d.ascii.front() == '-' ? -0.0 : 0.0;
+    }
+    if (error != std::errc() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+// Scans "digits [separator digits] [e [sign] digits]" from position i; returns the number of
+// mantissa digits seen. An exponent counts only when at least one digit follows its letter.
+int scanDecimal(QStringView text, qsizetype& i, QStringView separator, DecimalDigits& d) {
+    int digits = 0;
+    bool leading = true;
+    while (i < text.size() && isDigit(text[i])) {
+        const char c = char(text[i].unicode());
+        if (c != '0' || !leading) {
+            leading = false;
+            d.significantBefore++;
+            d.allZero = false;
+        }
+        if (!leading)
+            d.ascii += c;
+        digits++;
+        i++;
+    }
+    if (d.significantBefore == 0)
+        d.ascii += '0';
+    if (!separator.isEmpty() && text.sliced(i).startsWith(separator)) {
+        i += separator.size();
+        d.ascii += '.';
+        bool stillZero = d.allZero;
+        while (i < text.size() && isDigit(text[i])) {
+            const char c = char(text[i].unicode());
+            if (c != '0')
+                stillZero = false;
+            else if (stillZero)
+                d.zerosAfterPoint++;
+            if (c != '0')
+                d.allZero = false;
+            d.ascii += c;
+            digits++;
+            i++;
+        }
+    }
+    if (digits > 0 && i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
+        qsizetype j = i + 1;
+        bool negative = false;
+        if (j < text.size() && (text[j] == u'+' || text[j] == u'-'))
+            negative = text[j++] == u'-';
+        if (j < text.size() && isDigit(text[j])) {
+            long long exponent = 0;
+            std::string ascii = negative ? "e-" : "e";
+            while (j < text.size() && isDigit(text[j])) {
+                const int digit = text[j].unicode() - u'0';
+                if (exponent < 100000000)
+                    exponent = exponent * 10 + digit;
+                ascii += char('0' + digit);
+                j++;
+            }
+            d.exponent = negative ? -exponent : exponent;
+            d.ascii += ascii;
+            i = j;
+        }
+    }
+    return digits;
+}
+
+QString zeros(qsizetype count) {
+    return QString(qMax<qsizetype>(count, 0), u'0');
+}
+
+std::optional<std::int64_t> whole32(double value) {
+    if (!std::isfinite(value))
+        return std::nullopt;
+    const double rounded = std::nearbyint(value); // to even, like a conversion to a whole number
+    if (rounded < smallestWhole32 || rounded > largestWhole32)
+        return std::nullopt;
+    return static_cast<std::int64_t>(rounded);
+}
+
+std::optional<QString> inBase(double value, int base) {
+    const auto whole = whole32(value);
+    if (!whole)
+        return std::nullopt;
+    const auto bits = static_cast<std::uint32_t>(static_cast<std::int32_t>(*whole));
+    return QString::number(bits, base).toUpper();
+}
+
+} // namespace
+
+QString decimalSeparator() {
+    return QLocale().decimalPoint();
+}
+
+NumberResult toNumber(QStringView text) {
+    const QString separator = decimalSeparator();
+    qsizetype i = 0;
+    while (i < text.size() && isBlank(text[i]))
+        i++;
+    DecimalDigits d;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
+        if (text[i] == u'-')
+            d.ascii += '-';
+        i++;
+    }
+    const int digits = scanDecimal(text, i, separator, d);
+    while (i < text.size() && isBlank(text[i]))
+        i++;
+    if (digits == 0 || i != text.size())
+        return {Reading::NotANumber, 0.0};
+    const auto value = convert(d);
+    if (!value)
+        return {Reading::TooLarge, 0.0};
+    return {Reading::Number, *value};
+}
+
+std::optional<QString> toText(double value) {
+    if (!std::isfinite(value))
+        return std::nullopt;
+    if (value == 0.0)
+        return QStringLiteral("0");
+    char buffer[64];
+    // 15 significant digits, correctly rounded: d.dddddddddddddde±x
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
+    const std::string scientific(buffer, result.ptr);
+    const bool negative = scientific.front() == '-';
+    const std::size_t mantissaStart = negative ? 1 : 0;
+    const std::size_t e = scientific.find('e');
+    const int exponent = std::stoi(scientific.substr(e + 1));
+    std::string digits = scientific.substr(mantissaStart, 1) +
+                         scientific.substr(mantissaStart + 2, e - mantissaStart - 2);
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+
+    const QString separator = decimalSeparator();
+    const QString all = QString::fromLatin1(digits);
+    QString text = negative ? QStringLiteral("-") : QString();
+    if (exponent >= 15 || exponent < -4) {
+        text += all.front();
+        if (all.size() > 1)
+            text += separator + all.sliced(1);
+        text += exponent < 0 ? u"E-" : u"E+";
+        text += QString::number(std::abs(exponent)).rightJustified(2, u'0');
+    } else if (exponent >= 0) {
+        const qsizetype wholeDigits = exponent + 1;
+        if (all.size() <= wholeDigits)
+            text += all + zeros(wholeDigits - all.size());
+        else
+            text += all.first(wholeDigits) + separator + all.sliced(wholeDigits);
+    } else {
+        text += u'0' + separator + zeros(-exponent - 1) + all;
+    }
+    return text;
+}
+
+QString format(double value, QStringView pattern) {
+    if (!std::isfinite(value))
+        return {};
+    const qsizetype point = pattern.indexOf(u'.');
+    const QStringView wholePattern = point < 0 ? pattern : pattern.first(point);
+    const QStringView fractionPattern = point < 0 ? QStringView() : pattern.sliced(point + 1);
+    const auto isPlaceholder = [](QChar c) { return c == u'0' || c == u'#'; };
+    const qsizetype minWhole = wholePattern.count(u'0');
+    const qsizetype minFraction = fractionPattern.count(u'0');
+    const qsizetype fractionPlaces = minFraction + fractionPattern.count(u'#');
+
+    const QString fixed = QString::number(std::abs(value), 'f', int(fractionPlaces));
+    const qsizetype dot = fixed.indexOf(u'.');
+    QString whole = dot < 0 ? fixed : fixed.first(dot);
+    QString fraction = dot < 0 ? QString() : fixed.sliced(dot + 1);
+    while (whole.startsWith(u'0'))
+        whole.remove(0, 1);
+    if (whole.size() < minWhole)
+        whole = zeros(minWhole - whole.size()) + whole;
+    while (fraction.size() > minFraction && fraction.endsWith(u'0'))
+        fraction.chop(1);
+
+    // Literal characters before the first placeholder and after the last one stay in place.
+    qsizetype firstPlaceholder = 0;
+    while (firstPlaceholder < wholePattern.size() && !isPlaceholder(wholePattern[firstPlaceholder]))
+        firstPlaceholder++;
+    qsizetype lastPlaceholder = fractionPattern.size();
+    while (lastPlaceholder > 0 && !isPlaceholder(fractionPattern[lastPlaceholder - 1]))
+        lastPlaceholder--;
+
+    const auto nonZero = [](QChar c) { return c != u'0'; };
+    const bool negative = value < 0 && (std::any_of(whole.begin(), whole.end(), nonZero) ||
+                                        std::any_of(fraction.begin(), fraction.end(), nonZero));
+    QString text = negative ? QStringLiteral("-") : QString();
+    text += wholePattern.first(firstPlaceholder);
+    text += whole;
+    if (point >= 0) {
+        text += decimalSeparator();
+        text += fraction;
+        text += fractionPattern.sliced(lastPlaceholder);
+    }
+    return text;
+}
+
+std::optional<double> readLeading(QStringView text) {
+    qsizetype i = 0;
+    while (i < text.size() && (isBlank(text[i]) || text[i] == u'\n' || text[i] == u'\r'))
+        i++;
+    if (i + 1 < text.size() && text[i] == u'&') {
+        const QChar kind = text[i + 1].toUpper();
+        if (kind == u'H' || kind == u'O') {
+            const int base = kind == u'H' ? 16 : 8;
+            i += 2;
+            std::uint64_t value = 0;
+            while (i < text.size()) {
+                const int digit = digitValue(text[i]);
+                if (digit < 0 || digit >= base)
+                    break;
+                value = value * std::uint64_t(base) + std::uint64_t(digit);
+                if (value > 0xFFFFFFFFu)
+                    return std::nullopt;
+                i++;
+            }
+            const bool long32 = i < text.size() && text[i] == u'&';
+            if (long32 || value > 0xFFFFu)
+                return double(static_cast<std::int32_t>(static_cast<std::uint32_t>(value)));
+            return double(static_cast<std::int16_t>(static_cast<std::uint16_t>(value)));
+        }
+    }
+    DecimalDigits d;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
+        if (text[i] == u'-')
+            d.ascii += '-';
+        i++;
+    }
+    if (scanDecimal(text, i, u".", d) == 0)
+        return 0.0;
+    return convert(d);
+}
+
+std::optional<QString> hexText(double value) {
+    return inBase(value, 16);
+}
+std::optional<QString> octText(double value) {
+    return inBase(value, 8);
+}
+
+QString leftTrim(QStringView text) {
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == u' ')
+        i++;
+    return text.sliced(i).toString();
+}
+
+QString left(QStringView text, int n) {
+    if (n <= 0)
+        return {};
+    return text.first(qMin<qsizetype>(n, text.size())).toString();
+}
+
+int position(QStringView text, QStringView needle) {
+    return int(text.indexOf(needle)) + 1;
+}
+
+} // namespace numtext

@@ -1,0 +1,75 @@
+#pragma once
+// Conversions between box texts and numbers. Every number the windows show passes through
+// toText or format, and every number they read passes through toNumber or readLeading, so the
+// user's decimal separator is handled here and nowhere else.
+
+#include <optional>
+#include <QString>
+#include <QStringView>
+
+namespace numtext {
+
+// The user's decimal separator, looked up afresh on every call (the locale may change).
+QString decimalSeparator();
+
+// How a text reads as a number.
+enum class Reading {
+    Number,     // the whole text is a number
+    NotANumber, // the text does not follow the number grammar (the empty text included)
+    TooLarge,   // a number, but beyond the range of a double
+};
+
+struct NumberResult {
+    Reading reading = Reading::NotANumber;
+    double value = 0.0;
+    bool ok() const { return reading == Reading::Number; }
+};
+
+// Reads the whole text as a decimal number: optional spaces, optional sign, digits with at most
+// one decimal separator (the user's), an optional exponent ("1e3", "2,5E-3" with a comma),
+// optional spaces. Leading zeros and a trailing separator are allowed ("05." is 5). Group
+// separators are not: with a comma as separator "1.234" is not a number.
+NumberResult toNumber(QStringView text);
+
+// Writes a double with at most 15 significant digits, without trailing zeros, with the user's
+// separator; exponent form ("1E+15", "1E-05") for decimal exponents of 15 and more or below -4.
+// Negative zero is written "0". Infinity and NaN have no text: the result is empty.
+std::optional<QString> toText(double value);
+
+// Formats a number with a pattern of "0" (digit always shown), "#" (digit if significant) and "."
+// (the decimal separator); any other character is copied as it stands. Format(0, "0.") is "0,"
+// with a comma as separator, Format(0, ".") is the separator alone.
+QString format(double value, QStringView pattern);
+
+// Reads the longest leading number of a text and ignores the rest; no digits read as 0. Leading
+// spaces are skipped. "&H" and "&O" (either case) start a hexadecimal or octal number; a trailing
+// "&" makes such a value a 32-bit two's-complement integer ("&HFFFFFFFF&" is -1), without it a
+// value of up to 4 hexadecimal (6 octal) digits is a 16-bit one. Decimal numbers use the period
+// only; "&" after them just ends the number. Empty result: the number does not fit its type
+// (more than 32 bits of digits, or a decimal beyond the range of a double).
+std::optional<double> readLeading(QStringView text);
+
+// Upper-case hexadecimal / octal digits without prefix of the value rounded to a whole number,
+// negatives in 32-bit two's complement ("FFFFFFFF", "37777777777"). Empty result: the value is
+// outside the signed 32-bit range, or not a number.
+std::optional<QString> hexText(double value);
+std::optional<QString> octText(double value);
+inline QString hexText() {
+    return QStringLiteral("0");
+} // of the empty value
+inline QString octText() {
+    return QStringLiteral("0");
+}
+
+// The signed 32-bit range that hexText and octText can show.
+inline constexpr double smallestWhole32 = -2147483648.0;
+inline constexpr double largestWhole32 = 2147483647.0;
+
+// Text without its leading spaces (other characters, tabs included, stay).
+QString leftTrim(QStringView text);
+// The first n characters (all of them when n is larger; none when n <= 0).
+QString left(QStringView text, int n);
+// 1-based position of the first occurrence of needle in text, 0 when absent.
+int position(QStringView text, QStringView needle);
+
+} // namespace numtext

@@ -1,0 +1,27 @@
+#pragma once
+// How the windows look on this platform: the style, the default font, named fonts, units.
+
+#include "ui/formspec.h"
+
+#include <QFont>
+#include <QRect>
+
+class QApplication;
+
+namespace ui {
+
+// Twips to device-independent pixels (15 twips each); Qt's high-DPI scaling does the rest.
+int pixels(int twips);
+QRect pixelRect(Twips place);
+
+// A named font ("MS Sans Serif", "System") on the installed sans-serif face, sized in pixels as
+// the points would be at 96 dpi.
+QFont fontFor(const FontSpec& font);
+// The font of a window that names none: the layouts were drawn for an 8-point sans serif.
+QFont defaultFont();
+
+// Settings every run of the windows needs, the program's and the tests': the style, the default
+// font, and no quitting when the last window closes (the runtime decides when to end).
+void prepareApplication(QApplication& app);
+
+} // namespace ui

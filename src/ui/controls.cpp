@@ -1,0 +1,155 @@
+#include "ui/controls.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace ui {
+
+CommandButton::CommandButton(QWidget* parent)
+    : QPushButton(parent) {}
+
+void CommandButton::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString caption = option.text;
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+
+    QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    if (isDown()) {
+        area.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                       style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+    }
+    int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    flags |= style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this) ? Qt::TextShowMnemonic
+                                                                             : Qt::TextHideMnemonic;
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    painter.drawText(area, flags, caption);
+}
+
+void CommandButton::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers() == Qt::NoModifier) {
+        click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+TextBox::TextBox(QWidget* parent)
+    : QLineEdit(parent) {}
+
+int TextBox::characterCode(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    const int key = event.key();
+    if (modifiers & (Qt::AltModifier | Qt::MetaModifier))
+        return -1;
+    if (modifiers & Qt::ControlModifier) {
+        if (key >= Qt::Key_A && key <= Qt::Key_Z)
+            return key - Qt::Key_A + 1;
+        if (key == Qt::Key_Space || key == Qt::Key_At)
+            return 0;
+        return -1;
+    }
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Escape:
+        return 27;
+    default:
+        break;
+    }
+    const QString text = event.text();
+    if (text.isEmpty())
+        return -1;
+    const QChar first = text.front();
+    if (first.unicode() < 32 || first.unicode() == 127 ||
+        (!first.isPrint() && !first.isSurrogate()))
+        return -1;
+    return first.unicode();
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event) {
+    const int code = characterCode(*event);
+    if (code < 0 || !onKeyPress) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    int changed = code;
+    onKeyPress(changed);
+    if (changed == code) {
+        QLineEdit::keyPressEvent(event);
+    } else {
+        // The handler discarded the key (0) or typed another character in its place.
+        if (changed >= 32 && changed != 127 && !isReadOnly())
+            insert(QString(QChar(changed)));
+        event->accept();
+    }
+}
+
+Label::Label(QWidget* parent)
+    : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setAutoFillBackground(true);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+Frame::Frame(QWidget* parent)
+    : QGroupBox(parent) {
+    setFocusPolicy(Qt::NoFocus);
+}
+
+OptionButton::OptionButton(QWidget* parent)
+    : QRadioButton(parent) {}
+
+Line::Line(QWidget* parent)
+    : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Line::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    if (width() >= height())
+        painter.drawLine(0, 0, width() - 1, 0);
+    else
+        painter.drawLine(0, 0, 0, height() - 1);
+}
+
+PictureBox::PictureBox(QWidget* parent)
+    : QFrame(parent) {
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(2);
+}
+
+void PictureBox::setPicture(const QPixmap& picture) {
+    picture_ = picture;
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    const QRect inside = contentsRect();
+    painter.setClipRect(inside);
+    painter.drawPixmap(inside.topLeft(), picture_);
+}
+
+Image::Image(QWidget* parent)
+    : QLabel(parent) {
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+} // namespace ui

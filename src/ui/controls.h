@@ -1,0 +1,96 @@
+#pragma once
+// The control kinds of a window, on Qt widgets, with the behaviour the windows rely on.
+
+#include <functional>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace ui {
+
+// A command button whose caption word-wraps and centres when it does not fit on one line, and
+// which Enter clicks as well as Space when it has the focus.
+class CommandButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit CommandButton(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A single-line text box. Keys that type a character are offered to the KeyPress handler first,
+// with the character's code; the handler may change the code, and 0 discards the key.
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget* parent);
+    std::function<void(int& code)> onKeyPress;
+
+    // The code a key press types: printable characters, Enter 13, Backspace 8, Escape 27,
+    // Ctrl+letter 1 to 26, Ctrl+Space and Ctrl+@ 0; -1 for keys that type nothing (Delete,
+    // arrows, Home, End, Alt combinations).
+    static int characterCode(const QKeyEvent& event);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A label: opaque, word-wrapped plain text, top-left aligned unless the description says so.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent);
+};
+
+class Frame : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit Frame(QWidget* parent);
+};
+
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+public:
+    explicit OptionButton(QWidget* parent);
+};
+
+// A straight line between two points; it takes no input.
+class Line : public QWidget {
+    Q_OBJECT
+public:
+    explicit Line(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A bordered box that shows its picture unscaled from the top-left inside the border, cut off
+// where it does not fit. It can take the focus.
+class PictureBox : public QFrame {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent);
+    void setPicture(const QPixmap& picture);
+    const QPixmap& picture() const { return picture_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap picture_;
+};
+
+// A picture without border that takes no input.
+class Image : public QLabel {
+    Q_OBJECT
+public:
+    explicit Image(QWidget* parent);
+};
+
+} // namespace ui

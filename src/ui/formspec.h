@@ -1,0 +1,179 @@
+#pragma once
+// A window described as data: its caption, client area and a table of controls, all in twips
+// (1440 per inch; 15 twips are one device-independent pixel). The runtime builds the widgets
+// from this description when the window loads.
+//
+//   label("Label1", "One Leg", {240, 120, 1215, 255}, 3),
+//   textBox("Text1", {240, 360, 3255, 285}, 0).labelledBy("Label1"),
+
+#include <optional>
+#include <QString>
+#include <vector>
+
+namespace ui {
+
+enum class Kind { CommandButton, Label, TextBox, Frame, OptionButton, Line, Image, PictureBox };
+
+// Left, Top, Width, Height in twips (for a line: x1, y1, x2, y2).
+struct Twips {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+struct Rgb {
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+};
+
+// A font as a window description names it ("MS Sans Serif", "System").
+struct FontSpec {
+    QString family{};
+    double points = 8.0;
+    bool bold = false;
+};
+
+enum class Align { Left, Right, Centre };
+
+inline constexpr int noTabIndex = -1;
+
+struct ControlSpec {
+    QString name{};
+    Kind kind = Kind::Label;
+    QString caption{};
+    Twips place{};
+    int tabIndex = noTabIndex;
+    int index = -1;           // position in a control array; -1 for a plain control
+    QString container{};      // the frame holding the control; empty for the window
+    QString label{};          // the label that names a box (its accessible name)
+    QString accessibleName{}; // spoken name where the caption does not say it ("X" is "Multiply")
+    Align align = Align::Left;
+    std::optional<Rgb> back{}; // background colour
+    std::optional<Rgb> fore{}; // text colour
+    std::optional<FontSpec> font{};
+    bool tabStop = true;
+    bool border = false;   // a label's thin single border
+    bool selected = false; // an option button selected when the window opens
+    QString picture{};     // resource path of a picture box's or an image's bitmap
+
+    ControlSpec& in(const QString& frame) {
+        container = frame;
+        return *this;
+    }
+    ControlSpec& element(int arrayIndex) {
+        index = arrayIndex;
+        return *this;
+    }
+    ControlSpec& labelledBy(const QString& labelName) {
+        label = labelName;
+        return *this;
+    }
+    ControlSpec& spoken(const QString& name) {
+        accessibleName = name;
+        return *this;
+    }
+    ControlSpec& aligned(Align a) {
+        align = a;
+        return *this;
+    }
+    ControlSpec& centred() { return aligned(Align::Centre); }
+    ControlSpec& backColor(Rgb c) {
+        back = c;
+        return *this;
+    }
+    ControlSpec& foreColor(Rgb c) {
+        fore = c;
+        return *this;
+    }
+    ControlSpec& withFont(FontSpec f) {
+        font = f;
+        return *this;
+    }
+    ControlSpec& notTabStop() {
+        tabStop = false;
+        return *this;
+    }
+    ControlSpec& bordered() {
+        border = true;
+        return *this;
+    }
+    ControlSpec& initiallySelected() {
+        selected = true;
+        return *this;
+    }
+};
+
+enum class Border {
+    Sizable,     // the default: resizable, with minimise and maximise buttons
+    FixedSingle, // not resizable, no maximise button
+};
+
+struct FormSpec {
+    QString name{};
+    QString caption{};
+    Twips place{}; // the client area on the screen
+    std::vector<ControlSpec> controls{};
+    Border border = Border::Sizable;
+    std::optional<FontSpec> font{};
+    std::optional<Rgb> back{};
+    QString icon{}; // resource path prefix, e.g. ":/icons/calculator" (-16.png, -32.png, ...)
+    // Controls whose stacking the description fixes, topmost first; the others keep the default
+    // (labels, lines and images beneath, later rows above earlier ones).
+    std::vector<QString> stackingTopmostFirst{};
+};
+
+// One helper per control kind, so that a description reads like a table.
+inline ControlSpec button(const QString& name, const QString& caption, Twips place, int tabIndex) {
+    return {.name = name,
+            .kind = Kind::CommandButton,
+            .caption = caption,
+            .place = place,
+            .tabIndex = tabIndex};
+}
+inline ControlSpec label(const QString& name, const QString& caption, Twips place, int tabIndex) {
+    return {.name = name,
+            .kind = Kind::Label,
+            .caption = caption,
+            .place = place,
+            .tabIndex = tabIndex};
+}
+inline ControlSpec textBox(const QString& name, Twips place, int tabIndex) {
+    return {.name = name, .kind = Kind::TextBox, .place = place, .tabIndex = tabIndex};
+}
+inline ControlSpec frame(const QString& name, const QString& caption, Twips place, int tabIndex) {
+    return {.name = name,
+            .kind = Kind::Frame,
+            .caption = caption,
+            .place = place,
+            .tabIndex = tabIndex};
+}
+inline ControlSpec option(const QString& name, const QString& caption, Twips place, int tabIndex) {
+    return {.name = name,
+            .kind = Kind::OptionButton,
+            .caption = caption,
+            .place = place,
+            .tabIndex = tabIndex};
+}
+inline ControlSpec line(const QString& name, int x1, int y1, int x2, int y2) {
+    return {.name = name, .kind = Kind::Line, .place = {x1, y1, x2, y2}};
+}
+inline ControlSpec pictureBox(const QString& name, const QString& picture, Twips place,
+                              int tabIndex) {
+    return {.name = name,
+            .kind = Kind::PictureBox,
+            .place = place,
+            .tabIndex = tabIndex,
+            .picture = picture};
+}
+inline ControlSpec image(const QString& name, const QString& picture, Twips place) {
+    return {.name = name, .kind = Kind::Image, .place = place, .picture = picture};
+}
+
+// The object name of a control: "Number(7)" for element 7 of the array "Number".
+inline QString objectNameOf(const QString& name, int index) {
+    return index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(index);
+}
+
+} // namespace ui

@@ -1,0 +1,77 @@
+#include "ui/program.h"
+
+#include "ui/form.h"
+
+#include <QWidget>
+
+namespace ui {
+
+Program::Program(Factory factory)
+    : factory_(std::move(factory)) {}
+
+Program::~Program() = default;
+
+Form* Program::form(FormId id) {
+    if (auto* known = existing(id))
+        return known;
+    auto made = factory_ ? factory_(id, *this) : nullptr;
+    if (!made)
+        return nullptr;
+    return forms_.emplace(id, std::move(made)).first->second.get();
+}
+
+Form* Program::existing(FormId id) const {
+    const auto found = forms_.find(id);
+    return found == forms_.end() ? nullptr : found->second.get();
+}
+
+bool Program::isLoaded(FormId id) const {
+    const Form* known = existing(id);
+    return known && known->isLoaded();
+}
+
+void Program::show(FormId id) {
+    if (ended_)
+        return;
+    if (Form* target = form(id))
+        target->show();
+}
+
+void Program::unload(FormId id) {
+    if (Form* known = existing(id))
+        known->unload();
+}
+
+void Program::end() {
+    if (ended_)
+        return;
+    ended_ = true;
+    // No handler may run from here on: silence every window before it disappears.
+    for (auto& [id, known] : forms_) {
+        if (QWidget* window = known->window()) {
+            window->blockSignals(true);
+            for (QObject* child : window->findChildren<QObject*>())
+                child->blockSignals(true);
+            window->hide();
+        }
+    }
+    finish();
+}
+
+void Program::formLoaded() {
+    loadedCount_++;
+}
+
+void Program::formUnloaded() {
+    loadedCount_--;
+    if (loadedCount_ == 0 && !ended_) {
+        ended_ = true;
+        finish();
+    }
+}
+
+void Program::finish() {
+    emit finished();
+}
+
+} // namespace ui

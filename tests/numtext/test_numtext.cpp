@@ -1,0 +1,270 @@
+// The text <-> number conversions, run once with a point and once with a comma as the user's
+// decimal separator. Rows are written with "." and localised by L() unless they test the
+// difference between the two.
+
+#include "numtext/numtext.h"
+
+#include <cmath>
+#include <limits>
+#include <QLocale>
+#include <QTest>
+
+using numtext::Reading;
+Q_DECLARE_METATYPE(numtext::Reading)
+
+namespace {
+QString L(QString text) {
+    return text.replace(u'.', numtext::decimalSeparator());
+}
+bool commaLocale() {
+    return numtext::decimalSeparator() == QStringLiteral(",");
+}
+constexpr double infinity = std::numeric_limits<double>::infinity();
+} // namespace
+
+class TestNumText : public QObject {
+    Q_OBJECT
+private slots:
+    void toNumber_data();
+    void toNumber();
+    void toText_data();
+    void toText();
+    void noTextForInfinityOrNaN();
+    void format_data();
+    void format();
+    void readLeading_data();
+    void readLeading();
+    void inBase_data();
+    void inBase();
+    void textFunctions();
+};
+
+void TestNumText::toNumber_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Reading>("reading");
+    QTest::addColumn<double>("value");
+    const auto number = [](const char* tag, const QString& text, double value) {
+        QTest::newRow(tag) << text << Reading::Number << value;
+    };
+    const auto notNumber = [](const char* tag, const QString& text) {
+        QTest::newRow(tag) << text << Reading::NotANumber << 0.0;
+    };
+    number("whole number", "5", 5);
+    number("negative", "-5", -5);
+    number("plus sign", "+5", 5);
+    number("leading zero and trailing separator", L("05."), 5);
+    number("trailing separator", L("12."), 12);
+    number("fraction", L("0.5"), 0.5);
+    number("negative display text", L("-0."), 0);
+    number("no digit before the separator", L(".5"), 0.5);
+    number("spaces around", "  7 ", 7);
+    number("exponent", "1e3", 1000);
+    number("exponent with separator and sign", L("2.5E-3"), 0.0025);
+    number("underflow reads as zero", "1e-999", 0);
+    number("largest double", L("1.7976931348623157e308"), 1.7976931348623157e308);
+    notNumber("empty", "");
+    notNumber("only spaces", "   ");
+    notNumber("lone minus", "-");
+    notNumber("lone separator", L("."));
+    notNumber("letters", "abc");
+    notNumber("digits then letters", "12abc");
+    notNumber("two separators", L("1.2.3"));
+    notNumber("space inside", "1 2");
+    notNumber("exponent without digits", "1e");
+    notNumber("exponent alone", "e3");
+    notNumber("two signs", "--1");
+    notNumber("hexadecimal prefix", "&HFF");
+    notNumber("infinity", "inf");
+    notNumber("not a number", "nan");
+    QTest::newRow("beyond a double") << QString("1e999") << Reading::TooLarge << 0.0;
+    QTest::newRow("far beyond a double")
+        << QString("-1e99999999999999999999") << Reading::TooLarge << 0.0;
+    if (commaLocale()) {
+        notNumber("point is not the separator here", "1.5");
+        notNumber("group separator is not accepted", "1.234");
+    } else {
+        notNumber("comma is not the separator here", "1,5");
+        notNumber("group separator is not accepted", "1,234");
+    }
+}
+
+void TestNumText::toNumber() {
+    QFETCH(QString, text);
+    QFETCH(Reading, reading);
+    QFETCH(double, value);
+    const auto result = numtext::toNumber(text);
+    QCOMPARE(result.reading, reading);
+    if (reading == Reading::Number)
+        QCOMPARE(result.value, value);
+}
+
+void TestNumText::toText_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("whole") << 212.0 << "212";
+    QTest::newRow("negative whole") << -1.0 << "-1";
+    QTest::newRow("below one") << 0.5 << L("0.5");
+    QTest::newRow("negative below one") << -0.5 << L("-0.5");
+    QTest::newRow("zero") << 0.0 << "0";
+    QTest::newRow("negative zero") << -0.0 << "0";
+    QTest::newRow("one third to 15 digits") << 1.0 / 3 << L("0.333333333333333");
+    QTest::newRow("two thirds rounded") << 2.0 / 3 << L("0.666666666666667");
+    QTest::newRow("binary noise hidden") << 0.1 + 0.2 << L("0.3");
+    QTest::newRow("body temperature") << 37.0 * 9 / 5 + 32 << L("98.6");
+    QTest::newRow("repeating negative") << (0.0 - 32) * 5 / 9 << L("-17.7777777777778");
+    QTest::newRow("almost one") << 25.4 * 0.03937007874 << L("0.999999999996");
+    QTest::newRow("largest fixed") << 123456789012345.0 << "123456789012345";
+    QTest::newRow("ten to the 14") << 1e14 << "100000000000000";
+    QTest::newRow("ten to the 15") << 1e15 << "1E+15";
+    QTest::newRow("rounds up into exponent form") << 999999999999999.9 << "1E+15";
+    QTest::newRow("16 digits") << 1234567890123456.0 << L("1.23456789012346E+15");
+    QTest::newRow("ten to the 100") << 1e100 << "1E+100";
+    QTest::newRow("largest double") << 1.7976931348623157e308 << L("1.79769313486232E+308");
+    QTest::newRow("smallest fixed") << 0.0001 << L("0.0001");
+    QTest::newRow("ten to the minus 5") << 0.00001 << "1E-05";
+    QTest::newRow("small negative") << -2.5e-7 << L("-2.5E-07");
+}
+
+void TestNumText::toText() {
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(numtext::toText(value).value_or("(none)"), text);
+}
+
+void TestNumText::noTextForInfinityOrNaN() {
+    QVERIFY(!numtext::toText(infinity));
+    QVERIFY(!numtext::toText(-infinity));
+    QVERIFY(!numtext::toText(std::nan("")));
+}
+
+void TestNumText::format_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("zero text") << 0.0 << "0." << L("0.");
+    QTest::newRow("negative zero text") << 0.0 << "-0." << L("-0.");
+    QTest::newRow("separator alone") << 0.0 << "." << L(".");
+    QTest::newRow("whole number with point") << 15.0 << "0." << L("15.");
+    QTest::newRow("fixed places") << 1.5 << "0.00" << L("1.50");
+    QTest::newRow("optional places") << 1.5 << "#.##" << L("1.5");
+    QTest::newRow("negative") << -2.0 << "0." << L("-2.");
+}
+
+void TestNumText::format() {
+    QFETCH(double, value);
+    QFETCH(QString, pattern);
+    QFETCH(QString, text);
+    QCOMPARE(numtext::format(value, pattern), text);
+}
+
+void TestNumText::readLeading_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("fits");
+    QTest::addColumn<double>("value");
+    const auto row = [](const char* tag, const QString& text, double value) {
+        QTest::newRow(tag) << text << true << value;
+    };
+    const auto overflow = [](const char* tag, const QString& text) {
+        QTest::newRow(tag) << text << false << 0.0;
+    };
+    row("decimal", "255", 255);
+    row("ampersand ends a decimal", "255&", 255);
+    row("leading zeros", "007&", 7);
+    row("rest ignored", "12abc", 12);
+    row("leading spaces", "  42", 42);
+    row("negative", "-5", -5);
+    row("period only", "1.5", 1.5);
+    row("comma ends the number", "1,5", 1);
+    row("exponent", "1e3", 1000);
+    row("no digits", "abc", 0);
+    row("empty", "", 0);
+    row("hexadecimal", "&HFF&", 255);
+    row("hexadecimal lower case", "&hff&", 255);
+    row("32-bit hexadecimal", "&HFFFF&", 65535);
+    row("all ones is minus one", "&HFFFFFFFF&", -1);
+    row("largest long", "&H7FFFFFFF&", 2147483647);
+    row("smallest long", "&H80000000&", -2147483648.0);
+    row("16-bit without ampersand", "&HFFFF", -1);
+    row("beyond 16 bits without ampersand", "&H10000", 65536);
+    row("octal", "&O377&", 255);
+    row("octal all ones", "&O37777777777&", -1);
+    row("prefix without digits", "&H&", 0);
+    row("octal stops at 8", "&O78&", 7);
+    row("hexadecimal stops at G", "&H1G&", 1);
+    overflow("more than 8 hexadecimal digits", "&H123456789&");
+    overflow("octal beyond 32 bits", "&O40000000000&");
+    overflow("decimal beyond a double", "1e999");
+}
+
+void TestNumText::readLeading() {
+    QFETCH(QString, text);
+    QFETCH(bool, fits);
+    QFETCH(double, value);
+    const auto read = numtext::readLeading(text);
+    QCOMPARE(read.has_value(), fits);
+    if (fits)
+        QCOMPARE(*read, value);
+}
+
+void TestNumText::inBase_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("hex");
+    QTest::addColumn<QString>("oct");
+    QTest::newRow("small") << 255.0 << "FF"
+                           << "377";
+    QTest::newRow("zero") << 0.0 << "0"
+                          << "0";
+    QTest::newRow("minus one") << -1.0 << "FFFFFFFF"
+                               << "37777777777";
+    QTest::newRow("largest") << 2147483647.0 << "7FFFFFFF"
+                             << "17777777777";
+    QTest::newRow("smallest") << -2147483648.0 << "80000000"
+                              << "20000000000";
+    QTest::newRow("half rounds to even down") << 254.5 << "FE"
+                                              << "376";
+    QTest::newRow("half rounds to even up") << 255.5 << "100"
+                                            << "400";
+    QTest::newRow("beyond the largest") << 2147483648.0 << ""
+                                        << "";
+    QTest::newRow("beyond the smallest") << -2147483649.0 << ""
+                                         << "";
+    QTest::newRow("infinity") << infinity << ""
+                              << "";
+}
+
+void TestNumText::inBase() {
+    QFETCH(double, value);
+    QFETCH(QString, hex);
+    QFETCH(QString, oct);
+    QCOMPARE(numtext::hexText(value).value_or(""), hex);
+    QCOMPARE(numtext::octText(value).value_or(""), oct);
+}
+
+void TestNumText::textFunctions() {
+    QCOMPARE(numtext::hexText(), "0");
+    QCOMPARE(numtext::octText(), "0");
+    QCOMPARE(numtext::leftTrim(u"  a b "), "a b ");
+    QCOMPARE(numtext::leftTrim(u"\tx"), "\tx");
+    QCOMPARE(numtext::leftTrim(u""), "");
+    QCOMPARE(numtext::left(u"abc", 0), "");
+    QCOMPARE(numtext::left(u"abc", 2), "ab");
+    QCOMPARE(numtext::left(u"abc", 5), "abc");
+    QCOMPARE(numtext::position(u"12.", u"."), 3);
+    QCOMPARE(numtext::position(u"12", u"."), 0);
+    QCOMPARE(numtext::position(u"a.b.", u"."), 2);
+}
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    int failures = 0;
+    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates),
+                                  QLocale(QLocale::German, QLocale::Germany)}) {
+        QLocale::setDefault(locale);
+        qInfo("decimal separator \"%s\"", qPrintable(numtext::decimalSeparator()));
+        TestNumText test;
+        failures += QTest::qExec(&test, argc, argv);
+    }
+    return failures;
+}
+
+#include "test_numtext.moc"

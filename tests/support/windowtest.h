@@ -1,0 +1,52 @@
+#pragma once
+// What a window test needs to act as a user and read what a user sees.
+
+#include "ui/form.h"
+#include "ui/program.h"
+
+#include <functional>
+#include <QApplication>
+#include <QMessageBox>
+#include <QString>
+#include <QTest>
+
+namespace windowtest {
+
+// Settings of the program's own start (style, fonts); call once in initTestCase.
+void prepare();
+
+// What a message box showed before the test dismissed it.
+struct MessageBoxSeen {
+    bool shown = false;
+    QString text;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool applicationModal = false;
+};
+
+// Runs the action; a message box it opens is read and dismissed with OK, like a user would.
+MessageBoxSeen answerMessageBox(const std::function<void()>& action);
+
+// The control with this object name in the window of a form; fails the test when it is missing.
+template <class Widget = QWidget> Widget* control(ui::Form& form, const QString& name) {
+    QWidget* window = form.window();
+    if (!window) {
+        qWarning("window %d is not loaded", int(form.id()));
+        return nullptr;
+    }
+    auto* found = window->findChild<Widget*>(name);
+    if (!found)
+        qWarning("no control %s in %s", qPrintable(name), qPrintable(window->objectName()));
+    return found;
+}
+
+// The object name of the widget that has the keyboard focus ("" if none).
+QString focusName();
+
+// Shows a window through the program and waits until it is exposed and active.
+ui::Form& open(ui::Program& program, ui::FormId id);
+
+// Types the text into the widget key by key.
+void type(QWidget* widget, const QString& text);
+
+} // namespace windowtest

@@ -1,0 +1,351 @@
+// The forms runtime, through a small window made for the test: a frame with two boxes, buttons
+// inside and outside it, an option group; driven with real key and mouse events.
+
+#include "ui/appearance.h"
+#include "ui/form.h"
+#include "ui/msgbox.h"
+#include "windowtest.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace ui;
+using windowtest::control;
+using windowtest::focusName;
+
+namespace {
+
+// A window with every behaviour under test; its handlers record what they saw.
+class ProbeForm : public Form {
+public:
+    explicit ProbeForm(Program& program)
+        : Form(program, FormId::Form2) {}
+
+    int loads = 0;                // survives Unload: a window variable
+    std::vector<int> codes;       // KeyPress codes seen by Text2
+    int replaceWith = -1;         // what Text2's handler sets the code to (-1: leave it)
+    int changes = 0;              // Change events of Text1
+    int clicks = 0;               // clicks of the "Count" button
+    std::vector<int> arrayClicks; // indexes received by the Key array handler
+    int optionClicks = 0;         // option button B becoming selected
+
+protected:
+    FormSpec description() const override {
+        return {.name = "Probe",
+                .caption = "Probe",
+                .place = {1500, 1500, 6000, 4000},
+                .controls = {
+                    frame("Frame1", "Inside", {120, 120, 3000, 1800}, 2),
+                    label("Label1", "First box", {120, 240, 1200, 255}, 9).in("Frame1"),
+                    textBox("Text1", {120, 480, 2000, 285}, 4).in("Frame1").labelledBy("Label1"),
+                    textBox("Text2", {120, 960, 2000, 285}, 1).in("Frame1"),
+                    button("Command1", "Count", {3300, 120, 1095, 495}, 3),
+                    button("Command2", "A caption that wraps in two", {3300, 720, 1095, 495}, 0),
+                    button("Key", "0", {3300, 1320, 480, 480}, 5).element(0),
+                    button("Key", "1", {3900, 1320, 480, 480}, 6).element(1),
+                    option("Option1", "Option &A", {120, 2100, 1800, 300}, 7).initiallySelected(),
+                    option("Option2", "Option &B", {120, 2460, 1800, 300}, 8),
+                    button("Hidden", "Far", {9000, 9000, 600, 300}, 10),
+                    button("Mouse", "", {0, 3900, 75, 195}, 11).notTabStop(),
+                }};
+    }
+    void connectHandlers() override {
+        onKeyPress("Text2", &ProbeForm::text2KeyPress);
+        onChange("Text1", &ProbeForm::text1Change);
+        onClick("Command1", &ProbeForm::countClick);
+        onClick("Key", &ProbeForm::keyClick);
+        onClick("Option2", &ProbeForm::option2Click);
+    }
+    void load() override { loads++; }
+
+private:
+    void text2KeyPress(int& code) {
+        codes.push_back(code);
+        if (replaceWith >= 0)
+            code = replaceWith;
+    }
+    void text1Change() { changes++; }
+    void countClick() { clicks++; }
+    void keyClick(int index) { arrayClicks.push_back(index); }
+    void option2Click() { optionClicks++; }
+};
+
+// A second window that can be open beside the probe.
+class OtherForm : public Form {
+public:
+    explicit OtherForm(Program& program)
+        : Form(program, FormId::Form4) {}
+
+protected:
+    FormSpec description() const override {
+        return {.name = "Other",
+                .caption = "Other",
+                .place = {0, 0, 3000, 1500},
+                .controls =
+                    {
+                        button("Command1", "Close", {120, 120, 975, 375}, 0),
+                    },
+                .border = Border::FixedSingle};
+    }
+};
+
+std::unique_ptr<Form> makeTestForm(FormId id, Program& program) {
+    if (id == FormId::Form2)
+        return std::make_unique<ProbeForm>(program);
+    if (id == FormId::Form4)
+        return std::make_unique<OtherForm>(program);
+    return nullptr;
+}
+
+} // namespace
+
+class TestFormsRuntime : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Program> program;
+    ProbeForm* probe = nullptr;
+
+    QWidget* widget(const char* name) { return control(*probe, name); }
+
+private slots:
+    void initTestCase() { windowtest::prepare(); }
+    void init() {
+        program = std::make_unique<Program>(makeTestForm);
+        probe = static_cast<ProbeForm*>(&windowtest::open(*program, FormId::Form2));
+    }
+    void cleanup() { program.reset(); }
+
+    void placesWindowAndControlsInPixels() {
+        QCOMPARE(probe->window()->geometry(), QRect(100, 100, 400, 267));
+        QCOMPARE(widget("Text1")->geometry(), QRect(8, 32, 133, 19));
+        QCOMPARE(widget("Text1")->parentWidget(), widget("Frame1"));
+    }
+
+    void focusStartsOnLowestTabIndex() { QCOMPARE(focusName(), "Command2"); }
+
+    void tabFollowsTabIndexAcrossTheFrame() {
+        QStringList order;
+        for (int i = 0; i < 10; i++) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order << focusName();
+        }
+        // Labels, frames and the button that is no tab stop are skipped; after the last, the first.
+        QCOMPARE(order, QStringList({"Text2", "Command1", "Text1", "Key(0)", "Key(1)", "Option1",
+                                     "Hidden", "Command2", "Text2", "Command1"}));
+    }
+
+    void spaceAndEnterClickTheFocusedButton() {
+        auto* count = widget("Command1");
+        count->setFocus();
+        QTest::keyClick(count, Qt::Key_Space);
+        QTest::keyClick(count, Qt::Key_Return);
+        QTest::keyClick(count, Qt::Key_Enter);
+        QTRY_COMPARE(probe->clicks, 3);
+    }
+
+    void arrayHandlerReceivesTheIndex() {
+        QTest::mouseClick(widget("Key(1)"), Qt::LeftButton);
+        QTest::mouseClick(widget("Key(0)"), Qt::LeftButton);
+        QCOMPARE(probe->arrayClicks, std::vector<int>({1, 0}));
+    }
+
+    void buttonOutsideTheClientAreaIsReachedByKeyboard() {
+        auto* far = widget("Hidden");
+        QVERIFY(far->isVisible());
+        QVERIFY(!probe->window()->rect().intersects(far->geometry()));
+        widget("Option1")->setFocus();
+        QTest::keyClick(widget("Option1"), Qt::Key_Tab);
+        QCOMPARE(focusName(), "Hidden");
+    }
+
+    void buttonThatIsNoTabStopTakesAMouseClick() {
+        QSignalSpy clicked(static_cast<QPushButton*>(widget("Mouse")), &QPushButton::clicked);
+        QTest::mouseClick(widget("Mouse"), Qt::LeftButton, {}, QPoint(2, 2));
+        QCOMPARE(clicked.count(), 1);
+    }
+
+    void keyPressSeesKeysThatTypeACharacter_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("code"); // -1: no KeyPress at all
+        const int none = Qt::NoModifier;
+        QTest::newRow("letter") << int(Qt::Key_A) << none << int('a');
+        QTest::newRow("digit") << int(Qt::Key_7) << none << int('7');
+        QTest::newRow("space") << int(Qt::Key_Space) << none << 32;
+        QTest::newRow("enter") << int(Qt::Key_Return) << none << 13;
+        QTest::newRow("keypad enter") << int(Qt::Key_Enter) << none << 13;
+        QTest::newRow("backspace") << int(Qt::Key_Backspace) << none << 8;
+        QTest::newRow("escape") << int(Qt::Key_Escape) << none << 27;
+        QTest::newRow("ctrl+a") << int(Qt::Key_A) << int(Qt::ControlModifier) << 1;
+        QTest::newRow("ctrl+z") << int(Qt::Key_Z) << int(Qt::ControlModifier) << 26;
+        QTest::newRow("ctrl+space is code 0")
+            << int(Qt::Key_Space) << int(Qt::ControlModifier) << 0;
+        QTest::newRow("delete") << int(Qt::Key_Delete) << none << -1;
+        QTest::newRow("left arrow") << int(Qt::Key_Left) << none << -1;
+        QTest::newRow("up arrow") << int(Qt::Key_Up) << none << -1;
+        QTest::newRow("home") << int(Qt::Key_Home) << none << -1;
+        QTest::newRow("end") << int(Qt::Key_End) << none << -1;
+        QTest::newRow("alt+letter") << int(Qt::Key_X) << int(Qt::AltModifier) << -1;
+    }
+    void keyPressSeesKeysThatTypeACharacter() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, code);
+        auto* box = widget("Text2");
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        if (code < 0)
+            QVERIFY(probe->codes.empty());
+        else
+            QCOMPARE(probe->codes, std::vector<int>({code}));
+    }
+
+    void deleteCarryingTheDelCharacterRaisesNoKeyPress() {
+        auto* box = static_cast<QLineEdit*>(widget("Text2"));
+        box->setText("ab");
+        box->setCursorPosition(0);
+        QTest::keyClick(box, Qt::Key_Delete, Qt::NoModifier);
+        QKeyEvent x11Delete(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier,
+                            QStringLiteral("\x7f"));
+        QApplication::sendEvent(box, &x11Delete);
+        QVERIFY(probe->codes.empty());
+        QCOMPARE(box->text(), "");
+    }
+
+    void codeZeroDiscardsTheKey() {
+        auto* box = static_cast<QLineEdit*>(widget("Text2"));
+        probe->replaceWith = 0;
+        windowtest::type(box, "abc");
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(box->text(), "");
+        QCOMPARE(probe->codes.size(), std::size_t(4));
+    }
+
+    void handlerCanTypeAnotherCharacter() {
+        auto* box = static_cast<QLineEdit*>(widget("Text2"));
+        probe->replaceWith = 'X';
+        windowtest::type(box, "ab");
+        QCOMPARE(box->text(), "XX");
+    }
+
+    void enterInABoxInsertsNothing() {
+        auto* box = static_cast<QLineEdit*>(widget("Text1"));
+        windowtest::type(box, "12");
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(box->text(), "12");
+    }
+
+    void changeFollowsTypingAndAssignment() {
+        auto* box = static_cast<QLineEdit*>(widget("Text1"));
+        windowtest::type(box, "ab");
+        QCOMPARE(probe->changes, 2);
+        box->setText("xyz");
+        QCOMPARE(probe->changes, 3);
+    }
+
+    void optionButtonsFormOneGroupWithAccessKeys() {
+        auto* a = static_cast<QRadioButton*>(widget("Option1"));
+        auto* b = static_cast<QRadioButton*>(widget("Option2"));
+        QVERIFY(a->isChecked());
+        QTest::keyClick(probe->window(), Qt::Key_B, Qt::AltModifier);
+        QTRY_VERIFY(b->isChecked());
+        QVERIFY(!a->isChecked());
+        QCOMPARE(probe->optionClicks, 1);
+        QCOMPARE(b->accessibleName(), "Option B");
+    }
+
+    void boxIsNamedByItsLabel() { QCOMPARE(widget("Text1")->accessibleName(), "First box"); }
+
+    void showTwiceKeepsOneWindow() {
+        QWidget* first = probe->window();
+        program->show(FormId::Form2);
+        QCOMPARE(probe->window(), first);
+        QCOMPARE(program->loadedCount(), 1);
+        QCOMPARE(probe->loads, 1);
+    }
+
+    void unloadKeepsVariablesAndDiscardsControls() {
+        static_cast<QLineEdit*>(widget("Text1"))->setText("typed");
+        program->show(FormId::Form4); // keeps the program running
+        probe->unload();
+        QVERIFY(!probe->isLoaded());
+        windowtest::open(*program, FormId::Form2);
+        QCOMPARE(probe->loads, 2);
+        QCOMPARE(static_cast<QLineEdit*>(widget("Text1"))->text(), "");
+        QCOMPARE(focusName(), "Command2");
+    }
+
+    void closeBoxUnloads() {
+        program->show(FormId::Form4);
+        QVERIFY(probe->window()->close());
+        QVERIFY(!probe->isLoaded());
+        QVERIFY(!program->hasEnded());
+    }
+
+    void lastUnloadEndsTheProgram() {
+        QSignalSpy finished(program.get(), &Program::finished);
+        program->show(FormId::Form4);
+        probe->unload();
+        QCOMPARE(finished.count(), 0);
+        program->form(FormId::Form4)->window()->close();
+        QCOMPARE(finished.count(), 1);
+        QVERIFY(program->hasEnded());
+    }
+
+    void endStopsWithoutRunningHandlers() {
+        auto* box = static_cast<QLineEdit*>(widget("Text1"));
+        program->show(FormId::Form4);
+        program->end();
+        QVERIFY(program->hasEnded());
+        QVERIFY(!probe->window()->isVisible());
+        QVERIFY(!program->form(FormId::Form4)->window()->isVisible());
+        box->setText("after the end");
+        QCOMPARE(probe->changes, 0);
+        program->show(FormId::Form2);
+        QVERIFY(!probe->window()->isVisible());
+    }
+
+    void fixedSingleBorderIsNotResizable() {
+        auto& other = windowtest::open(*program, FormId::Form4);
+        QCOMPARE(other.window()->minimumSize(), other.window()->maximumSize());
+        QVERIFY(!(other.window()->windowFlags() & Qt::WindowMaximizeButtonHint));
+    }
+
+    void messageBoxIsModalWithStyleAndTitle_data() {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("icon");
+        QTest::newRow("stop") << 16 << int(QMessageBox::Critical);
+        QTest::newRow("exclamation") << 48 << int(QMessageBox::Warning);
+    }
+    void messageBoxIsModalWithStyleAndTitle() {
+        QFETCH(int, style);
+        QFETCH(int, icon);
+        bool returned = false;
+        const auto seen = windowtest::answerMessageBox([&] {
+            msgBox(probe->window(), "Prompt text", style, "Title text");
+            returned = true;
+        });
+        QVERIFY(returned);
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.text, "Prompt text");
+        QCOMPARE(seen.title, "Title text");
+        QCOMPARE(int(seen.icon), icon);
+        QVERIFY(seen.applicationModal);
+    }
+
+    void wrappedCaptionFitsItsButton() {
+        auto* button = static_cast<QPushButton*>(widget("Command2"));
+        const QFontMetrics metrics(button->font());
+        QVERIFY(metrics.horizontalAdvance(button->text()) > button->width()); // needs two lines
+        const QRect needed =
+            metrics.boundingRect(QRect(0, 0, button->width() - 6, 1000),
+                                 Qt::AlignCenter | Qt::TextWordWrap, button->text());
+        QVERIFY2(needed.height() <= button->height() - 4, "the caption does not fit in two lines");
+        QVERIFY(needed.width() <= button->width() - 6);
+    }
+};
+
+QTEST_MAIN(TestFormsRuntime)
+#include "test_forms_runtime.moc"
