@@ -12,25 +12,23 @@ QString Form1::noticeText() {
 }
 
 FormSpec Form1::description() const {
-    return {.name = "Form1",
-            .caption = "Mensuratrix",
-            .place = {195, 450, 10350, 1425},
-            .controls =
-                {
-                    label("Label1", noticeText(), {0, 120, 2895, 1095}, 0),
-                    button("Command2", "Pyhagorean Theorem", {3000, 120, 1095, 495}, 2),
-                    button("Command4", "Calculator", {4200, 120, 1095, 495}, 3),
-                    button("Command10", "2-D Figures", {5400, 120, 1095, 495}, 10),
-                    button("Command6", "Conversions", {6600, 120, 1095, 495}, 5),
-                    button("Command9", "About", {9480, 120, 735, 375}, 8),
-                    button("Command5", "Distance Formula", {3000, 720, 1095, 495}, 4),
-                    button("Command7", "Midpoint Formulas", {4200, 720, 1095, 495}, 6),
-                    button("Command11", "3-D Figures", {5400, 720, 1095, 495}, 11),
-                    button("Command8", "Registering Info", {6600, 720, 1095, 495}, 7),
-                    label("Label2", "<----Please Read", {7680, 840, 1215, 255}, 9),
-                    button("Command1", "Exit", {9480, 840, 735, 375}, 1),
-                },
-            .icon = ":/icons/mensuratrix"};
+    // clang-format off
+    return {.name = "Form1", .caption = "Mensuratrix", .place = {195, 450, 10350, 1425}, .controls = {
+        //     name          caption                 left  top  width height  tab
+        label("Label1",      noticeText(),           {0,    120, 2895, 1095}, 0),
+        button("Command2",   "Pyhagorean Theorem",   {3000, 120, 1095, 495},  2),
+        button("Command4",   "Calculator",           {4200, 120, 1095, 495},  3),
+        button("Command10",  "2-D Figures",          {5400, 120, 1095, 495},  10),
+        button("Command6",   "Conversions",          {6600, 120, 1095, 495},  5),
+        button("Command9",   "About",                {9480, 120, 735,  375},  8),
+        button("Command5",   "Distance Formula",     {3000, 720, 1095, 495},  4),
+        button("Command7",   "Midpoint Formulas",    {4200, 720, 1095, 495},  6),
+        button("Command11",  "3-D Figures",          {5400, 720, 1095, 495},  11),
+        button("Command8",   "Registering Info",     {6600, 720, 1095, 495},  7),
+        label("Label2",      "<----Please Read",     {7680, 840, 1215, 255},  9),
+        button("Command1",   "Exit",                 {9480, 840, 735,  375},  1),
+    }, .icon = ":/icons/mensuratrix"};
+    // clang-format on
 }
 
 void Form1::connectHandlers() {
