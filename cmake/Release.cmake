@@ -1,0 +1,1 @@
+# Release build settings that help start-up.

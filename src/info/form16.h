@@ -1,0 +1,12 @@
+#pragma once
+
+#include "ui/form.h"
+
+// The secret message: the caption is the whole message, over a client area 0 twips high.
+class Form16 : public ui::Form {
+public:
+    explicit Form16(ui::Program& program) : Form(program, ui::FormId::Form16) {}
+
+protected:
+    ui::FormSpec description() const override;
+};
