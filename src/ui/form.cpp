@@ -237,8 +237,6 @@ void Form::build() {
             if (control.tabStop)
                 tabStops.emplace_back(control.tabIndex, widget);
         }
-        if (!liesBeneath(control.kind))
-            widget->raise();
         if (control.kind == Kind::Frame)
             frames[control.name] = widget;
         controls_.push_back({control.name, control.index, control.kind, widget});
@@ -253,6 +251,10 @@ void Form::build() {
         if (control.accessibleName.isEmpty())
             box->setAccessibleName(withoutAccessKeys(named->text()));
     }
+    // Labels, lines and images lie beneath the other controls, each layer in table order.
+    for (const Control& control : controls_)
+        if (!liesBeneath(control.kind))
+            control.widget->raise();
     for (auto top = spec.stackingTopmostFirst.rbegin(); top != spec.stackingTopmostFirst.rend();
          ++top) {
         const auto found = std::find_if(controls_.begin(), controls_.end(),
