@@ -47,7 +47,8 @@ QString focusName() {
 ui::Form& open(ui::Program& program, ui::FormId id) {
     program.show(id);
     ui::Form* form = program.form(id);
-    if (form && form->window()) {
+    // A window without client area (only its title bar) has nothing to expose.
+    if (form && form->window() && !form->window()->size().isEmpty()) {
         QApplication::setActiveWindow(form->window());
         if (!QTest::qWaitForWindowExposed(form->window()))
             qWarning("window %d was not exposed", int(id));
