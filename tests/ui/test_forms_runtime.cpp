@@ -6,6 +6,8 @@
 #include "ui/msgbox.h"
 #include "windowtest.h"
 
+#include <QAccessible>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -254,6 +256,15 @@ private slots:
         QVERIFY(!a->isChecked());
         QCOMPARE(probe->optionClicks, 1);
         QCOMPARE(b->accessibleName(), "Option B");
+    }
+
+    // A label without a fixed accessible name is read by its text, and Qt tells screen readers
+    // (NameChanged) whenever that text changes.
+    void labelIsReadByItsCurrentText() {
+        auto* label = static_cast<QLabel*>(widget("Label1"));
+        label->setText("Changed");
+        QVERIFY(label->accessibleName().isEmpty());
+        QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), "Changed");
     }
 
     void boxIsNamedByItsLabel() { QCOMPARE(widget("Text1")->accessibleName(), "First box"); }
