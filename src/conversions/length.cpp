@@ -1,0 +1,54 @@
+#include "conversions/length.h"
+
+namespace conversions {
+namespace {
+
+enum class Operation { Same, Times, DividedBy };
+
+struct Factor {
+    Operation operation;
+    double value;
+};
+
+constexpr Factor same{Operation::Same, 1};
+constexpr Factor times(double f) {
+    return {Operation::Times, f};
+}
+constexpr Factor dividedBy(double f) {
+    return {Operation::DividedBy, f};
+}
+
+// Row: the unit converted from; column: the unit converted to. Within a system a larger unit
+// divides by the whole-number ratio and a smaller one multiplies by it; customary to metric
+// multiplies by the exact factor of 1 inch = 25.4 millimeters; metric to customary multiplies by
+// the reciprocal cut to 10 significant digits, except centimeters to inches, which divides by 2.54.
+// clang-format off
+constexpr Factor factors[lengthUnitCount][lengthUnitCount] = {
+    //  inches                  feet                      yards                     miles                       millimeters       centimeters        meters            kilometers
+    {same,                    dividedBy(12),            dividedBy(36),            dividedBy(63360),           times(25.4),      times(2.54),       times(0.0254),    times(2.54e-05)},
+    {times(12),               same,                     dividedBy(3),             dividedBy(5280),            times(304.8),     times(30.48),      times(0.3048),    times(0.0003048)},
+    {times(36),               times(3),                 same,                     dividedBy(1760),            times(914.4),     times(91.44),      times(0.9144),    times(0.0009144)},
+    {times(63360),            times(5280),              times(1760),              same,                       times(1609344),   times(160934.4),   times(1609.344),  times(1.609344)},
+    {times(0.03937007874),    times(0.003280839895),    times(0.001093613298),    times(6.213711922e-07),     same,             dividedBy(10),     dividedBy(1000),  dividedBy(1000000)},
+    {dividedBy(2.54),         times(0.03280839895),     times(0.01093613298),     times(6.213711922e-06),     times(10),        same,              dividedBy(100),   dividedBy(100000)},
+    {times(39.37007874),      times(3.280839895),       times(1.093613298),       times(0.0006213711922),     times(1000),      times(100),        same,             dividedBy(1000)},
+    {times(39370.07874),      times(3280.839895),       times(1093.613298),       times(0.6213711922),        times(1000000),   times(100000),     times(1000),      same},
+};
+// clang-format on
+
+} // namespace
+
+double convertLength(double value, LengthUnit from, LengthUnit to) {
+    const Factor factor = factors[int(from)][int(to)];
+    switch (factor.operation) {
+    case Operation::Times:
+        return value * factor.value;
+    case Operation::DividedBy:
+        return value / factor.value;
+    case Operation::Same:
+        break;
+    }
+    return value;
+}
+
+} // namespace conversions
