@@ -137,10 +137,13 @@ QRect placeOf(const ControlSpec& spec) {
 }
 
 void applyColours(QWidget& widget, const ControlSpec& spec) {
-    if (!spec.back && !spec.fore)
+    if (!spec.back && !spec.fore && !spec.windowBack)
         return;
     QPalette palette = widget.palette();
     const bool isButton = spec.kind == Kind::CommandButton;
+    if (spec.windowBack)
+        palette.setColor(isButton ? QPalette::Button : QPalette::Window,
+                         palette.color(QPalette::Window));
     if (spec.back)
         palette.setColor(isButton ? QPalette::Button : QPalette::Window, colorOf(*spec.back));
     if (spec.fore)

@@ -52,6 +52,7 @@ struct ControlSpec {
     Align align = Align::Left;
     std::optional<Rgb> back{}; // background colour
     std::optional<Rgb> fore{}; // text colour
+    bool windowBack = false;   // background in the window's own background colour
     std::optional<FontSpec> font{};
     bool tabStop = true;
     bool border = false;   // a label's thin single border
@@ -81,6 +82,10 @@ struct ControlSpec {
     ControlSpec& centred() { return aligned(Align::Centre); }
     ControlSpec& backColor(Rgb c) {
         back = c;
+        return *this;
+    }
+    ControlSpec& windowBackColor() {
+        windowBack = true;
         return *this;
     }
     ControlSpec& foreColor(Rgb c) {
