@@ -1,0 +1,53 @@
+#pragma once
+// What the computing windows of the geometry family share: the Enter key of a computing box,
+// and reading several boxes for one computation.
+
+#include "ui/form.h"
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <optional>
+
+namespace geometry {
+
+// The Enter key in a computing box: Enter (13) is consumed by turning it into 0, and a code of
+// 0 (Enter, or a key that arrives with code 0) asks for the computation.
+inline bool enterConsumed(int& code) {
+    if (code == 13)
+        code = 0;
+    return code == 0;
+}
+
+class ComputingForm : public ui::Form {
+protected:
+    using Form::Form;
+
+    // The numbers in the boxes, read in the order given. At the first box that holds no number
+    // the message names it and the result is empty: the computation stops there.
+    template <std::size_t N>
+    std::optional<std::array<double, N>> numbersIn(const char* const (&boxes)[N]) {
+        std::array<double, N> numbers{};
+        for (std::size_t i = 0; i < N; i++) {
+            const auto number = numberIn(boxes[i]);
+            if (!number)
+                return std::nullopt;
+            numbers[i] = *number;
+        }
+        return numbers;
+    }
+
+    // Of the boxes read, the one holding the number of largest magnitude: the one to make
+    // smaller when a result does not fit in a double.
+    template <std::size_t N>
+    static QString boxWithLargest(const char* const (&boxes)[N],
+                                  const std::array<double, N>& numbers) {
+        std::size_t largest = 0;
+        for (std::size_t i = 1; i < N; i++)
+            if (std::abs(numbers[i]) > std::abs(numbers[largest]))
+                largest = i;
+        return boxes[largest];
+    }
+};
+
+} // namespace geometry

@@ -1,0 +1,32 @@
+#pragma once
+// The geometry formulas, in double precision, with the arithmetic in the order the windows
+// have always done it, so that every result matches to the last digit shown. A result beyond
+// the range of a double comes back as infinity; the windows refuse to show it.
+
+namespace geometry {
+
+// The value of pi the windows use: the double nearest to 3.1415927, not full-precision pi.
+inline constexpr double pi = 3.1415927;
+
+// Hypotenuse of a right triangle: sqrt(a² + b²).
+double hypotenuse(double a, double b);
+
+// Distance between (x1, y1) and (x2, y2): sqrt((x2 - x1)² + (y2 - y1)²).
+double planeDistance(double x1, double y1, double x2, double y2);
+
+// Distance between (x1, y1, z1) and (x2, y2, z2): sqrt(((x2 - x1)² + (y2 - y1)²) + (z2 - z1)²).
+double spaceDistance(double x1, double y1, double z1, double x2, double y2, double z2);
+
+// One coordinate of the midpoint of a segment whose endpoints have the coordinates p and q.
+double midpoint(double p, double q);
+
+// Circle of radius r: area pi × r², circumference (2 × pi) × r.
+double circleArea(double r);
+double circleCircumference(double r);
+
+// Sphere of radius r: volume ((4 ÷ 3) × pi) × r³, surface area (4 × pi) × r². Four thirds is
+// kept in double precision.
+double sphereVolume(double r);
+double sphereSurfaceArea(double r);
+
+} // namespace geometry
