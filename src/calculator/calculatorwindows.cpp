@@ -1,13 +1,16 @@
 #include "calculator/calculatorwindows.h"
 
+#include "calculator/calculator.h"
+
 namespace calculator {
 
 std::unique_ptr<ui::Form> makeForm(ui::FormId id, ui::Program& program) {
     switch (id) {
+    case ui::FormId::Calculator:
+        return std::make_unique<Calculator>(program);
     default:
         break;
     }
-    (void)program;
     return nullptr;
 }
 
