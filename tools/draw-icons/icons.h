@@ -1,0 +1,28 @@
+// The two icons of the program, each drawn for the size it is shown at.
+//
+// At 16 and 32 pixels they are pixel art in the 16 standard VGA colours, every pixel placed on
+// the grid; from 48 pixels up they are smooth drawings whose edges are snapped to whole pixels.
+#pragma once
+
+#include "scene.h"
+
+#include <QImage>
+
+namespace icons {
+
+// Sizes that are pixel art in the 16 colours.
+bool isPixelArtSize(int size);
+
+// The program icon: two crossed yellow rulers on a grey tile.
+QImage rulersPixelArt(int size);
+Scene rulersScene(int size);
+
+// The calculator's icon: a desktop computer in greys (monitor, system unit, keyboard).
+QImage computerPixelArt(int size);
+Scene computerScene(int size);
+
+// The image as an indexed picture of the 16 VGA colours plus transparent. Fails (returns a null
+// image) when a pixel is not exactly one of those colours.
+QImage inVgaColours(const QImage& image);
+
+} // namespace icons
