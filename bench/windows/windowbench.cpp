@@ -1,0 +1,188 @@
+// The in-process half of the benchmark: starts the program's windows as the program does, opens
+// every other window once per round and closes it with its close box, and prints
+//
+//   - per window, the time from Show (for the main menu's windows: from the click on its button)
+//     until the window is exposed and its first paint is done, first time and median of rounds;
+//   - the resident memory one second after the main menu is shown (the start-up figure), after
+//     each round, and the difference after the last one.
+//
+//   mensuratrix-windowbench [ROUNDS]      (default 10; runs on the platform Qt picks, e.g. xcb)
+
+#include "app/windows.h"
+#include "ui/appearance.h"
+#include "ui/form.h"
+#include "ui/program.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QWidget>
+#include <QWindow>
+#include <string>
+#include <vector>
+
+namespace {
+
+using ui::FormId;
+
+struct Window {
+    FormId id;
+    const char* name;
+    const char* mainMenuButton; // the button of the main menu that opens it, if any
+};
+
+constexpr Window otherWindows[] = {
+    {FormId::Form2, "Form2", "Command2"},      {FormId::Calculator, "Calculator", "Command4"},
+    {FormId::Form4, "Form4", "Command5"},      {FormId::Form6, "Form6", "Command6"},
+    {FormId::Form7, "Form7", nullptr},         {FormId::Form8, "Form8", nullptr},
+    {FormId::frmNumber, "frmNumber", nullptr}, {FormId::Form9, "Form9", "Command7"},
+    {FormId::Form10, "Form10", "Command8"},    {FormId::Form11, "Form11", "Command9"},
+    {FormId::Form12, "Form12", nullptr},       {FormId::Form13, "Form13", nullptr},
+    {FormId::Form14, "Form14", nullptr},       {FormId::Form15, "Form15", nullptr},
+    {FormId::Form16, "Form16", nullptr},       {FormId::Form17, "Form17", "Command11"},
+    {FormId::Form18, "Form18", "Command10"},
+};
+
+long residentKib() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stol(line.substr(6));
+    return -1;
+}
+
+// Runs the event loop until the window is exposed; the expose is handled, and the window
+// painted, within the processEvents call that delivers it. False after two seconds without.
+bool waitExposed(QWidget* window) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!(window->windowHandle() && window->windowHandle()->isExposed())) {
+        if (waited.elapsed() > 2000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    return true;
+}
+
+// Deletes the widgets of unloaded windows, as the event loop does after a close.
+void settle() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void settleFor(int milliseconds) {
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < milliseconds) {
+        settle();
+        QThread::msleep(5);
+    }
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+double mib(long kib) {
+    return kib / 1024.0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    ui::prepareApplication(app);
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+
+    ui::Program program(makeAnyForm);
+    program.show(FormId::Form1);
+    ui::Form* mainMenu = program.existing(FormId::Form1);
+    if (!mainMenu || !mainMenu->window() || !waitExposed(mainMenu->window())) {
+        std::fprintf(stderr, "the main menu did not open\n");
+        return 1;
+    }
+    std::vector<const char*> builtAtStart;
+    for (const Window& window : otherWindows)
+        if (program.existing(window.id))
+            builtAtStart.push_back(window.name);
+    settleFor(1000);
+    const long startKib = residentKib();
+
+    struct Times {
+        std::vector<double> ms;
+        bool missing = false;
+        bool unexposed = false;
+    };
+    std::vector<Times> times(std::size(otherWindows));
+    std::vector<long> afterRound;
+    for (int round = 0; round < rounds; round++) {
+        for (std::size_t i = 0; i < std::size(otherWindows); i++) {
+            const Window& window = otherWindows[i];
+            QAbstractButton* opener =
+                window.mainMenuButton
+                    ? mainMenu->window()->findChild<QAbstractButton*>(window.mainMenuButton)
+                    : nullptr;
+            QElapsedTimer shown;
+            shown.start();
+            if (opener)
+                opener->click();
+            else
+                program.show(window.id);
+            ui::Form* form = program.existing(window.id);
+            if (!form || !form->window()) {
+                times[i].missing = true;
+                continue;
+            }
+            QWidget* widget = form->window();
+            // A window without client area (only its title bar) has nothing to expose.
+            if (!widget->size().isEmpty() && !waitExposed(widget))
+                times[i].unexposed = true;
+            times[i].ms.push_back(shown.nsecsElapsed() / 1e6);
+            widget->close();
+            settle();
+        }
+        settle();
+        afterRound.push_back(residentKib());
+    }
+    settleFor(1000);
+    const long endKib = residentKib();
+
+    std::printf("Windows built at start besides Form1: %s\n", builtAtStart.empty() ? "none" : "");
+    for (const char* name : builtAtStart)
+        std::printf("  %s\n", name);
+    std::printf("\nShow to exposed and painted, ms (%d rounds)\n", rounds);
+    std::printf("  %-11s %8s %8s %8s\n", "window", "first", "median", "max");
+    double worstMedian = 0;
+    for (std::size_t i = 0; i < std::size(otherWindows); i++) {
+        const Times& t = times[i];
+        if (t.ms.empty()) {
+            std::printf("  %-11s %8s\n", otherWindows[i].name,
+                        t.missing ? "not in this build" : "?");
+            continue;
+        }
+        const double mid = median(t.ms);
+        worstMedian = std::max(worstMedian, mid);
+        std::printf("  %-11s %8.2f %8.2f %8.2f%s\n", otherWindows[i].name, t.ms.front(), mid,
+                    *std::max_element(t.ms.begin(), t.ms.end()),
+                    t.unexposed ? "  (never exposed)" : "");
+    }
+    std::printf("  slowest median %.2f ms (target: under 10 ms)\n", worstMedian);
+
+    std::printf("\nResident memory, MiB\n  start-up (1 s after the main menu): %.2f\n",
+                mib(startKib));
+    for (std::size_t r = 0; r < afterRound.size(); r++)
+        std::printf("  after round %2zu: %.2f\n", r + 1, mib(afterRound[r]));
+    std::printf("  1 s after the last round: %.2f, %+.2f against start-up (target: within 1)\n",
+                mib(endKib), mib(endKib - startKib));
+    if (afterRound.size() > 2)
+        std::printf("  growth per round after the first: %+.3f\n",
+                    mib(afterRound.back() - afterRound.front()) / double(afterRound.size() - 1));
+    return 0;
+}
