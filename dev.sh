@@ -5,11 +5,13 @@
 #   ./dev.sh run          build and start the program
 #   ./dev.sh test         build and run the whole test suite headless
 #   ./dev.sh screenshots  write a PNG of every window into docs/screenshots/
+#   ./dev.sh bench [N]    start-up and memory benchmark under Xvfb, N runs (see bench/run.sh)
 set -euo pipefail
 cd "$(dirname "$0")"
 
 build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation
                 desktop-file-utils appstream)
+bench_packages=(xvfb xdotool x11-utils libxcb1-dev)
 
 install_missing() {
     local missing=() package
@@ -47,8 +49,12 @@ screenshots)
     rm -rf docs/screenshots
     QT_QPA_PLATFORM=offscreen ./build/src/app/mensuratrix-screenshots docs/screenshots
     ;;
+bench)
+    install_missing "${build_packages[@]}" "${bench_packages[@]}"
+    exec bench/run.sh "${2:-10}"
+    ;;
 *)
-    echo "usage: $0 run | test | screenshots" >&2
+    echo "usage: $0 run | test | screenshots | bench [N]" >&2
     exit 2
     ;;
 esac
