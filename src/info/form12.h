@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui/form.h"
+
+// The hidden password prompt. "Ok" opens the welcome window for the right password and the
+// wrong-password window for any other text; the prompt stays open through every attempt.
+class Form12 : public ui::Form {
+public:
+    explicit Form12(ui::Program& program)
+        : Form(program, ui::FormId::Form12) {}
+
+protected:
+    ui::FormSpec description() const override;
+    void connectHandlers() override;
+
+private:
+    void okClick();
+    void exitClick();
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/form.h"
+
+// The welcome window behind the right password.
+class Form13 : public ui::Form {
+public:
+    explicit Form13(ui::Program& program)
+        : Form(program, ui::FormId::Form13) {}
+
+protected:
+    ui::FormSpec description() const override;
+    void connectHandlers() override;
+
+private:
+    void closeClick();
+};
