@@ -16,7 +16,7 @@ FormSpec Form10::description() const {
     // clang-format off
     return {.name = "Form10", .caption = "Register Info", .place = {2850, 2175, 5355, 2940}, .controls = {
         //     name         caption                                   left  top   width height  tab
-        label("Label1",     setting(settings::contributionRequest),   {480,  120,  4455, 735},  0),
+        label("Label1",     setting(settings::contributionRequest),   {480,  240,  4455, 615},  0),
         label("Label2",     setting(settings::authorName),            {480,  960,  4215, 255},  1),
         label("Label3",     setting(settings::street),                {480,  1200, 4335, 255},  2),
         label("Label4",     setting(settings::city),                  {480,  1440, 4335, 255},  3),
