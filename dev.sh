@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation
-                desktop-file-utils appstream)
+                desktop-file-utils appstream dpkg-dev file)
 bench_packages=(xvfb xdotool x11-utils libxcb1-dev)
 
 install_missing() {
