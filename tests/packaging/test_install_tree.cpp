@@ -2,7 +2,7 @@
 // package, and checks what landed there: every file a desktop needs to list, show and start the
 // program, and that the desktop entry and the metainfo pass their validators.
 
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QProcess>
@@ -29,6 +29,33 @@ Run run(const QString& program, const QStringList& arguments) {
     return {process.exitCode(), QString::fromLocal8Bit(process.readAll())};
 }
 
+// `cmake --install` writes the list of files it installed into the build directory, where a user
+// finds it to uninstall. The test's install must not replace the user's list with its own.
+class ManifestKeeper {
+public:
+    ManifestKeeper()
+        : file_(QStringLiteral(BUILD_DIR "/install_manifest.txt")) {
+        if (file_.open(QIODevice::ReadOnly)) {
+            saved_ = file_.readAll();
+            existed_ = true;
+            file_.close();
+        }
+    }
+    ~ManifestKeeper() {
+        if (!existed_)
+            file_.remove();
+        else if (file_.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file_.write(saved_);
+    }
+    ManifestKeeper(const ManifestKeeper&) = delete;
+    ManifestKeeper& operator=(const ManifestKeeper&) = delete;
+
+private:
+    QFile file_;
+    QByteArray saved_;
+    bool existed_ = false;
+};
+
 } // namespace
 
 class TestInstallTree : public QObject {
@@ -40,6 +67,7 @@ class TestInstallTree : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(prefix_.isValid());
+        const ManifestKeeper keeper;
         const Run install =
             run(QStringLiteral(CMAKE_COMMAND),
                 {"--install", QStringLiteral(BUILD_DIR), "--prefix", prefix_.path()});
