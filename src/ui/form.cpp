@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QIcon>
+#include <QPixmapCache>
 #include <QWidget>
 
 namespace ui {
@@ -190,6 +191,9 @@ void Form::unload() {
     window->hide();
     // A handler of one of its controls may still be running: destroy after it returns.
     window->deleteLater();
+    // The style keeps pictures of drawn controls, keyed by their palettes; this window's
+    // palettes are never seen again, so without this its pictures pile up at every load.
+    QPixmapCache::clear();
     program_.formUnloaded();
 }
 
