@@ -54,10 +54,14 @@ public:
     explicit Frame(QWidget* parent);
 };
 
+// An option button. Tab and Shift+Tab into its group land on the group's selected button.
 class OptionButton : public QRadioButton {
     Q_OBJECT
 public:
     explicit OptionButton(QWidget* parent);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
 };
 
 // A straight line between two points; it takes no input.
