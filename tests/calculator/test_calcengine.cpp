@@ -3,6 +3,7 @@
 // point key whatever its caption, and a display "5." reads "5," with a comma.
 
 #include "calculator/calcengine.h"
+#include "displaytext.h"
 #include "numtext/numtext.h"
 
 #include <QLocale>
@@ -15,8 +16,10 @@ using calculator::Refusal;
 
 namespace {
 
-QString L(QString text) {
-    return text.replace(u'.', numtext::decimalSeparator());
+using calctest::localised;
+
+QString L(const QString& text) {
+    return localised(text);
 }
 
 const QString divideByZero = QStringLiteral(" [Can't divide by zero]");
@@ -42,18 +45,7 @@ Refusal press(CalcEngine& engine, const QString& key) {
 // What the user sees after a key: the display, and the message of a refused key in brackets.
 QString seenAfter(CalcEngine& engine, const QString& key) {
     const Refusal refusal = press(engine, key);
-    QString seen = engine.display();
-    if (refusal != Refusal::None)
-        seen += QStringLiteral(" [%1]").arg(calculator::refusalMessage(refusal));
-    return seen;
-}
-
-// The expected text after a key, localised: the display part only, the message stays.
-QString localised(const QString& expected) {
-    const qsizetype message = expected.indexOf(QStringLiteral(" ["));
-    if (message < 0)
-        return L(expected);
-    return L(expected.first(message)) + expected.sliced(message);
+    return calctest::seen(engine.display(), calculator::refusalMessage(refusal));
 }
 
 // A key sequence with the display after each key, for rows too long to write out.
