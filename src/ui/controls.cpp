@@ -1,5 +1,6 @@
 #include "ui/controls.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -111,6 +112,18 @@ Frame::Frame(QWidget* parent)
 
 OptionButton::OptionButton(QWidget* parent)
     : QRadioButton(parent) {}
+
+void OptionButton::focusInEvent(QFocusEvent* event) {
+    const bool tabbed =
+        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    if (tabbed && !isChecked())
+        for (auto* other : parentWidget()->findChildren<OptionButton*>(Qt::FindDirectChildrenOnly))
+            if (other->isChecked() && other->isEnabled() && other->isVisible()) {
+                other->setFocus(event->reason());
+                return;
+            }
+    QRadioButton::focusInEvent(event);
+}
 
 Line::Line(QWidget* parent)
     : QWidget(parent) {
