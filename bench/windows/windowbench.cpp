@@ -6,7 +6,10 @@
 //   - the resident memory one second after the main menu is shown (the start-up figure), after
 //     each round, and the difference after the last one.
 //
-//   mensuratrix-windowbench [ROUNDS]      (default 10; runs on the platform Qt picks, e.g. xcb)
+//   mensuratrix-windowbench [ROUNDS [WINDOW...]]
+//
+// ROUNDS defaults to 10; naming windows (Form2 Calculator ...) limits the rounds to them, to find
+// which one holds on to memory. It runs on the platform Qt picks, e.g. xcb.
 
 #include "app/windows.h"
 #include "ui/appearance.h"
@@ -47,13 +50,26 @@ constexpr Window otherWindows[] = {
     {FormId::Form18, "Form18", "Command10"},
 };
 
-long residentKib() {
+// A field of /proc/self/status such as VmRSS or RssAnon, in KiB.
+long statusKib(const std::string& field) {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
+        if (line.rfind(field + ":", 0) == 0)
+            return std::stol(line.substr(field.size() + 1));
     return -1;
 }
+
+long residentKib() {
+    return statusKib("VmRSS");
+}
+
+// Resident memory split into the process's own (heap, stacks) and pages of mapped files (the
+// code and data of the libraries, fonts): the second grows once as new code runs and is shared.
+struct Resident {
+    long anonymous = statusKib("RssAnon");
+    long files = statusKib("RssFile");
+    long shared = statusKib("RssShmem");
+};
 
 // Runs the event loop until the window is exposed; the expose is handled, and the window
 // painted, within the processEvents call that delivers it. False after two seconds without.
@@ -100,6 +116,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ui::prepareApplication(app);
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+    const QStringList only = QCoreApplication::arguments().mid(2);
 
     ui::Program program(makeAnyForm);
     program.show(FormId::Form1);
@@ -114,6 +131,7 @@ int main(int argc, char** argv) {
             builtAtStart.push_back(window.name);
     settleFor(1000);
     const long startKib = residentKib();
+    const Resident startParts;
 
     struct Times {
         std::vector<double> ms;
@@ -125,6 +143,8 @@ int main(int argc, char** argv) {
     for (int round = 0; round < rounds; round++) {
         for (std::size_t i = 0; i < std::size(otherWindows); i++) {
             const Window& window = otherWindows[i];
+            if (!only.isEmpty() && !only.contains(QLatin1String(window.name)))
+                continue;
             QAbstractButton* opener =
                 window.mainMenuButton
                     ? mainMenu->window()->findChild<QAbstractButton*>(window.mainMenuButton)
@@ -153,6 +173,7 @@ int main(int argc, char** argv) {
     }
     settleFor(1000);
     const long endKib = residentKib();
+    const Resident endParts;
 
     std::printf("Windows built at start besides Form1: %s\n", builtAtStart.empty() ? "none" : "");
     for (const char* name : builtAtStart)
@@ -163,8 +184,9 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < std::size(otherWindows); i++) {
         const Times& t = times[i];
         if (t.ms.empty()) {
-            std::printf("  %-11s %8s\n", otherWindows[i].name,
-                        t.missing ? "not in this build" : "?");
+            if (!t.missing)
+                continue; // not asked for
+            std::printf("  %-11s %8s\n", otherWindows[i].name, "not in this build");
             continue;
         }
         const double mid = median(t.ms);
@@ -181,6 +203,9 @@ int main(int argc, char** argv) {
         std::printf("  after round %2zu: %.2f\n", r + 1, mib(afterRound[r]));
     std::printf("  1 s after the last round: %.2f, %+.2f against start-up (target: within 1)\n",
                 mib(endKib), mib(endKib - startKib));
+    std::printf("  of which anonymous %+.2f, mapped files %+.2f, shared memory %+.2f\n",
+                mib(endParts.anonymous - startParts.anonymous),
+                mib(endParts.files - startParts.files), mib(endParts.shared - startParts.shared));
     if (afterRound.size() > 2)
         std::printf("  growth per round after the first: %+.3f\n",
                     mib(afterRound.back() - afterRound.front()) / double(afterRound.size() - 1));
