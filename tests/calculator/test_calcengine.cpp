@@ -328,8 +328,12 @@ void TestCalcEngine::randomKeysKeepTheStateSound() {
     const QString separator = numtext::decimalSeparator();
     CalcEngine engine = loaded();
     QStringList recent;
+    int nines = 0; // now and then a run of 300 nines, so that results grow beyond a double
     for (int step = 0; step < 200000; step++) {
-        const QString key = keys[random.bounded(int(keys.size()))];
+        if (nines == 0 && random.bounded(100) == 0)
+            nines = 300;
+        const QString key =
+            nines > 0 ? (nines--, QStringLiteral("9")) : keys[random.bounded(int(keys.size()))];
         recent << key;
         if (recent.size() > 40)
             recent.removeFirst();
