@@ -71,14 +71,15 @@ struct RulerPixels {
     int tickStep;   // steps between ticks
     int shortTick;  // pixels of a tick
     int longTick;   // pixels of every second tick
+    int tickInset;  // diagonals between the shaded outline and the ticks
     bool shade;     // an olive line along the shaded edge
     bool highlight; // a white line along the lit edge
 };
 
 RulerPixels rulerPixelsFor(int size) {
     if (size == 16)
-        return {2, 4, 26, 4, 1, 1, false, false};
-    return {4, 5, 57, 4, 2, 3, true, true};
+        return {2, 4, 26, 4, 1, 1, 1, false, false};
+    return {4, 5, 57, 4, 2, 3, 0, true, true};
 }
 
 void drawRulerPixels(PixelPainter& pixels, int size, bool mirrored) {
@@ -90,14 +91,14 @@ void drawRulerPixels(PixelPainter& pixels, int size, bool mirrored) {
             QColor colour = vga::yellow;
             const bool end = s - r.firstStep <= 1 || r.lastStep - s <= 1;
             // Ticks run in from the shaded edge (d < 0 faces down and left).
-            const int fromShadedEdge = d + r.halfWidth - 1;
+            const int fromShadedEdge = d + r.halfWidth - 1 - r.tickInset;
             const int tickNumber = (s - r.firstStep - 1) / r.tickStep;
             const bool onTick = (s - r.firstStep - 1) % r.tickStep <= 1;
             const int tickLength = tickNumber % 2 ? r.longTick : r.shortTick;
             if (std::abs(d) == r.halfWidth || end)
                 colour = vga::black;
-            else if (onTick && fromShadedEdge < tickLength && (s - r.firstStep) > 3 &&
-                     (r.lastStep - s) > 3)
+            else if (onTick && fromShadedEdge >= 0 && fromShadedEdge < tickLength &&
+                     (s - r.firstStep) > 3 && (r.lastStep - s) > 3)
                 colour = vga::black;
             else if (r.shade && d == -r.halfWidth + 1)
                 colour = vga::olive;
