@@ -1,0 +1,85 @@
+// The About window Form11, opened from the main menu: its texts, the focus on "Whatever", and
+// the ways it closes.
+
+#include "buildsettings.h"
+#include "menupath.h"
+
+#include <QLabel>
+
+using ui::FormId;
+using windowtest::control;
+using windowtest::focusName;
+
+class TestAboutWindow : public QObject {
+    Q_OBJECT
+    menupath::Session session;
+
+    ui::Form* openAbout() {
+        return session.clickOpening(*session.menu, "Command9", FormId::Form11);
+    }
+
+private slots:
+    void initTestCase() { windowtest::prepare(); }
+    void init() { session.start(); }
+    void cleanup() { session.stop(); }
+
+    void showsWhoMadeItAndWhereToWrite() {
+        ui::Form* about = openAbout();
+        QVERIFY(about);
+        QCOMPARE(about->window()->windowTitle(), "About");
+        const auto text = [&](const char* label) { return control<QLabel>(*about, label)->text(); };
+        QCOMPARE(text("Label1"), QStringLiteral("Mensuratrix was made with %1 by %2")
+                                     .arg(settings::toolName, settings::authorName));
+        QCOMPARE(text("Label2"), "Version : beta 5");
+        QCOMPARE(text("Label3"),
+                 QStringLiteral("Bugs and Suggestions go to : %1").arg(settings::authorEmail));
+        QCOMPARE(text("Label5"), "Released : Wednesday , September 11th, 1996");
+    }
+
+    void whateverHasTheFocusAndTabKeepsIt() {
+        QVERIFY(openAbout());
+        QCOMPARE(focusName(), "Command1");
+        QCOMPARE(menupath::Session::tabWalk(2), QStringList({"Whatever", "Whatever"}));
+    }
+
+    void whateverClosesOnlyTheAboutWindow_data() {
+        QTest::addColumn<int>("key"); // 0: a mouse click
+        QTest::newRow("mouse click") << 0;
+        QTest::newRow("enter right after opening") << int(Qt::Key_Return);
+        QTest::newRow("space right after opening") << int(Qt::Key_Space);
+    }
+    void whateverClosesOnlyTheAboutWindow() {
+        QFETCH(int, key);
+        ui::Form* about = openAbout();
+        QVERIFY(about);
+        if (key == 0)
+            session.click(*about, "Command1");
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QTRY_VERIFY(!session.isLoaded(FormId::Form11));
+        QVERIFY(session.menu->isLoaded());
+        QVERIFY(!session.program->hasEnded());
+    }
+
+    void aboutClickedTwiceLeavesOneWindow() {
+        ui::Form* about = openAbout();
+        QVERIFY(about);
+        QWidget* first = about->window();
+        QVERIFY(openAbout());
+        QCOMPARE(about->window(), first);
+        QCOMPARE(session.program->loadedCount(), 2);
+    }
+
+    void reopensWithTheSameTexts() {
+        ui::Form* about = openAbout();
+        QVERIFY(about);
+        const QString credit = control<QLabel>(*about, "Label1")->text();
+        session.click(*about, "Command1");
+        QVERIFY(openAbout());
+        QCOMPARE(control<QLabel>(*about, "Label1")->text(), credit);
+        QCOMPARE(focusName(), "Command1");
+    }
+};
+
+QTEST_MAIN(TestAboutWindow)
+#include "test_about_window.moc"

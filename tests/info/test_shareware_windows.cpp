@@ -1,0 +1,210 @@
+// The shareware notice Form10 and the mocking window Form15, reached from the main menu: texts,
+// focus and Tab order, what each button opens or closes, the caption-less corner button, and the
+// banners as the picture boxes show them.
+
+#include "buildsettings.h"
+#include "menupath.h"
+#include "ui/controls.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QPalette>
+
+using ui::FormId;
+using windowtest::control;
+using windowtest::focusName;
+
+class TestSharewareWindows : public QObject {
+    Q_OBJECT
+    menupath::Session session;
+
+    ui::Form* openLamer(ui::Form& notice) {
+        return session.clickOpening(notice, "Command3", FormId::Form15);
+    }
+
+    // Clicks the notice where the corner strip shows, through whatever lies at that point.
+    void clickCornerStrip(ui::Form& notice) {
+        QWidget* window = notice.window();
+        const QPoint strip(2, window->height() - 2);
+        QWidget* hit = window->childAt(strip);
+        QVERIFY2(hit, "nothing at the bottom-left corner");
+        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(window, strip));
+    }
+
+private slots:
+    void initTestCase() { windowtest::prepare(); }
+    void init() { session.start(); }
+    void cleanup() { session.stop(); }
+
+    void noticeAsksForAContributionAndGivesTheAddress() {
+        ui::Form* notice = session.openNotice();
+        QVERIFY(notice);
+        QCOMPARE(notice->window()->windowTitle(), "Register Info");
+        QStringList lines;
+        for (const char* label : {"Label1", "Label2", "Label3", "Label4", "Label5"})
+            lines << control<QLabel>(*notice, label)->text();
+        QCOMPARE(lines, QStringList({settings::contributionRequest, settings::authorName,
+                                     settings::street, settings::city, "Thank you!"}));
+        auto* request = control<QLabel>(*notice, "Label1");
+        QVERIFY(request->wordWrap());
+        QVERIFY(request->geometry().bottom() < control(*notice, "Label2")->y());
+    }
+
+    void noticeFocusAlternatesBetweenTheTwoButtons() {
+        QVERIFY(session.openNotice());
+        QCOMPARE(focusName(), "Command2");
+        QCOMPARE(menupath::Session::tabWalk(4),
+                 QStringList({"No Way", "Sure I'll register", "No Way", "Sure I'll register"}));
+    }
+
+    void noticeButtonsOpenAndClose_data() {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<bool>("noticeOpen");
+        QTest::addColumn<bool>("lamerOpen");
+        QTest::newRow("Sure I'll register closes the notice")
+            << QStringList{"Command2"} << false << false;
+        QTest::newRow("No Way answers and the notice stays")
+            << QStringList{"Command3"} << true << true;
+        QTest::newRow("No Way then Sure I'll register leaves the answer")
+            << QStringList{"Command3", "Command2"} << false << true;
+    }
+    void noticeButtonsOpenAndClose() {
+        QFETCH(QStringList, clicks);
+        QFETCH(bool, noticeOpen);
+        QFETCH(bool, lamerOpen);
+        ui::Form* notice = session.openNotice();
+        QVERIFY(notice);
+        for (const QString& button : clicks)
+            session.click(*notice, button);
+        QCOMPARE(session.isLoaded(FormId::Form10), noticeOpen);
+        QCOMPARE(session.isLoaded(FormId::Form15), lamerOpen);
+        QVERIFY(session.menu->isLoaded());
+    }
+
+    void enterRightAfterOpeningClosesTheNotice() {
+        QVERIFY(session.openNotice());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!session.isLoaded(FormId::Form10));
+        QVERIFY(!session.isLoaded(FormId::Form15));
+    }
+
+    void noWayTwiceLeavesOneAnswer() {
+        ui::Form* notice = session.openNotice();
+        QVERIFY(notice);
+        ui::Form* lamer = openLamer(*notice);
+        QVERIFY(lamer);
+        QWidget* first = lamer->window();
+        QVERIFY(openLamer(*notice));
+        QCOMPARE(lamer->window(), first);
+        QCOMPARE(QApplication::activeWindow(), first);
+        QCOMPARE(session.program->loadedCount(), 3); // main menu, notice, answer
+    }
+
+    // Under a palette whose buttons differ from its windows the strip keeps the window's colour.
+    void cornerShowsAsAStripInTheWindowColour() {
+        const QPalette usual = QApplication::palette();
+        QPalette distinct = usual;
+        distinct.setColor(QPalette::Window, QColor(236, 233, 216));
+        distinct.setColor(QPalette::Button, QColor(200, 210, 230));
+        QApplication::setPalette(distinct);
+        ui::Form* notice = session.openNotice();
+        QApplication::setPalette(usual);
+        QVERIFY(notice);
+        auto* corner = control<QPushButton>(*notice, "Command1");
+        QVERIFY(corner->text().isEmpty());
+        QCOMPARE(corner->size(), QSize(5, 13));
+        const QRect shown = corner->geometry() & notice->window()->rect();
+        QCOMPARE(shown, QRect(0, notice->window()->height() - 4, 5, 4));
+        QCOMPARE(corner->palette().color(QPalette::Button), QColor(236, 233, 216));
+    }
+
+    void clickOnTheCornerStripOpensThePrompt() {
+        ui::Form* notice = session.openNotice();
+        QVERIFY(notice);
+        clickCornerStrip(*notice);
+        QVERIFY(!session.isLoaded(FormId::Form10));
+        QVERIFY(session.isLoaded(FormId::Form12));
+        QCOMPARE(session.windowOf(FormId::Form12)->windowTitle(), "THE PASSWORD PLEASE!!!");
+        QVERIFY(session.menu->isLoaded());
+    }
+
+    void cornerLeavesTheAnswerOpen() {
+        ui::Form* notice = session.openNotice();
+        QVERIFY(notice);
+        QVERIFY(openLamer(*notice));
+        clickCornerStrip(*notice);
+        QVERIFY(session.isLoaded(FormId::Form12));
+        QVERIFY(session.isLoaded(FormId::Form15));
+        QVERIFY(!session.isLoaded(FormId::Form10));
+    }
+
+    // With the main menu closed the notice is the last window; the prompt still opens.
+    void cornerOfTheLastOpenWindowStillOpensThePrompt() {
+        ui::Form* notice = session.openNotice();
+        QVERIFY(notice);
+        QVERIFY(session.menu->window()->close());
+        clickCornerStrip(*notice);
+        QVERIFY(session.isLoaded(FormId::Form12));
+        QVERIFY(!session.program->hasEnded());
+    }
+
+    void answerTextsAndFocusOrder() {
+        ui::Form* notice = session.openNotice();
+        QVERIFY(notice);
+        ui::Form* lamer = openLamer(*notice);
+        QVERIFY(lamer);
+        QCOMPARE(lamer->window()->windowTitle(), "Lamer");
+        QCOMPARE(control<QLabel>(*lamer, "Label1")->text(), "Are u REALLY that CHEAP ?");
+        auto* mustBe = control<QLabel>(*lamer, "Label2");
+        QCOMPARE(mustBe->text(), "You must be ");
+        QVERIFY(mustBe->alignment() & Qt::AlignHCenter);
+        QCOMPARE(focusName(), "Picture1");
+        QCOMPARE(menupath::Session::tabWalk(4),
+                 QStringList({"Picture2", "Now lets try AGAIN", "Picture1", "Picture2"}));
+    }
+
+    void tryAgainClosesOnlyTheAnswer() {
+        ui::Form* notice = session.openNotice();
+        QVERIFY(notice);
+        ui::Form* lamer = openLamer(*notice);
+        QVERIFY(lamer);
+        session.click(*lamer, "Command1");
+        QVERIFY(!session.isLoaded(FormId::Form15));
+        QVERIFY(session.isLoaded(FormId::Form10));
+    }
+
+    // Each box shows its banner at its own size from the top-left inside its border; the rows
+    // below the box's inside are cut off.
+    void bannersShowUnscaledFromTheTopLeft_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("Up Yours!") << "Picture1"
+                                   << ":/banners/up-yours.bmp";
+        QTest::newRow("powered by HATE") << "Picture2"
+                                         << ":/banners/powered-by-hate.bmp";
+    }
+    void bannersShowUnscaledFromTheTopLeft() {
+        QFETCH(QString, box);
+        QFETCH(QString, picture);
+        ui::Form* notice = session.openNotice();
+        QVERIFY(notice);
+        ui::Form* lamer = openLamer(*notice);
+        QVERIFY(lamer);
+        auto* shown = control<ui::PictureBox>(*lamer, box);
+        const QImage banner(picture);
+        QVERIFY(!banner.isNull());
+        const QRect inside = shown->contentsRect();
+        QCOMPARE(inside.width(), banner.width());
+        QVERIFY(inside.height() < banner.height());
+        const QImage screen = shown->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int differing = 0;
+        for (int y = 0; y < inside.height(); y++)
+            for (int x = 0; x < inside.width(); x++)
+                differing +=
+                    screen.pixel(inside.left() + x, inside.top() + y) != banner.pixel(x, y);
+        QCOMPARE(differing, 0);
+    }
+};
+
+QTEST_MAIN(TestSharewareWindows)
+#include "test_shareware_windows.moc"
