@@ -4,8 +4,8 @@
 // Usage: banner-painter <output folder>
 //
 // The picture boxes that show them cut off the bottom five rows, so everything that matters
-// stands in the upper part. The drawing is deterministic: the texture's noise comes from a
-// fixed hash, not from a random generator.
+// stands in the upper part. With the same fonts installed the drawing comes out the same every
+// time: the texture's noise comes from a fixed hash, not from a random generator.
 
 #include <algorithm>
 #include <cmath>
@@ -92,8 +92,7 @@ void paintDarkStrip(QImage& image) {
     painter.drawLine(0, h - hiddenRows - 2, w - 1, h - hiddenRows - 2);
 }
 
-// The outline of a text, moved and shrunk (never enlarged beyond `pixelSize`) to stand centred
-// in `room`.
+// The outline of a text, moved and, where it is too big, shrunk to stand centred in `room`.
 QPainterPath lettering(const QString& text, const QFont& font, const QRectF& room) {
     QPainterPath path;
     path.addText(0, 0, font, text);
