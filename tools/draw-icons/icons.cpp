@@ -10,19 +10,16 @@ namespace {
 
 // The 16 standard VGA colours.
 namespace vga {
-const QColor black{0x00, 0x00, 0x00};
-const QColor navy{0x00, 0x00, 0x80};
-const QColor green{0x00, 0x80, 0x00};
-const QColor olive{0x80, 0x80, 0x00};
-const QColor darkGrey{0x80, 0x80, 0x80};
-const QColor lightGrey{0xc0, 0xc0, 0xc0};
-const QColor lime{0x00, 0xff, 0x00};
-const QColor yellow{0xff, 0xff, 0x00};
-const QColor white{0xff, 0xff, 0xff};
-const QColor all[] = {
-    black,           {0x80, 0, 0},    green,           olive,        navy, {0x80, 0, 0x80},
-    {0, 0x80, 0x80}, lightGrey,       darkGrey,        {0xff, 0, 0}, lime, yellow,
-    {0, 0, 0xff},    {0xff, 0, 0xff}, {0, 0xff, 0xff}, white};
+// clang-format off
+const QColor black    {0x00, 0x00, 0x00}, maroon   {0x80, 0x00, 0x00}, green    {0x00, 0x80, 0x00},
+             olive    {0x80, 0x80, 0x00}, navy     {0x00, 0x00, 0x80}, purple   {0x80, 0x00, 0x80},
+             teal     {0x00, 0x80, 0x80}, lightGrey{0xc0, 0xc0, 0xc0}, darkGrey {0x80, 0x80, 0x80},
+             red      {0xff, 0x00, 0x00}, lime     {0x00, 0xff, 0x00}, yellow   {0xff, 0xff, 0x00},
+             blue     {0x00, 0x00, 0xff}, fuchsia  {0xff, 0x00, 0xff}, aqua     {0x00, 0xff, 0xff},
+             white    {0xff, 0xff, 0xff};
+const QColor all[] = {black,    maroon, green, olive,  navy, purple,  teal, lightGrey,
+                      darkGrey, red,    lime,  yellow, blue, fuchsia, aqua, white};
+// clang-format on
 } // namespace vga
 
 // Pixel art is painted with smoothing off, one whole pixel at a time.
@@ -82,31 +79,35 @@ RulerPixels rulerPixelsFor(int size) {
     return {4, 5, 57, 4, 2, 3, 0, true, true};
 }
 
+// The colour of the ruler's pixel at (d, s).
+QColor rulerPixel(const RulerPixels& r, int d, int s) {
+    const int fromFirstEnd = s - r.firstStep;
+    const int fromLastEnd = r.lastStep - s;
+    if (std::abs(d) == r.halfWidth || fromFirstEnd <= 1 || fromLastEnd <= 1)
+        return vga::black; // the outline
+    // Ticks run in from the shaded edge (d < 0 faces down and left), clear of the ends.
+    const int tickNumber = (fromFirstEnd - 1) / r.tickStep;
+    const bool onTick = (fromFirstEnd - 1) % r.tickStep <= 1 && fromFirstEnd > 3 && fromLastEnd > 3;
+    const int intoTick = d + r.halfWidth - 1 - r.tickInset;
+    const int tickLength = tickNumber % 2 ? r.longTick : r.shortTick;
+    if (onTick && intoTick >= 0 && intoTick < tickLength)
+        return vga::black;
+    if (r.shade && d == -r.halfWidth + 1)
+        return vga::olive;
+    if (r.highlight && d == r.halfWidth - 1)
+        return vga::white;
+    return vga::yellow;
+}
+
 void drawRulerPixels(PixelPainter& pixels, int size, bool mirrored) {
     const RulerPixels r = rulerPixelsFor(size);
     for (int s = r.firstStep; s <= r.lastStep; s++) {
         for (int d = -r.halfWidth; d <= r.halfWidth; d++) {
             if ((s + d) % 2 != 0)
                 continue;
-            QColor colour = vga::yellow;
-            const bool end = s - r.firstStep <= 1 || r.lastStep - s <= 1;
-            // Ticks run in from the shaded edge (d < 0 faces down and left).
-            const int fromShadedEdge = d + r.halfWidth - 1 - r.tickInset;
-            const int tickNumber = (s - r.firstStep - 1) / r.tickStep;
-            const bool onTick = (s - r.firstStep - 1) % r.tickStep <= 1;
-            const int tickLength = tickNumber % 2 ? r.longTick : r.shortTick;
-            if (std::abs(d) == r.halfWidth || end)
-                colour = vga::black;
-            else if (onTick && fromShadedEdge >= 0 && fromShadedEdge < tickLength &&
-                     (s - r.firstStep) > 3 && (r.lastStep - s) > 3)
-                colour = vga::black;
-            else if (r.shade && d == -r.halfWidth + 1)
-                colour = vga::olive;
-            else if (r.highlight && d == r.halfWidth - 1)
-                colour = vga::white;
             const int x = (s + d) / 2;
             const int y = (s - d) / 2;
-            pixels.dot(mirrored ? size - 1 - x : x, y, colour);
+            pixels.dot(mirrored ? size - 1 - x : x, y, rulerPixel(r, d, s));
         }
     }
 }
