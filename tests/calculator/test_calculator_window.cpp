@@ -160,6 +160,16 @@ private slots:
         QVERIFY(calculator.isLoaded());
     }
 
+    void clearTakesUpANewDecimalSeparator() {
+        ui::Form& calculator = windowtest::open(*program, FormId::Calculator);
+        clickKeys(calculator, {"1", "2"});
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QCOMPARE(control<QPushButton>(calculator, "Decimal")->text(), ".");
+        QCOMPARE(clickKeys(calculator, {"C", "3", ".", "5"}),
+                 QStringList({"0,", "3,", "3,", "3,5"}));
+        QCOMPARE(control<QPushButton>(calculator, "Decimal")->text(), ",");
+    }
+
     void closeThenReopenKeepsTheAccumulator() {
         ui::Form& menu = windowtest::open(*program, FormId::Form1);
         click(menu, "Command4");
