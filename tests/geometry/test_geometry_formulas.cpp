@@ -57,8 +57,8 @@ private slots:
         QTest::newRow("same point") << 7.0 << -3.0 << 7.0 << -3.0 << "0";
         QTest::newRow("across the origin") << -1.0 << -1.0 << 2.0 << 3.0 << "5";
         QTest::newRow("along one axis") << 0.0 << 0.0 << 0.0 << -8.5 << "8.5";
-        QTest::newRow("difference beyond the range") << -largest << 0.0 << largest << 0.0
-                                                     << "too large";
+        QTest::newRow("difference beyond the range")
+            << -largest << 0.0 << largest << 0.0 << "too large";
         QTest::newRow("square beyond the range") << 0.0 << 0.0 << 1e155 << 1e155 << "too large";
     }
     void planeDistance() {
@@ -106,13 +106,18 @@ private slots:
         QTest::addColumn<double>("d");
         QTest::addColumn<QString>("x");
         QTest::addColumn<QString>("y");
-        QTest::newRow("(1,2) to (5,8)") << 1.0 << 2.0 << 5.0 << 8.0 << "3" << "5";
-        QTest::newRow("(5,8) to (1,2)") << 5.0 << 8.0 << 1.0 << 2.0 << "3" << "5";
-        QTest::newRow("halves") << 0.0 << 0.0 << 3.0 << 1.0 << "1.5" << "0.5";
-        QTest::newRow("opposite x") << -4.0 << 7.0 << 4.0 << 7.0 << "0" << "7";
-        QTest::newRow("opposite x swapped") << 4.0 << 7.0 << -4.0 << 7.0 << "0" << "7";
-        QTest::newRow("sum beyond the range")
-            << largest << 1.0 << largest << 1.0 << "too large" << "1";
+        QTest::newRow("(1,2) to (5,8)") << 1.0 << 2.0 << 5.0 << 8.0 << "3"
+                                        << "5";
+        QTest::newRow("(5,8) to (1,2)") << 5.0 << 8.0 << 1.0 << 2.0 << "3"
+                                        << "5";
+        QTest::newRow("halves") << 0.0 << 0.0 << 3.0 << 1.0 << "1.5"
+                                << "0.5";
+        QTest::newRow("opposite x") << -4.0 << 7.0 << 4.0 << 7.0 << "0"
+                                    << "7";
+        QTest::newRow("opposite x swapped") << 4.0 << 7.0 << -4.0 << 7.0 << "0"
+                                            << "7";
+        QTest::newRow("sum beyond the range") << largest << 1.0 << largest << 1.0 << "too large"
+                                              << "1";
     }
     void midpoint() {
         QFETCH(double, a);
@@ -129,12 +134,18 @@ private slots:
         QTest::addColumn<double>("r");
         QTest::addColumn<QString>("area");
         QTest::addColumn<QString>("circumference");
-        QTest::newRow("radius 1") << 1.0 << "3.1415927" << "6.2831854";
-        QTest::newRow("radius 2") << 2.0 << "12.5663708" << "12.5663708";
-        QTest::newRow("radius 0") << 0.0 << "0" << "0";
-        QTest::newRow("negative radius") << -1.0 << "3.1415927" << "-6.2831854";
-        QTest::newRow("radius one half") << 0.5 << "0.785398175" << "3.1415927";
-        QTest::newRow("square beyond the range") << 1e155 << "too large" << "6.2831854E+155";
+        QTest::newRow("radius 1") << 1.0 << "3.1415927"
+                                  << "6.2831854";
+        QTest::newRow("radius 2") << 2.0 << "12.5663708"
+                                  << "12.5663708";
+        QTest::newRow("radius 0") << 0.0 << "0"
+                                  << "0";
+        QTest::newRow("negative radius") << -1.0 << "3.1415927"
+                                         << "-6.2831854";
+        QTest::newRow("radius one half") << 0.5 << "0.785398175"
+                                         << "3.1415927";
+        QTest::newRow("square beyond the range") << 1e155 << "too large"
+                                                 << "6.2831854E+155";
     }
     void circle() {
         QFETCH(double, r);
@@ -149,13 +160,20 @@ private slots:
         QTest::addColumn<QString>("volume");
         QTest::addColumn<QString>("surfaceArea");
         // Four thirds in double precision: 4.18879026666667 for radius 1, not 4.18879039150234.
-        QTest::newRow("radius 1") << 1.0 << "4.18879026666667" << "12.5663708";
-        QTest::newRow("radius 2") << 2.0 << "33.5103221333333" << "50.2654832";
-        QTest::newRow("radius 0") << 0.0 << "0" << "0";
-        QTest::newRow("negative radius") << -1.0 << "-4.18879026666667" << "12.5663708";
-        QTest::newRow("radius one half") << 0.5 << "0.523598783333333" << "3.1415927";
-        QTest::newRow("cube beyond the range") << 1e103 << "too large" << "1.25663708E+207";
-        QTest::newRow("square beyond the range") << 1e155 << "too large" << "too large";
+        QTest::newRow("radius 1") << 1.0 << "4.18879026666667"
+                                  << "12.5663708";
+        QTest::newRow("radius 2") << 2.0 << "33.5103221333333"
+                                  << "50.2654832";
+        QTest::newRow("radius 0") << 0.0 << "0"
+                                  << "0";
+        QTest::newRow("negative radius") << -1.0 << "-4.18879026666667"
+                                         << "12.5663708";
+        QTest::newRow("radius one half") << 0.5 << "0.523598783333333"
+                                         << "3.1415927";
+        QTest::newRow("cube beyond the range") << 1e103 << "too large"
+                                               << "1.25663708E+207";
+        QTest::newRow("square beyond the range") << 1e155 << "too large"
+                                                 << "too large";
     }
     void sphere() {
         QFETCH(double, r);
