@@ -174,8 +174,18 @@ std::optional<QString> toText(double value) {
         return QStringLiteral("0");
     char buffer[64];
     // 15 significant digits, correctly rounded: d.dddddddddddddde±x
-    const auto result =
+    auto result =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
+    // Just below the largest double, rounding up to 15 digits gives a text beyond the range of a
+    // double, which would not read back: those values are written rounded toward zero instead
+    // (17 digits, the last two dropped).
+    double readBack = 0.0;
+    if (std::from_chars(buffer, result.ptr, readBack).ec == std::errc::result_out_of_range) {
+        result =
+            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 16);
+        char* const e = std::find(buffer, result.ptr, 'e');
+        result.ptr = std::copy(e, result.ptr, e - 2);
+    }
     const std::string scientific(buffer, result.ptr);
     const bool negative = scientific.front() == '-';
     const std::size_t mantissaStart = negative ? 1 : 0;

@@ -119,7 +119,13 @@ void TestNumText::toText_data() {
     QTest::newRow("rounds up into exponent form") << 999999999999999.9 << "1E+15";
     QTest::newRow("16 digits") << 1234567890123456.0 << L("1.23456789012346E+15");
     QTest::newRow("ten to the 100") << 1e100 << "1E+100";
-    QTest::newRow("largest double") << 1.7976931348623157e308 << L("1.79769313486232E+308");
+    // Rounded up it would lie beyond the largest double and not read back.
+    QTest::newRow("largest double, rounded toward zero")
+        << 1.7976931348623157e308 << L("1.79769313486231E+308");
+    QTest::newRow("most negative double, rounded toward zero")
+        << -1.7976931348623157e308 << L("-1.79769313486231E+308");
+    QTest::newRow("just below the largest double still rounds to nearest")
+        << 1.79769313486231e308 << L("1.79769313486231E+308");
     QTest::newRow("smallest fixed") << 0.0001 << L("0.0001");
     QTest::newRow("ten to the minus 5") << 0.00001 << "1E-05";
     QTest::newRow("small negative") << -2.5e-7 << L("-2.5E-07");
@@ -129,6 +135,10 @@ void TestNumText::toText() {
     QFETCH(double, value);
     QFETCH(QString, text);
     QCOMPARE(numtext::toText(value).value_or("(none)"), text);
+    // What the program writes into a box it can read again, to the same text.
+    const numtext::NumberResult back = numtext::toNumber(text);
+    QVERIFY(back.ok());
+    QCOMPARE(numtext::toText(back.value).value_or("(none)"), text);
 }
 
 void TestNumText::noTextForInfinityOrNaN() {
