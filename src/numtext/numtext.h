@@ -25,9 +25,9 @@ struct NumberResult {
     bool ok() const { return reading == Reading::Number; }
 };
 
-// Reads the whole text as a decimal number: optional spaces, optional sign, digits with at most
-// one decimal separator (the user's), an optional exponent ("1e3", "2,5E-3" with a comma),
-// optional spaces. Leading zeros and a trailing separator are allowed ("05." is 5). Group
+// Reads the whole text as a decimal number: optional spaces or tabs, optional sign, digits with
+// at most one decimal separator (the user's), an optional exponent ("1e3", "2,5E-3" with a
+// comma), optional spaces or tabs. Leading zeros and a trailing separator are allowed ("05." is 5). Group
 // separators are not: with a comma as separator "1.234" is not a number.
 NumberResult toNumber(QStringView text);
 
