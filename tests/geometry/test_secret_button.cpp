@@ -1,0 +1,110 @@
+// The "SECRET" button of the Pythagorean theorem window: beyond the client area at the opening
+// size, reached from the keyboard, shown when the window is enlarged; it opens the secret
+// message and closes the window.
+
+#include "app/windows.h"
+#include "ui/appearance.h"
+#include "ui/program.h"
+#include "windowtest.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+using ui::FormId;
+using windowtest::control;
+using windowtest::focusName;
+
+class TestSecretButton : public QObject {
+    Q_OBJECT
+    std::unique_ptr<ui::Program> program;
+    ui::Form* menu = nullptr;
+
+    // Opens the Pythagorean theorem window from the main menu, as a user does.
+    ui::Form& openFromTheMenu() {
+        QTest::mouseClick(control(*menu, "Command2"), Qt::LeftButton);
+        return windowtest::open(*program, FormId::Form2);
+    }
+    // From the first box to "Close", then one Tab more.
+    void tabToSecret() {
+        for (const char* expected : {"Text2", "Text3", "Command2", "Command1"}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(focusName(), expected);
+        }
+    }
+    bool secretMessageShows() const {
+        ui::Form* secret = program->existing(FormId::Form16);
+        return secret && secret->isLoaded() && secret->window()->isVisible() &&
+               secret->window()->windowTitle() ==
+                   "If u found this little secret then u must be c00l !!!";
+    }
+
+private slots:
+    void initTestCase() { windowtest::prepare(); }
+    void init() {
+        program = std::make_unique<ui::Program>(makeAnyForm);
+        menu = &windowtest::open(*program, FormId::Form1);
+    }
+    void cleanup() { program.reset(); }
+
+    void outOfViewAtTheOpeningSize() {
+        ui::Form& form = openFromTheMenu();
+        auto* secret = control<QPushButton>(form, "Command1");
+        QCOMPARE(secret->text(), "SECRET");
+        QVERIFY(secret->isVisible());
+        QVERIFY(secret->isEnabled());
+        QVERIFY(!form.window()->rect().intersects(secret->geometry()));
+    }
+
+    void keyboardOpensTheSecretMessage_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("space") << int(Qt::Key_Space);
+        QTest::newRow("enter") << int(Qt::Key_Return);
+    }
+    void keyboardOpensTheSecretMessage() {
+        QFETCH(int, key);
+        openFromTheMenu();
+        tabToSecret();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QTRY_VERIFY(secretMessageShows());
+        QVERIFY(!program->isLoaded(FormId::Form2));
+        QVERIFY(menu->isLoaded());
+    }
+
+    void secondTripRaisesTheSameSecretMessage() {
+        openFromTheMenu();
+        tabToSecret();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTRY_VERIFY(secretMessageShows());
+        QWidget* first = program->existing(FormId::Form16)->window();
+
+        openFromTheMenu();
+        tabToSecret();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTRY_VERIFY(!program->isLoaded(FormId::Form2));
+        QVERIFY(secretMessageShows());
+        QCOMPARE(program->existing(FormId::Form16)->window(), first);
+        int secretWindows = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            secretWindows += top->isVisible() && top->objectName() == "Form16" ? 1 : 0;
+        QCOMPARE(secretWindows, 1);
+    }
+
+    // Enlarged to a client area of 7455 x 6135 twips, the window shows the whole button; a click
+    // opens the secret message, and the legs typed so far are lost.
+    void enlargedWindowShowsTheButtonForAClick() {
+        ui::Form& form = openFromTheMenu();
+        windowtest::type(control(form, "Text1"), "3");
+        form.window()->resize(ui::pixels(7455), ui::pixels(6135));
+        auto* secret = control<QPushButton>(form, "Command1");
+        QTRY_VERIFY(form.window()->rect().contains(secret->geometry()));
+        QTest::mouseClick(secret, Qt::LeftButton);
+        QTRY_VERIFY(secretMessageShows());
+        QVERIFY(!form.isLoaded());
+
+        ui::Form& again = openFromTheMenu();
+        QCOMPARE(control<QLineEdit>(again, "Text1")->text(), QString());
+    }
+};
+
+QTEST_MAIN(TestSecretButton)
+#include "test_secret_button.moc"
