@@ -25,12 +25,12 @@ FormSpec frmNumber::description() const {
     // clang-format off
     return {.name = "frmNumber", .caption = "Number System", .place = {2160, 1950, 4515, 3390}, .controls = {
         //      name            caption               left  top   width height  tab
-        label("lblNumber",      "Enter a number:",    {600, 240,  2175, 255},   5),
-        textBox("txtNumber",                          {600, 600,  3375, 375},   0).labelledBy("lblNumber"),
-        option("optOctButton",  "Use &octal",         {600, 1332, 1815, 495},   1),
-        option("optDecButton",  "Use &decimal",       {600, 1920, 1815, 495},   2).initiallySelected(),
+        label("lblNumber",      "Enter a number:",    {600,  240,  2175, 255},  5),
+        textBox("txtNumber",                          {600,  600,  3375, 375},  0).labelledBy("lblNumber"),
+        option("optOctButton",  "Use &octal",         {600,  1332, 1815, 495},  1),
+        option("optDecButton",  "Use &decimal",       {600,  1920, 1815, 495},  2).initiallySelected(),
         button("cmdClose",      "Close",              {2760, 1920, 1215, 495},  4),
-        option("optHexButton",  "Use &hexadecimal",   {588, 2520, 1815, 495},   3),
+        option("optHexButton",  "Use &hexadecimal",   {588,  2520, 1815, 495},  3),
     }, .font = ui::FontSpec{"MS Sans Serif", 8.25, true}};
     // clang-format on
 }
@@ -79,7 +79,6 @@ void frmNumber::txtNumberChange() {
     if (const auto number = conversions::numberInBox(text, base)) {
         varNumber = number;
         textRead = text;
-        textBase = base;
         return;
     }
     putBackText(textRead);
@@ -98,6 +97,8 @@ void frmNumber::optHexButtonClick() {
     showIn(Base::Hexadecimal);
 }
 
+// The base just chosen shows varNumber; one that cannot show it is refused, and the base the box
+// is written in is selected again, the box and varNumber unchanged.
 void frmNumber::showIn(Base base) {
     if (puttingBack)
         return;
@@ -106,10 +107,8 @@ void frmNumber::showIn(Base base) {
         textBase = base;
         return;
     }
-    const Base previous = textBase;
+    putBackBase(textBase);
     msgBox(conversions::outOfRangeMessage(base), exclamationStyle, caption());
-    if (isLoaded())
-        putBackBase(previous);
 }
 
 void frmNumber::putBackText(const QString& text) {

@@ -27,8 +27,6 @@ private:
 
     // The base of the selected option button.
     conversions::Base selectedBase();
-    // Rewrites the box with varNumber in the base just chosen; a base that cannot show the number
-    // is refused and the base the box is written in is selected again.
     void showIn(conversions::Base base);
     // Puts the box's text or the selected base back without re-reading or rewriting anything.
     void putBackText(const QString& text);
@@ -38,7 +36,8 @@ private:
     // It outlives the window.
     std::optional<double> varNumber;
 
-    // The text last read whole from the box, and the base it is written in (for putting back).
+    // The text last read whole from the box, and the base the box is written in: what a refused
+    // text or base puts back.
     QString textRead;
     conversions::Base textBase = conversions::Base::Decimal;
     // True while the window puts back a text or a base: the handlers leave it alone.
