@@ -3,9 +3,9 @@
 
 namespace conversions {
 
-// Turns Enter (13) into 0, which discards the key, and tells whether the box's computation runs:
-// it does for Enter and for a key that arrives with code 0 already.
-inline bool enterConsumed(int& code) {
+// Takes the Enter key: turns its code 13 into 0, which discards the key. True when the code is
+// then 0 (Enter, or a key that arrived with code 0): the box's computation runs.
+inline bool takeEnter(int& code) {
     if (code == 13)
         code = 0;
     return code == 0;

@@ -25,14 +25,14 @@ void Form7::connectHandlers() {
 }
 
 void Form7::text1KeyPress(int& code) {
-    if (!conversions::enterConsumed(code))
+    if (!conversions::takeEnter(code))
         return;
     if (const auto celsius = numberIn("Text1"))
         writeResults("Text1", {{"Text2", conversions::celsiusToFahrenheit(*celsius)}});
 }
 
 void Form7::text2KeyPress(int& code) {
-    if (!conversions::enterConsumed(code))
+    if (!conversions::takeEnter(code))
         return;
     if (const auto fahrenheit = numberIn("Text2"))
         writeResults("Text2", {{"Text1", conversions::fahrenheitToCelsius(*fahrenheit)}});

@@ -54,7 +54,7 @@ void Form8::connectHandlers() {
 }
 
 template <LengthUnit source> void Form8::textKeyPress(int& code) {
-    if (conversions::enterConsumed(code))
+    if (conversions::takeEnter(code))
         convertFrom(source);
 }
 
