@@ -44,9 +44,7 @@ void Form10::noWayClick() {
     program().show(FormId::Form15);
 }
 
-// The prompt opens before the notice goes, so that the program still has a window when the
-// notice was the last one open.
 void Form10::cornerClick() {
-    program().show(FormId::Form12);
     unload();
+    program().show(FormId::Form12);
 }

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
 namespace ui {
@@ -157,6 +158,13 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     const QRect inside = contentsRect();
     painter.setClipRect(inside);
     painter.drawPixmap(inside.topLeft(), picture_);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = inside.adjusted(1, 1, -1, -1);
+        painter.setClipping(false);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
 }
 
 Image::Image(QWidget* parent)

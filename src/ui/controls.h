@@ -75,7 +75,7 @@ protected:
 };
 
 // A bordered box that shows its picture unscaled from the top-left inside the border, cut off
-// where it does not fit. It can take the focus.
+// where it does not fit. It can take the focus, and then shows a focus mark.
 class PictureBox : public QFrame {
     Q_OBJECT
 public:

@@ -64,10 +64,19 @@ void Program::formLoaded() {
 
 void Program::formUnloaded() {
     loadedCount_--;
-    if (loadedCount_ == 0 && !ended_) {
-        ended_ = true;
-        finish();
-    }
+    if (loadedCount_ > 0 || ended_)
+        return;
+    // The handler that unloaded the last window may still show another one ("unload me, then
+    // show the next window"): the program ends only if none is loaded once it has returned.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (loadedCount_ == 0 && !ended_) {
+                ended_ = true;
+                finish();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void Program::finish() {

@@ -1,7 +1,8 @@
 #pragma once
 // The program's windows: each exists at most once, is created on its first Show and kept for
 // the whole run, so that its variables survive Unload. The program runs while a window is
-// loaded; the last Unload ends it, as does End.
+// loaded: when the handler that unloaded the last window returns with none loaded, the program
+// ends. End stops it at once.
 
 #include <functional>
 #include <map>

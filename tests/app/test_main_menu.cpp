@@ -126,7 +126,7 @@ private slots:
         QVERIFY(program->isLoaded(FormId::Calculator));
         QCOMPARE(finished.count(), 0);
         QVERIFY(program->form(FormId::Calculator)->window()->close());
-        QCOMPARE(finished.count(), 1);
+        QTRY_COMPARE(finished.count(), 1);
     }
 };
 

@@ -301,8 +301,17 @@ private slots:
         probe->unload();
         QCOMPARE(finished.count(), 0);
         program->form(FormId::Form4)->window()->close();
-        QCOMPARE(finished.count(), 1);
+        QTRY_COMPARE(finished.count(), 1);
         QVERIFY(program->hasEnded());
+    }
+
+    void handlerMayUnloadTheLastWindowBeforeShowingTheNext() {
+        QSignalSpy finished(program.get(), &Program::finished);
+        probe->unload();
+        program->show(FormId::Form4);
+        QTest::qWait(20);
+        QCOMPARE(finished.count(), 0);
+        QVERIFY(program->isLoaded(FormId::Form4));
     }
 
     void endStopsWithoutRunningHandlers() {
