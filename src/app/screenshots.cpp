@@ -34,7 +34,7 @@ QPixmap withTitleBar(QWidget& window) {
     const QFont font = ui::defaultFont();
     const int barHeight = QFontMetrics(font).height() + 8;
     const qreal ratio = client.devicePixelRatio();
-    const QSize logical = client.deviceIndependentSize().toSize();
+    const QSize logical = window.size(); // a window may have no client area at all
     QPixmap picture(QSize(qMax(logical.width(), 120), logical.height() + barHeight) * ratio);
     picture.setDevicePixelRatio(ratio);
     picture.fill(QColor(192, 192, 192));

@@ -48,10 +48,15 @@ public:
     explicit Label(QWidget* parent);
 };
 
+// A captioned box: an etched border whose top line runs through the middle of the caption. Its
+// inside is the window's own colour, the same as the opaque labels on it.
 class Frame : public QGroupBox {
     Q_OBJECT
 public:
     explicit Frame(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // An option button. Tab and Shift+Tab into its group land on the group's selected button.
