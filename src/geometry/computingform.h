@@ -11,10 +11,13 @@
 
 namespace geometry {
 
+// The character code of the Enter key.
+inline constexpr int enterKey = 13;
+
 // The Enter key in a computing box: Enter (13) is consumed by turning it into 0, and a code of
 // 0 (Enter, or a key that arrives with code 0) asks for the computation.
 inline bool enterConsumed(int& code) {
-    if (code == 13)
+    if (code == enterKey)
         code = 0;
     return code == 0;
 }

@@ -6,8 +6,6 @@ using namespace ui;
 
 namespace {
 
-constexpr int enterKey = 13;
-
 // The coordinates each computation reads, in the order it reads them.
 constexpr const char* planeBoxes[] = {"Text4", "Text1", "Text6", "Text2"};
 constexpr const char* spaceBoxes[] = {"Text4", "Text1", "Text6", "Text2", "Text3", "Text7"};
@@ -46,7 +44,7 @@ void Form4::connectHandlers() {
 
 // The distance in the plane; the z boxes are not read.
 void Form4::text6KeyPress(int& code) {
-    if (code != enterKey)
+    if (code != geometry::enterKey)
         return;
     const auto read = numbersIn(planeBoxes);
     if (!read)
@@ -58,7 +56,7 @@ void Form4::text6KeyPress(int& code) {
 
 // The distance in space.
 void Form4::text7KeyPress(int& code) {
-    if (code != enterKey)
+    if (code != geometry::enterKey)
         return;
     const auto read = numbersIn(spaceBoxes);
     if (!read)
