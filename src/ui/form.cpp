@@ -8,7 +8,9 @@
 #include <map>
 #include <QCloseEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
+#include <QImageReader>
 #include <QPixmapCache>
 #include <QWidget>
 
@@ -65,12 +67,23 @@ Qt::Alignment alignmentOf(Align align) {
     return Qt::AlignLeft | Qt::AlignTop;
 }
 
+// A picture read in the format its file name ends with. A reader left to guess the format
+// would first load every image format plugin to ask it, which costs the main menu's start
+// several milliseconds and keeps the plugins and their libraries in memory.
+QPixmap pictureFrom(const QString& file) {
+    QImageReader reader(file, QFileInfo(file).suffix().toLower().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+// A window's icon: its 16 and 32 pixel pictures and the 64 pixel one for double density (the
+// larger ones are for the desktop's launchers).
 QIcon iconFrom(const QString& prefix) {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+    for (int size : {16, 32, 64}) {
         const QString file = QStringLiteral("%1-%2.png").arg(prefix).arg(size);
         if (QFile::exists(file))
-            icon.addFile(file, QSize(size, size));
+            icon.addPixmap(pictureFrom(file));
     }
     return icon;
 }
@@ -115,12 +128,12 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent) {
         return new Line(parent);
     case Kind::Image: {
         auto* image = new Image(parent);
-        image->setPixmap(QPixmap(spec.picture));
+        image->setPixmap(pictureFrom(spec.picture));
         return image;
     }
     case Kind::PictureBox: {
         auto* box = new PictureBox(parent);
-        box->setPicture(QPixmap(spec.picture));
+        box->setPicture(pictureFrom(spec.picture));
         return box;
     }
     }
