@@ -1,0 +1,431 @@
+// A monkey over the whole program: the real windows, made by the real factory, driven by
+// thousands of seeded random clicks, key presses and close-box events, every message box
+// dismissed as it comes. After every step it checks what must always hold: no window is there
+// twice, every message box is one the program means to show, and every box the program never
+// writes holds exactly what was typed into it. A crash or a sanitizer report ends the run.
+//
+// The seed is printed; MONKEY_SEED=<seed> replays a run, MONKEY_STEPS=<n> makes it longer.
+
+#include "app/windows.h"
+#include "ui/form.h"
+#include "ui/program.h"
+#include "windowtest.h"
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <random>
+#include <set>
+
+using ui::FormId;
+
+namespace {
+
+constexpr int defaultSteps = 6000;
+constexpr int lastFormId = int(FormId::Form18); // the last window of the FormId list
+
+// The boxes each window writes its results into; every other box holds only what the user typed.
+const std::map<QString, std::set<QString>> boxesTheProgramWrites = {
+    {"Form2", {"Text3"}},          // the hypotenuse
+    {"Form4", {"Text5"}},          // the distance
+    {"Form7", {"Text1", "Text2"}}, // each temperature from the other
+    {"Form8", {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8"}}, // lengths
+    {"frmNumber", {"txtNumber"}},   // the number in the chosen base
+    {"Form9", {"Text5", "Text6"}},  // the midpoint
+    {"Form17", {"Text6", "Text7"}}, // the sphere's volume and surface area
+    {"Form18", {"Text2", "Text3"}}, // the circle's area and circumference
+};
+
+// A message box the program is meant to show. Without a fixed title, the box's title is the
+// caption of the window that shows it; a captured box name must be the name of a box of it.
+struct MeantBox {
+    QRegularExpression text;
+    QString title;
+    bool namesABox = false;
+};
+
+const std::vector<MeantBox>& meantBoxes() {
+    static const std::vector<MeantBox> boxes = {
+        {QRegularExpression("^Can't divide by zero$"), "Calculator"},
+        {QRegularExpression("^The result is too large$"), "Calculator"},
+        {QRegularExpression("^U SUCK$"), "DIE DIE DIE"},
+        {QRegularExpression("^Type a number in the (.+) box\\.$"), {}, true},
+        {QRegularExpression(
+             "^The number in the (.+) box is too large\\. Type a smaller number\\.$"),
+         {},
+         true},
+        {QRegularExpression(
+             "^The result is too large\\. Type a smaller number in the (.+) box\\.$"),
+         {},
+         true},
+        {QRegularExpression("^Only whole numbers from -2147483648 to 2147483647 can be shown in "
+                            "(octal|hexadecimal)\\. The number stays as it is\\.$"),
+         {}},
+        {QRegularExpression(
+             "^An octal number goes up to 37777777777\\. The box keeps its number\\.$"),
+         {}},
+        {QRegularExpression("^A hexadecimal number has at most 8 digits, up to FFFFFFFF\\. The box "
+                            "keeps its number\\.$"),
+         {}},
+        {QRegularExpression("^The number is too large\\. The box keeps its number\\.$"), {}},
+    };
+    return boxes;
+}
+
+// The name a message gives a box: its accessible name without a final colon, else its own name.
+bool windowHasBoxNamed(QWidget* window, const QString& name) {
+    for (auto* box : window->findChildren<QLineEdit*>()) {
+        QString spoken = box->accessibleName();
+        if (spoken.endsWith(u':'))
+            spoken.chop(1);
+        if (spoken == name || (spoken.isEmpty() && box->objectName() == name))
+            return true;
+    }
+    return false;
+}
+
+// Empty when the box is one the program means to show, else what is wrong with it.
+QString judgeMessageBox(const QMessageBox& box) {
+    QWidget* owner = box.parentWidget() ? box.parentWidget()->window() : nullptr;
+    for (const MeantBox& meant : meantBoxes()) {
+        const QRegularExpressionMatch match = meant.text.match(box.text());
+        if (!match.hasMatch())
+            continue;
+        const QString title = meant.title.isEmpty() && owner ? owner->windowTitle() : meant.title;
+        if (box.windowTitle() != title)
+            return QStringLiteral("message \"%1\" has the title \"%2\", not \"%3\"")
+                .arg(box.text(), box.windowTitle(), title);
+        if (meant.namesABox && !(owner && windowHasBoxNamed(owner, match.captured(1))))
+            return QStringLiteral("message \"%1\" names a box that %2 does not have")
+                .arg(box.text(), owner ? owner->objectName() : QStringLiteral("its window"));
+        return {};
+    }
+    return QStringLiteral("message \"%1\" titled \"%2\" is not one the program shows")
+        .arg(box.text(), box.windowTitle());
+}
+
+// The platform plugin's notes about what it cannot do headless say nothing about the program.
+QtMessageHandler previousHandler = nullptr;
+void quietPlatformNotes(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (text.startsWith(QStringLiteral("This plugin does not support")))
+        return;
+    previousHandler(type, context, text);
+}
+
+std::optional<quint64> numberFromEnvironment(const char* name) {
+    bool ok = false;
+    const quint64 value = qEnvironmentVariable(name).toULongLong(&ok);
+    return ok ? std::optional(value) : std::nullopt;
+}
+
+} // namespace
+
+class TestMonkey : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void randomUse();
+
+private:
+    // One step of a user: a key, a click, a close box or a window opened.
+    void step();
+    void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void typeCharacter(char character);
+    void clickSomewhere();
+    void closeSomeWindow();
+    void openSomeWindow();
+    void dismiss(QMessageBox& box);
+    // What must hold after every step; empty when it all does.
+    QString brokenRule();
+    void adoptNewBoxes();
+    void startProgram();
+
+    std::vector<QWidget*> loadedWindows() const;
+    QWidget* someLoadedWindow();
+    int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random_); }
+    void note(const QString& what);
+
+    std::mt19937_64 random_;
+    std::unique_ptr<ui::Program> program_;
+    std::deque<char> pendingCharacters_; // the rest of a number being typed
+    std::deque<QString> lastSteps_;      // shown when a rule breaks
+    QStringList misplacedBoxes_;         // message boxes the program is not meant to show
+    int programsStarted_ = 0;
+    int messageBoxes_ = 0;
+};
+
+void TestMonkey::initTestCase() {
+    windowtest::prepare();
+    previousHandler = qInstallMessageHandler(quietPlatformNotes);
+}
+
+void TestMonkey::randomUse() {
+    const quint64 seed = numberFromEnvironment("MONKEY_SEED").value_or(std::random_device{}());
+    const int steps = int(numberFromEnvironment("MONKEY_STEPS").value_or(defaultSteps));
+    qInfo("monkey seed %llu, %d steps (replay: MONKEY_SEED=%llu MONKEY_STEPS=%d)", seed, steps,
+          seed, steps);
+    random_.seed(seed);
+    startProgram();
+    for (int n = 1; n <= steps; n++) {
+        step();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (program_->hasEnded())
+            startProgram();
+        const QString broken = brokenRule();
+        if (!broken.isEmpty()) {
+            qWarning("after step %d of seed %llu: %s\nthe last steps:\n  %s", n, seed,
+                     qPrintable(broken),
+                     qPrintable(QStringList(lastSteps_.begin(), lastSteps_.end())
+                                    .join(QStringLiteral("\n  "))));
+            QFAIL("a rule broke; replay with the seed above");
+        }
+    }
+    qInfo("%d programs started, %d message boxes answered", programsStarted_, messageBoxes_);
+    program_.reset();
+}
+
+void TestMonkey::startProgram() {
+    program_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    program_ = std::make_unique<ui::Program>(makeAnyForm);
+    programsStarted_++;
+    note(QStringLiteral("a fresh program shows Form1"));
+    program_->show(FormId::Form1);
+    QCoreApplication::processEvents();
+    adoptNewBoxes();
+}
+
+void TestMonkey::step() {
+    // Every message box the step brings up is read, judged and dismissed.
+    QTimer watcher;
+    watcher.setInterval(0);
+    connect(&watcher, &QTimer::timeout, this, [this] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        messageBoxes_++;
+        note(QStringLiteral("  message box \"%1\"").arg(box->text()));
+        if (const QString wrong = judgeMessageBox(*box); !wrong.isEmpty())
+            misplacedBoxes_ += wrong;
+        dismiss(*box);
+    });
+    watcher.start();
+
+    if (!pendingCharacters_.empty()) {
+        const char character = pendingCharacters_.front();
+        pendingCharacters_.pop_front();
+        typeCharacter(character);
+        return;
+    }
+    static const char* const numbers[] = {
+        "12",          "0.5",  "-3",   "1e308",  "-1.7976931348623157e308",
+        "1,5",         "&HFF", "2e-5", "1e-400", "99999999999999999",
+        "7.",          ".",    "-",    "4e4",    "FFFFFFFF",
+        "37777777777",
+    };
+    const int roll = below(100);
+    if (roll < 34) {
+        static const char characters[] = "0123456789012345678901234567890123456789.,-+eE &Hh"
+                                         "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+        typeCharacter(characters[below(int(sizeof characters) - 1)]);
+    } else if (roll < 40) {
+        for (const char* c = numbers[below(int(std::size(numbers)))]; *c; c++)
+            pendingCharacters_.push_back(*c);
+        pendingCharacters_.push_back('\r');
+    } else if (roll < 54) {
+        static const int keys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab,
+                                   Qt::Key_Tab,    Qt::Key_Space, Qt::Key_Backspace,
+                                   Qt::Key_Delete, Qt::Key_Escape};
+        pressKey(keys[below(int(std::size(keys)))]);
+    } else if (roll < 58) {
+        pressKey(Qt::Key_A + below(26), Qt::AltModifier);
+    } else if (roll < 59) {
+        pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    } else if (roll < 90) {
+        clickSomewhere();
+    } else if (roll < 93) {
+        closeSomeWindow();
+    } else {
+        openSomeWindow();
+    }
+}
+
+std::vector<QWidget*> TestMonkey::loadedWindows() const {
+    std::vector<QWidget*> windows;
+    for (int id = 0; id <= lastFormId; id++)
+        if (ui::Form* form = program_->existing(FormId(id)); form && form->window())
+            windows.push_back(form->window());
+    return windows;
+}
+
+QWidget* TestMonkey::someLoadedWindow() {
+    const std::vector<QWidget*> windows = loadedWindows();
+    return windows.empty() ? nullptr : windows[below(int(windows.size()))];
+}
+
+// Keys go where a user's keys go: to the focused control of the active window. When no window of
+// the program is active, the user first activates one of them.
+void TestMonkey::pressKey(int key, Qt::KeyboardModifiers modifiers) {
+    QWidget* window = QApplication::activeWindow();
+    const std::vector<QWidget*> windows = loadedWindows();
+    if (std::find(windows.begin(), windows.end(), window) == windows.end()) {
+        window = someLoadedWindow();
+        if (!window)
+            return;
+        QApplication::setActiveWindow(window);
+    }
+    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+    note(QStringLiteral("key %1 to %2/%3")
+             .arg(QKeySequence(key | modifiers).toString(), window->objectName(),
+                  target->objectName()));
+    QTest::keyClick(target, Qt::Key(key), modifiers);
+}
+
+void TestMonkey::typeCharacter(char character) {
+    if (character == '\r') {
+        pressKey(Qt::Key_Return);
+        return;
+    }
+    QWidget* window = QApplication::activeWindow();
+    const std::vector<QWidget*> windows = loadedWindows();
+    if (std::find(windows.begin(), windows.end(), window) == windows.end()) {
+        window = someLoadedWindow();
+        if (!window)
+            return;
+        QApplication::setActiveWindow(window);
+    }
+    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+    note(QStringLiteral("type '%1' to %2/%3")
+             .arg(QChar(character))
+             .arg(window->objectName(), target->objectName()));
+    QTest::keyClick(target, character);
+}
+
+// A click at a random point of a window lands on whatever control lies there, as for a user; a
+// click activates its window first.
+void TestMonkey::clickSomewhere() {
+    QWidget* window = someLoadedWindow();
+    if (!window || window->width() <= 0 || window->height() <= 0)
+        return;
+    const QPoint point(below(window->width()), below(window->height()));
+    QWidget* target = window->childAt(point);
+    if (!target)
+        target = window;
+    QApplication::setActiveWindow(window);
+    note(QStringLiteral("click %1/%2 at %3,%4")
+             .arg(window->objectName(), target->objectName())
+             .arg(point.x())
+             .arg(point.y()));
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(window, point));
+}
+
+void TestMonkey::closeSomeWindow() {
+    if (QWidget* window = someLoadedWindow()) {
+        note(QStringLiteral("close box of %1").arg(window->objectName()));
+        window->close();
+    }
+}
+
+// Opens any window, the hidden ones included, as its opener would.
+void TestMonkey::openSomeWindow() {
+    const auto id = FormId(below(lastFormId + 1));
+    note(QStringLiteral("show window %1").arg(int(id)));
+    program_->show(id);
+    QCoreApplication::processEvents();
+    adoptNewBoxes();
+}
+
+// OK clicked, Enter, Escape or the close box: a message box closes whichever way.
+void TestMonkey::dismiss(QMessageBox& box) {
+    switch (below(4)) {
+    case 0:
+        if (QAbstractButton* ok = box.button(QMessageBox::Ok)) {
+            ok->click();
+            return;
+        }
+        break;
+    case 1:
+        QTest::keyClick(&box, Qt::Key_Return);
+        break;
+    case 2:
+        QTest::keyClick(&box, Qt::Key_Escape);
+        break;
+    default:
+        break;
+    }
+    if (box.isVisible())
+        box.close();
+}
+
+// Every box gets, on first sight, a record of what the user typed into it: its text then, and
+// after each edit by the user the text that edit left.
+void TestMonkey::adoptNewBoxes() {
+    for (QWidget* window : loadedWindows())
+        for (auto* box : window->findChildren<QLineEdit*>()) {
+            if (box->property("typed").isValid())
+                continue;
+            box->setProperty("typed", box->text());
+            connect(box, &QLineEdit::textEdited, box,
+                    [box](const QString& text) { box->setProperty("typed", text); });
+        }
+}
+
+QString TestMonkey::brokenRule() {
+    if (!misplacedBoxes_.isEmpty()) {
+        const QString wrong = misplacedBoxes_.join(u'\n');
+        misplacedBoxes_.clear();
+        return wrong;
+    }
+    // Each loaded window is on screen once; nothing else of the program is.
+    const std::vector<QWidget*> windows = loadedWindows();
+    std::map<QString, int> shown;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible() || top->windowType() != Qt::Window)
+            continue;
+        if (++shown[top->objectName()] > 1)
+            return QStringLiteral("window %1 is on screen twice").arg(top->objectName());
+        if (std::find(windows.begin(), windows.end(), top) == windows.end())
+            return QStringLiteral("window %1 is on screen but not loaded").arg(top->objectName());
+    }
+    for (QWidget* window : windows)
+        if (!window->isVisible())
+            return QStringLiteral("window %1 is loaded but not on screen")
+                .arg(window->objectName());
+    if (program_->loadedCount() != int(windows.size()))
+        return QStringLiteral("the program counts %1 loaded windows, %2 are")
+            .arg(program_->loadedCount())
+            .arg(windows.size());
+
+    // The user's boxes hold what the user typed.
+    adoptNewBoxes();
+    for (QWidget* window : windows) {
+        const auto written = boxesTheProgramWrites.find(window->objectName());
+        for (auto* box : window->findChildren<QLineEdit*>()) {
+            if (written != boxesTheProgramWrites.end() && written->second.count(box->objectName()))
+                continue;
+            const QString typed = box->property("typed").toString();
+            if (box->text() != typed)
+                return QStringLiteral("%1/%2 holds \"%3\", but \"%4\" was typed")
+                    .arg(window->objectName(), box->objectName(), box->text(), typed);
+        }
+    }
+    return {};
+}
+
+void TestMonkey::note(const QString& what) {
+    lastSteps_.push_back(what);
+    if (lastSteps_.size() > 30)
+        lastSteps_.pop_front();
+}
+
+QTEST_MAIN(TestMonkey)
+#include "test_monkey.moc"
