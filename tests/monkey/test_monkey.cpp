@@ -18,6 +18,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTest>
@@ -132,6 +133,7 @@ class TestMonkey : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void randomUse_data();
     void randomUse();
 
 private:
@@ -167,11 +169,23 @@ void TestMonkey::initTestCase() {
     previousHandler = qInstallMessageHandler(quietPlatformNotes);
 }
 
+// Once with each decimal separator the windows must handle.
+void TestMonkey::randomUse_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("decimal point") << QLocale(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("decimal comma") << QLocale(QLocale::German, QLocale::Germany);
+}
+
 void TestMonkey::randomUse() {
+    QFETCH(QLocale, locale);
+    QLocale::setDefault(locale);
     const quint64 seed = numberFromEnvironment("MONKEY_SEED").value_or(std::random_device{}());
     const int steps = int(numberFromEnvironment("MONKEY_STEPS").value_or(defaultSteps));
-    qInfo("monkey seed %llu, %d steps (replay: MONKEY_SEED=%llu MONKEY_STEPS=%d)", seed, steps,
-          seed, steps);
+    qInfo("monkey seed %llu, %d steps; replay: MONKEY_SEED=%llu MONKEY_STEPS=%d test_monkey "
+          "'randomUse:%s'",
+          seed, steps, seed, steps, QTest::currentDataTag());
+    lastSteps_.clear();
+    pendingCharacters_.clear();
     random_.seed(seed);
     startProgram();
     for (int n = 1; n <= steps; n++) {
