@@ -2,6 +2,7 @@
 // decimal separator. Rows are written with "." and localised by L(): the key "." is the decimal
 // point key whatever its caption, and a display "5." reads "5," with a comma.
 
+#include "bothseparators.h"
 #include "calculator/calcengine.h"
 #include "displaytext.h"
 #include "numtext/numtext.h"
@@ -377,16 +378,7 @@ void TestCalcEngine::randomKeysKeepTheStateSound() {
 }
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    int failures = 0;
-    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates),
-                                  QLocale(QLocale::German, QLocale::Germany)}) {
-        QLocale::setDefault(locale);
-        qInfo("decimal separator \"%s\"", qPrintable(numtext::decimalSeparator()));
-        TestCalcEngine test;
-        failures += QTest::qExec(&test, argc, argv);
-    }
-    return failures;
+    return coretest::runWithBothDecimalSeparators<TestCalcEngine>(argc, argv);
 }
 
 #include "test_calcengine.moc"

@@ -2,11 +2,11 @@
 // decimal separator. Rows are written with "." and localised by L() unless they test the
 // difference between the two.
 
+#include "bothseparators.h"
 #include "numtext/numtext.h"
 
 #include <cmath>
 #include <limits>
-#include <QLocale>
 #include <QTest>
 
 using numtext::Reading;
@@ -265,16 +265,7 @@ void TestNumText::textFunctions() {
 }
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    int failures = 0;
-    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates),
-                                  QLocale(QLocale::German, QLocale::Germany)}) {
-        QLocale::setDefault(locale);
-        qInfo("decimal separator \"%s\"", qPrintable(numtext::decimalSeparator()));
-        TestNumText test;
-        failures += QTest::qExec(&test, argc, argv);
-    }
-    return failures;
+    return coretest::runWithBothDecimalSeparators<TestNumText>(argc, argv);
 }
 
 #include "test_numtext.moc"
