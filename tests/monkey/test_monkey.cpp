@@ -139,6 +139,9 @@ private slots:
 private:
     // One step of a user: a key, a click, a close box or a window opened.
     void step();
+    void watchForMessageBoxes();
+    // An access key presses its button and clicks it a moment later: the step waits for that.
+    bool buttonHeldDown() const;
     void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void typeCharacter(char character);
     void clickSomewhere();
@@ -156,6 +159,7 @@ private:
     void note(const QString& what);
 
     std::mt19937_64 random_;
+    QTimer boxWatcher_;
     std::unique_ptr<ui::Program> program_;
     std::deque<char> pendingCharacters_; // the rest of a number being typed
     std::deque<QString> lastSteps_;      // shown when a rule breaks
@@ -187,10 +191,13 @@ void TestMonkey::randomUse() {
     lastSteps_.clear();
     pendingCharacters_.clear();
     random_.seed(seed);
+    watchForMessageBoxes();
     startProgram();
     for (int n = 1; n <= steps; n++) {
         step();
         QCoreApplication::processEvents();
+        if (buttonHeldDown() && !QTest::qWaitFor([this] { return !buttonHeldDown(); }, 2000))
+            QFAIL("a button stays pressed");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (program_->hasEnded())
             startProgram();
@@ -205,6 +212,7 @@ void TestMonkey::randomUse() {
     }
     qInfo("%d programs started, %d message boxes answered", programsStarted_, messageBoxes_);
     program_.reset();
+    boxWatcher_.stop();
 }
 
 void TestMonkey::startProgram() {
@@ -218,11 +226,11 @@ void TestMonkey::startProgram() {
     adoptNewBoxes();
 }
 
-void TestMonkey::step() {
-    // Every message box the step brings up is read, judged and dismissed.
-    QTimer watcher;
-    watcher.setInterval(0);
-    connect(&watcher, &QTimer::timeout, this, [this] {
+// Every message box is read, judged and dismissed as soon as it shows, also one that comes up
+// while events are processed between steps.
+void TestMonkey::watchForMessageBoxes() {
+    boxWatcher_.setInterval(0);
+    connect(&boxWatcher_, &QTimer::timeout, this, [this] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
             return;
@@ -232,8 +240,10 @@ void TestMonkey::step() {
             misplacedBoxes_ += wrong;
         dismiss(*box);
     });
-    watcher.start();
+    boxWatcher_.start();
+}
 
+void TestMonkey::step() {
     if (!pendingCharacters_.empty()) {
         const char character = pendingCharacters_.front();
         pendingCharacters_.pop_front();
@@ -271,6 +281,14 @@ void TestMonkey::step() {
     } else {
         openSomeWindow();
     }
+}
+
+bool TestMonkey::buttonHeldDown() const {
+    for (QWidget* window : loadedWindows())
+        for (auto* button : window->findChildren<QAbstractButton*>())
+            if (button->isDown())
+                return true;
+    return false;
 }
 
 std::vector<QWidget*> TestMonkey::loadedWindows() const {
