@@ -14,6 +14,10 @@
 #include <QPixmapCache>
 #include <QWidget>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace ui {
 
 // The top-level widget of a loaded window: its close box unloads the window.
@@ -204,6 +208,11 @@ void Form::unload() {
     window->hide();
     // A handler of one of its controls may still be running: destroy after it returns.
     window->deleteLater();
+#ifdef __GLIBC__
+    // The C library keeps freed memory for reuse; the pages a closed window's widgets leave
+    // free in the middle of the heap would stay with the process for the whole run.
+    QObject::connect(window, &QObject::destroyed, [] { malloc_trim(0); });
+#endif
     // The style keeps pictures of drawn controls, keyed by their palettes; this window's
     // palettes are never seen again, so without this its pictures pile up at every load.
     QPixmapCache::clear();
