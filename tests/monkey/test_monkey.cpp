@@ -166,6 +166,7 @@ private:
     QStringList misplacedBoxes_;         // message boxes the program is not meant to show
     int programsStarted_ = 0;
     int messageBoxes_ = 0;
+    std::map<QString, int> boxTexts_; // how often each message came, for the run's summary
 };
 
 void TestMonkey::initTestCase() {
@@ -189,6 +190,8 @@ void TestMonkey::randomUse() {
           "'randomUse:%s'",
           seed, steps, seed, steps, QTest::currentDataTag());
     lastSteps_.clear();
+    boxTexts_.clear();
+    programsStarted_ = messageBoxes_ = 0;
     pendingCharacters_.clear();
     random_.seed(seed);
     watchForMessageBoxes();
@@ -211,6 +214,8 @@ void TestMonkey::randomUse() {
         }
     }
     qInfo("%d programs started, %d message boxes answered", programsStarted_, messageBoxes_);
+    for (const auto& [text, count] : boxTexts_)
+        qInfo("%6d x \"%s\"", count, qPrintable(text));
     program_.reset();
     boxWatcher_.stop();
 }
@@ -235,6 +240,7 @@ void TestMonkey::watchForMessageBoxes() {
         if (!box || !box->isVisible())
             return;
         messageBoxes_++;
+        boxTexts_[box->text()]++;
         note(QStringLiteral("  message box \"%1\"").arg(box->text()));
         if (const QString wrong = judgeMessageBox(*box); !wrong.isEmpty())
             misplacedBoxes_ += wrong;
@@ -345,10 +351,26 @@ void TestMonkey::typeCharacter(char character) {
 // A click at a random point of a window lands on whatever control lies there, as for a user; a
 // click activates its window first.
 void TestMonkey::clickSomewhere() {
-    QWidget* window = someLoadedWindow();
+    // Mostly in the window in use, as a user works in one window for a while.
+    QWidget* window = QApplication::activeWindow();
+    const std::vector<QWidget*> windows = loadedWindows();
+    if (below(4) == 0 || std::find(windows.begin(), windows.end(), window) == windows.end())
+        window = someLoadedWindow();
     if (!window || window->width() <= 0 || window->height() <= 0)
         return;
-    const QPoint point(below(window->width()), below(window->height()));
+    QPoint point(below(window->width()), below(window->height()));
+    // Half of the clicks aim at a control the user can see, small ones as often as large ones.
+    std::vector<QWidget*> controls;
+    for (auto* control : window->findChildren<QWidget*>())
+        if ((qobject_cast<QAbstractButton*>(control) || qobject_cast<QLineEdit*>(control)) &&
+            control->isVisible() &&
+            window->rect().contains(control->mapTo(window, control->rect().center())))
+            controls.push_back(control);
+    if (below(2) == 0 && !controls.empty()) {
+        const QWidget* control = controls[below(int(controls.size()))];
+        const QRect place(control->mapTo(window, QPoint(0, 0)), control->size());
+        point = place.topLeft() + QPoint(below(place.width()), below(place.height()));
+    }
     QWidget* target = window->childAt(point);
     if (!target)
         target = window;
@@ -417,16 +439,16 @@ QString TestMonkey::brokenRule() {
         misplacedBoxes_.clear();
         return wrong;
     }
-    // Each loaded window is on screen once; nothing else of the program is.
+    // Each loaded window exists once; an unloaded one is gone, hidden windows included.
     const std::vector<QWidget*> windows = loadedWindows();
-    std::map<QString, int> shown;
+    std::map<QString, int> existing;
     for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (!top->isVisible() || top->windowType() != Qt::Window)
+        if (top->windowType() != Qt::Window)
             continue;
-        if (++shown[top->objectName()] > 1)
-            return QStringLiteral("window %1 is on screen twice").arg(top->objectName());
+        if (++existing[top->objectName()] > 1)
+            return QStringLiteral("window %1 exists twice").arg(top->objectName());
         if (std::find(windows.begin(), windows.end(), top) == windows.end())
-            return QStringLiteral("window %1 is on screen but not loaded").arg(top->objectName());
+            return QStringLiteral("window %1 exists but is not loaded").arg(top->objectName());
     }
     for (QWidget* window : windows)
         if (!window->isVisible())
