@@ -2,8 +2,7 @@
 // takes the focus, every caption fits its control with the window's font, icons come in the
 // sizes a high-density screen needs, and the windows read and write the user's decimal comma.
 
-#include "app/windows.h"
-#include "ui/program.h"
+#include "programtest.h"
 #include "windowtest.h"
 
 #include <QAbstractButton>
@@ -99,9 +98,8 @@ QString captionProblem(QWidget* widget) {
 
 } // namespace
 
-class TestEveryWindow : public QObject {
+class TestEveryWindow : public windowtest::ProgramTest {
     Q_OBJECT
-    std::unique_ptr<ui::Program> program;
 
     ui::Form* openWindow(FormId id) {
         program->show(FormId::Form1); // keeps the program running while windows come and go
@@ -110,14 +108,11 @@ class TestEveryWindow : public QObject {
         return &windowtest::open(*program, id);
     }
 
-private slots:
-    void initTestCase() { windowtest::prepare(); }
-    void init() { program = std::make_unique<ui::Program>(makeAnyForm); }
-    void cleanup() {
-        program.reset();
+    void tearDown() override {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 
+private slots:
     void screenReaderNamesEveryFocusableControl_data() { addEveryWindow(); }
     void screenReaderNamesEveryFocusableControl() {
         QFETCH(FormId, id);

@@ -1,8 +1,7 @@
 // The main menu Form1 on the real program: what opens at start, focus, Exit, close box.
 
-#include "app/windows.h"
 #include "buildsettings.h"
-#include "ui/program.h"
+#include "programtest.h"
 #include "windowtest.h"
 
 #include <QLabel>
@@ -15,10 +14,8 @@ using windowtest::focusName;
 
 Q_DECLARE_METATYPE(ui::FormId)
 
-class TestMainMenu : public QObject {
+class TestMainMenu : public windowtest::MainMenuTest {
     Q_OBJECT
-    std::unique_ptr<ui::Program> program;
-    ui::Form* menu = nullptr;
 
     QWidget* button(const char* name) { return control(*menu, name); }
     int visibleWindows() const {
@@ -29,13 +26,6 @@ class TestMainMenu : public QObject {
     }
 
 private slots:
-    void initTestCase() { windowtest::prepare(); }
-    void init() {
-        program = std::make_unique<ui::Program>(makeAnyForm);
-        menu = &windowtest::open(*program, FormId::Form1);
-    }
-    void cleanup() { program.reset(); }
-
     void startShowsOnlyTheMainMenu() {
         QCOMPARE(program->loadedCount(), 1);
         QCOMPARE(visibleWindows(), 1);

@@ -1,8 +1,7 @@
 // The Calculator window in the real program, driven by mouse clicks and keys on its keypad.
 
-#include "app/windows.h"
 #include "displaytext.h"
-#include "ui/program.h"
+#include "programtest.h"
 #include "windowtest.h"
 
 #include <QLabel>
@@ -31,9 +30,8 @@ QString keyName(const QString& key) {
 
 } // namespace
 
-class TestCalculatorWindow : public QObject {
+class TestCalculatorWindow : public windowtest::ProgramTest {
     Q_OBJECT
-    std::unique_ptr<ui::Program> program;
 
     QString readout(ui::Form& calculator) { return control<QLabel>(calculator, "Readout")->text(); }
     void click(ui::Form& form, const QString& name) {
@@ -57,14 +55,11 @@ class TestCalculatorWindow : public QObject {
         return windows;
     }
 
-private slots:
-    void initTestCase() { windowtest::prepare(); }
-    void init() { program = std::make_unique<ui::Program>(makeAnyForm); }
-    void cleanup() {
-        program.reset();
+    void tearDown() override {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 
+private slots:
     void opensWithZeroAndFocusOnTheZeroKey() {
         ui::Form& calculator = windowtest::open(*program, FormId::Calculator);
         QWidget* window = calculator.window();

@@ -1,8 +1,7 @@
 // The conversions menu Form6 on the real program: opened by the main menu, each tool button shows
 // its window and closes the menu, an open tool window comes back with its contents, Tab order.
 
-#include "app/windows.h"
-#include "ui/program.h"
+#include "programtest.h"
 #include "windowtest.h"
 
 #include <QLineEdit>
@@ -14,10 +13,8 @@ using windowtest::focusName;
 
 Q_DECLARE_METATYPE(ui::FormId)
 
-class TestConversionsMenu : public QObject {
+class TestConversionsMenu : public windowtest::MainMenuTest {
     Q_OBJECT
-    std::unique_ptr<ui::Program> program;
-    ui::Form* menu = nullptr;
 
     // Opens the chooser the way the user does: "Conversions" on the main menu.
     ui::Form& openChooser() {
@@ -29,13 +26,6 @@ class TestConversionsMenu : public QObject {
     }
 
 private slots:
-    void initTestCase() { windowtest::prepare(); }
-    void init() {
-        program = std::make_unique<ui::Program>(makeAnyForm);
-        menu = &windowtest::open(*program, FormId::Form1);
-    }
-    void cleanup() { program.reset(); }
-
     void mainMenuOpensTheChooser() {
         QTest::mouseClick(control(*menu, "Command6"), Qt::LeftButton);
         QVERIFY(program->isLoaded(FormId::Form6));

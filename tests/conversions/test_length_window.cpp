@@ -2,8 +2,7 @@
 // cell by cell of the factor table; round trips; the source box is never written; input that is
 // not a number, or results beyond a double, leave every box as it was.
 
-#include "app/windows.h"
-#include "ui/program.h"
+#include "programtest.h"
 #include "windowtest.h"
 
 #include <QLineEdit>
@@ -90,9 +89,8 @@ constexpr Cell everyCell[] = {
 
 } // namespace
 
-class TestLengthWindow : public QObject {
+class TestLengthWindow : public windowtest::ProgramTest {
     Q_OBJECT
-    std::unique_ptr<ui::Program> program;
     ui::Form* window = nullptr;
 
     QLineEdit* box(const QString& name) { return control<QLineEdit>(*window, name); }
@@ -112,14 +110,9 @@ class TestLengthWindow : public QObject {
             box(QStringLiteral("Text%1").arg(i))->setText(QStringLiteral("was %1").arg(i));
     }
 
-private slots:
-    void initTestCase() { windowtest::prepare(); }
-    void init() {
-        program = std::make_unique<ui::Program>(makeAnyForm);
-        window = &windowtest::open(*program, FormId::Form8);
-    }
-    void cleanup() { program.reset(); }
+    void setUp() override { window = &windowtest::open(*program, FormId::Form8); }
 
+private slots:
     void opensEmptyAndTabsThroughTheBoxesInOrder() {
         QCOMPARE(window->window()->windowTitle(), "Length");
         QCOMPARE(allTexts(), QStringList(8, QString()));

@@ -2,8 +2,7 @@
 // base, the base switches, varNumber kept over Close, the refusals where a notation cannot hold the
 // number, and text pasted with the mouse past the filter.
 
-#include "app/windows.h"
-#include "ui/program.h"
+#include "programtest.h"
 #include "windowtest.h"
 
 #include <QClipboard>
@@ -23,9 +22,8 @@ const QString outOfRange = QStringLiteral(
 
 } // namespace
 
-class TestNumberSystemWindow : public QObject {
+class TestNumberSystemWindow : public windowtest::ProgramTest {
     Q_OBJECT
-    std::unique_ptr<ui::Program> program;
     ui::Form* window = nullptr;
 
     QLineEdit* number() { return control<QLineEdit>(*window, "txtNumber"); }
@@ -66,15 +64,12 @@ class TestNumberSystemWindow : public QObject {
         windowtest::open(*program, FormId::frmNumber);
     }
 
-private slots:
-    void initTestCase() { windowtest::prepare(); }
-    void init() {
-        program = std::make_unique<ui::Program>(makeAnyForm);
+    void setUp() override {
         program->show(FormId::Form1); // keeps the program running while the window comes and goes
         window = &windowtest::open(*program, FormId::frmNumber);
     }
-    void cleanup() { program.reset(); }
 
+private slots:
     void opensEmptyInDecimalWithTheFocusInTheBox() {
         QCOMPARE(window->window()->windowTitle(), "Number System");
         QCOMPARE(number()->text(), "");

@@ -1,8 +1,7 @@
 // The temperature window Form7, driven with real keys: Enter in either box writes the other box,
 // the box typed into is never written, and input that is not a number is refused.
 
-#include "app/windows.h"
-#include "ui/program.h"
+#include "programtest.h"
 #include "windowtest.h"
 
 #include <QLineEdit>
@@ -11,9 +10,8 @@ using ui::FormId;
 using windowtest::control;
 using windowtest::focusName;
 
-class TestTemperatureWindow : public QObject {
+class TestTemperatureWindow : public windowtest::ProgramTest {
     Q_OBJECT
-    std::unique_ptr<ui::Program> program;
     ui::Form* window = nullptr;
 
     QLineEdit* box(const char* name) { return control<QLineEdit>(*window, name); }
@@ -22,14 +20,9 @@ class TestTemperatureWindow : public QObject {
         QTest::keyClick(box(name), Qt::Key_Return);
     }
 
-private slots:
-    void initTestCase() { windowtest::prepare(); }
-    void init() {
-        program = std::make_unique<ui::Program>(makeAnyForm);
-        window = &windowtest::open(*program, FormId::Form7);
-    }
-    void cleanup() { program.reset(); }
+    void setUp() override { window = &windowtest::open(*program, FormId::Form7); }
 
+private slots:
     void opensEmptyWithTheFocusInCelsius() {
         QCOMPARE(window->window()->windowTitle(), "Temperature");
         QCOMPARE(focusName(), "Text1");

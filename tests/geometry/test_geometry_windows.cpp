@@ -2,9 +2,8 @@
 // computing box writes the results, Enter elsewhere computes nothing, the focus order, bad input,
 // and each window opened from the main menu.
 
-#include "app/windows.h"
 #include "boxes.h"
-#include "ui/program.h"
+#include "programtest.h"
 #include "windowtest.h"
 
 #include <QLabel>
@@ -22,9 +21,8 @@ using windowtest::focusName;
 
 Q_DECLARE_METATYPE(ui::FormId)
 
-class TestGeometryWindows : public QObject {
+class TestGeometryWindows : public windowtest::ProgramTest {
     Q_OBJECT
-    std::unique_ptr<ui::Program> program;
 
     ui::Form& open(FormId id) {
         program->show(FormId::Form1); // the main menu stays open beside the tool windows
@@ -32,10 +30,6 @@ class TestGeometryWindows : public QObject {
     }
 
 private slots:
-    void initTestCase() { windowtest::prepare(); }
-    void init() { program = std::make_unique<ui::Program>(makeAnyForm); }
-    void cleanup() { program.reset(); }
-
     // Rows: the window, "box=text" typed in order, the boxes that get Enter one after the other,
     // and "box=text" shown afterwards.
     void enterInTheComputingBoxWritesTheResults_data() {

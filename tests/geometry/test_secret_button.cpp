@@ -2,9 +2,8 @@
 // size, reached from the keyboard, shown when the window is enlarged; it opens the secret
 // message and closes the window.
 
-#include "app/windows.h"
+#include "programtest.h"
 #include "ui/appearance.h"
-#include "ui/program.h"
 #include "windowtest.h"
 
 #include <QLineEdit>
@@ -14,10 +13,8 @@ using ui::FormId;
 using windowtest::control;
 using windowtest::focusName;
 
-class TestSecretButton : public QObject {
+class TestSecretButton : public windowtest::MainMenuTest {
     Q_OBJECT
-    std::unique_ptr<ui::Program> program;
-    ui::Form* menu = nullptr;
 
     // Opens the Pythagorean theorem window from the main menu, as a user does.
     ui::Form& openFromTheMenu() {
@@ -39,13 +36,6 @@ class TestSecretButton : public QObject {
     }
 
 private slots:
-    void initTestCase() { windowtest::prepare(); }
-    void init() {
-        program = std::make_unique<ui::Program>(makeAnyForm);
-        menu = &windowtest::open(*program, FormId::Form1);
-    }
-    void cleanup() { program.reset(); }
-
     void outOfViewAtTheOpeningSize() {
         ui::Form& form = openFromTheMenu();
         auto* secret = control<QPushButton>(form, "Command1");

@@ -2,11 +2,9 @@
 // The real program with its main menu open, and the clicks that lead from window to window, the
 // way a user reaches the info windows.
 
-#include "app/windows.h"
-#include "ui/program.h"
+#include "programtest.h"
 #include "windowtest.h"
 
-#include <memory>
 #include <QPushButton>
 #include <QStringList>
 
@@ -14,15 +12,11 @@ Q_DECLARE_METATYPE(ui::FormId)
 
 namespace menupath {
 
-class Session {
-public:
-    // A fresh program showing the main menu, as at start.
-    void start() {
-        program = std::make_unique<ui::Program>(makeAnyForm);
-        menu = &windowtest::open(*program, ui::FormId::Form1);
-    }
-    void stop() { program.reset(); }
+// A test on a fresh program showing the main menu, as at start, for every test function.
+class MenuPathTest : public windowtest::MainMenuTest {
+    Q_OBJECT
 
+protected:
     // Clicks a button of a loaded window with the mouse, in the middle of the button.
     void click(ui::Form& form, const QString& button) {
         QTest::mouseClick(windowtest::control(form, button), Qt::LeftButton);
@@ -56,9 +50,6 @@ public:
         const ui::Form* form = program->existing(id);
         return form ? form->window() : nullptr;
     }
-
-    std::unique_ptr<ui::Program> program;
-    ui::Form* menu = nullptr;
 };
 
 } // namespace menupath

@@ -10,18 +10,12 @@ using ui::FormId;
 using windowtest::control;
 using windowtest::focusName;
 
-class TestAboutWindow : public QObject {
+class TestAboutWindow : public menupath::MenuPathTest {
     Q_OBJECT
-    menupath::Session session;
 
-    ui::Form* openAbout() {
-        return session.clickOpening(*session.menu, "Command9", FormId::Form11);
-    }
+    ui::Form* openAbout() { return clickOpening(*menu, "Command9", FormId::Form11); }
 
 private slots:
-    void initTestCase() { windowtest::prepare(); }
-    void init() { session.start(); }
-    void cleanup() { session.stop(); }
 
     void showsWhoMadeItAndWhereToWrite() {
         ui::Form* about = openAbout();
@@ -39,7 +33,7 @@ private slots:
     void whateverHasTheFocusAndTabKeepsIt() {
         QVERIFY(openAbout());
         QCOMPARE(focusName(), "Command1");
-        QCOMPARE(menupath::Session::tabWalk(2), QStringList({"Whatever", "Whatever"}));
+        QCOMPARE(tabWalk(2), QStringList({"Whatever", "Whatever"}));
     }
 
     void whateverClosesOnlyTheAboutWindow_data() {
@@ -53,12 +47,12 @@ private slots:
         ui::Form* about = openAbout();
         QVERIFY(about);
         if (key == 0)
-            session.click(*about, "Command1");
+            click(*about, "Command1");
         else
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
-        QTRY_VERIFY(!session.isLoaded(FormId::Form11));
-        QVERIFY(session.menu->isLoaded());
-        QVERIFY(!session.program->hasEnded());
+        QTRY_VERIFY(!isLoaded(FormId::Form11));
+        QVERIFY(menu->isLoaded());
+        QVERIFY(!program->hasEnded());
     }
 
     void aboutClickedTwiceLeavesOneWindow() {
@@ -67,14 +61,14 @@ private slots:
         QWidget* first = about->window();
         QVERIFY(openAbout());
         QCOMPARE(about->window(), first);
-        QCOMPARE(session.program->loadedCount(), 2);
+        QCOMPARE(program->loadedCount(), 2);
     }
 
     void reopensWithTheSameTexts() {
         ui::Form* about = openAbout();
         QVERIFY(about);
         const QString credit = control<QLabel>(*about, "Label1")->text();
-        session.click(*about, "Command1");
+        click(*about, "Command1");
         QVERIFY(openAbout());
         QCOMPARE(control<QLabel>(*about, "Label1")->text(), credit);
         QCOMPARE(focusName(), "Command1");

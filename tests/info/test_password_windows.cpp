@@ -53,9 +53,8 @@ private:
 
 } // namespace
 
-class TestPasswordWindows : public QObject {
+class TestPasswordWindows : public menupath::MenuPathTest {
     Q_OBJECT
-    menupath::Session session;
     ui::Form* prompt = nullptr;
 
     QLineEdit* passwordBox() { return control<QLineEdit>(*prompt, "Text1"); }
@@ -63,34 +62,32 @@ class TestPasswordWindows : public QObject {
     ui::Form* attempt(const QString& typed, FormId opens) {
         passwordBox()->clear();
         windowtest::type(passwordBox(), typed);
-        return session.clickOpening(*prompt, "Command2", opens);
+        return clickOpening(*prompt, "Command2", opens);
     }
     ui::Form* openWrongPasswordWindow() { return attempt(password() + "x", FormId::Form14); }
 
-private slots:
-    void initTestCase() { windowtest::prepare(); }
-    void init() {
-        session.start();
+    void setUp() override {
+        MenuPathTest::setUp();
         prompt = nullptr;
-        ui::Form* notice = session.openNotice();
+        ui::Form* notice = openNotice();
         QVERIFY(notice);
         // Through the corner strip, as a mouse click finds it.
         QWidget* window = notice->window();
         QWidget* corner = window->childAt(2, window->height() - 2);
         QVERIFY(corner);
         QTest::mouseClick(corner, Qt::LeftButton, {}, QPoint(2, 1));
-        QVERIFY(session.isLoaded(FormId::Form12));
-        prompt = &windowtest::open(*session.program, FormId::Form12);
+        QVERIFY(isLoaded(FormId::Form12));
+        prompt = &windowtest::open(*program, FormId::Form12);
     }
-    void cleanup() { session.stop(); }
 
+private slots:
     void promptStartsEmptyWithTheFocusInTheBox() {
         QCOMPARE(prompt->window()->windowTitle(), "THE PASSWORD PLEASE!!!");
         QCOMPARE(control<QLabel>(*prompt, "Label1")->text(), "Password");
         QCOMPARE(passwordBox()->text(), "");
         QCOMPARE(passwordBox()->echoMode(), QLineEdit::Normal);
         QCOMPARE(focusName(), "Text1");
-        QCOMPARE(menupath::Session::tabWalk(3), QStringList({"Exit", "Ok", "Text1"}));
+        QCOMPARE(tabWalk(3), QStringList({"Exit", "Ok", "Text1"}));
     }
 
     void okOpensTheWindowThePasswordCalls_data() {
@@ -119,7 +116,7 @@ private slots:
         ui::Form* opened = attempt(typed, opens);
         QVERIFY(opened);
         QCOMPARE(opened->window()->windowTitle(), caption);
-        QVERIFY(!session.isLoaded(staysClosed));
+        QVERIFY(!isLoaded(staysClosed));
         QVERIFY(prompt->isLoaded());
         QCOMPARE(passwordBox()->text(), typed);
     }
@@ -130,15 +127,15 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(focusName(), "Command2");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        QVERIFY(session.isLoaded(FormId::Form13));
+        QVERIFY(isLoaded(FormId::Form13));
     }
 
     void enterInTheBoxChecksNothing() {
         windowtest::type(passwordBox(), password());
         QTest::keyClick(passwordBox(), Qt::Key_Return);
         QCOMPARE(passwordBox()->text(), password());
-        QVERIFY(!session.isLoaded(FormId::Form13));
-        QVERIFY(!session.isLoaded(FormId::Form14));
+        QVERIFY(!isLoaded(FormId::Form13));
+        QVERIFY(!isLoaded(FormId::Form14));
         QCOMPARE(focusName(), "Text1");
     }
 
@@ -149,7 +146,7 @@ private slots:
         QVERIFY(attempt("", FormId::Form14));
         QCOMPARE(wrong->window(), first);
         QCOMPARE(QApplication::activeWindow(), first);
-        QCOMPARE(session.program->loadedCount(), 3); // main menu, prompt, wrong-password window
+        QCOMPARE(program->loadedCount(), 3); // main menu, prompt, wrong-password window
     }
 
     void exitClosesOnlyThePrompt_data() {
@@ -162,9 +159,9 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(FormId, opened);
         QVERIFY(attempt(typed, opened));
-        session.click(*prompt, "Command1");
-        QVERIFY(!session.isLoaded(FormId::Form12));
-        QVERIFY(session.isLoaded(opened));
+        click(*prompt, "Command1");
+        QVERIFY(!isLoaded(FormId::Form12));
+        QVERIFY(isLoaded(opened));
     }
 
     void welcomeIsUnderlinedAndCloses() {
@@ -183,8 +180,8 @@ private slots:
             QCOMPARE(seen.pixelColor(x, 56), ink);
         QCOMPARE(seen.pixelColor(230, 56), greeting->palette().color(QPalette::Window));
         QCOMPARE(focusName(), "Command1");
-        session.click(*welcome, "Command1");
-        QVERIFY(!session.isLoaded(FormId::Form13));
+        click(*welcome, "Command1");
+        QVERIFY(!isLoaded(FormId::Form13));
         QVERIFY(prompt->isLoaded());
     }
 
@@ -208,10 +205,10 @@ private slots:
         QFETCH(int, key);
         ui::Form* wrong = openWrongPasswordWindow();
         QVERIFY(wrong);
-        WindowAtMessageBox during(*session.program, FormId::Form14);
+        WindowAtMessageBox during(*program, FormId::Form14);
         const auto seen = windowtest::answerMessageBox([&] {
             if (key == 0)
-                session.click(*wrong, "Command1");
+                click(*wrong, "Command1");
             else
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
         });
@@ -220,7 +217,7 @@ private slots:
         QCOMPARE(seen.title, "DIE DIE DIE");
         QCOMPARE(seen.icon, QMessageBox::Critical);
         QVERIFY(during.seenOpen);
-        QVERIFY(!session.isLoaded(FormId::Form14));
+        QVERIFY(!isLoaded(FormId::Form14));
         QVERIFY(prompt->isLoaded());
     }
 };

@@ -14,12 +14,11 @@ using ui::FormId;
 using windowtest::control;
 using windowtest::focusName;
 
-class TestSharewareWindows : public QObject {
+class TestSharewareWindows : public menupath::MenuPathTest {
     Q_OBJECT
-    menupath::Session session;
 
     ui::Form* openLamer(ui::Form& notice) {
-        return session.clickOpening(notice, "Command3", FormId::Form15);
+        return clickOpening(notice, "Command3", FormId::Form15);
     }
 
     // Clicks the notice where the corner strip shows, through whatever lies at that point.
@@ -32,12 +31,9 @@ class TestSharewareWindows : public QObject {
     }
 
 private slots:
-    void initTestCase() { windowtest::prepare(); }
-    void init() { session.start(); }
-    void cleanup() { session.stop(); }
 
     void noticeAsksForAContributionAndGivesTheAddress() {
-        ui::Form* notice = session.openNotice();
+        ui::Form* notice = openNotice();
         QVERIFY(notice);
         QCOMPARE(notice->window()->windowTitle(), "Register Info");
         QStringList lines;
@@ -51,9 +47,9 @@ private slots:
     }
 
     void noticeFocusAlternatesBetweenTheTwoButtons() {
-        QVERIFY(session.openNotice());
+        QVERIFY(openNotice());
         QCOMPARE(focusName(), "Command2");
-        QCOMPARE(menupath::Session::tabWalk(4),
+        QCOMPARE(tabWalk(4),
                  QStringList({"No Way", "Sure I'll register", "No Way", "Sure I'll register"}));
     }
 
@@ -72,24 +68,24 @@ private slots:
         QFETCH(QStringList, clicks);
         QFETCH(bool, noticeOpen);
         QFETCH(bool, lamerOpen);
-        ui::Form* notice = session.openNotice();
+        ui::Form* notice = openNotice();
         QVERIFY(notice);
         for (const QString& button : clicks)
-            session.click(*notice, button);
-        QCOMPARE(session.isLoaded(FormId::Form10), noticeOpen);
-        QCOMPARE(session.isLoaded(FormId::Form15), lamerOpen);
-        QVERIFY(session.menu->isLoaded());
+            click(*notice, button);
+        QCOMPARE(isLoaded(FormId::Form10), noticeOpen);
+        QCOMPARE(isLoaded(FormId::Form15), lamerOpen);
+        QVERIFY(menu->isLoaded());
     }
 
     void enterRightAfterOpeningClosesTheNotice() {
-        QVERIFY(session.openNotice());
+        QVERIFY(openNotice());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QVERIFY(!session.isLoaded(FormId::Form10));
-        QVERIFY(!session.isLoaded(FormId::Form15));
+        QVERIFY(!isLoaded(FormId::Form10));
+        QVERIFY(!isLoaded(FormId::Form15));
     }
 
     void noWayTwiceLeavesOneAnswer() {
-        ui::Form* notice = session.openNotice();
+        ui::Form* notice = openNotice();
         QVERIFY(notice);
         ui::Form* lamer = openLamer(*notice);
         QVERIFY(lamer);
@@ -97,7 +93,7 @@ private slots:
         QVERIFY(openLamer(*notice));
         QCOMPARE(lamer->window(), first);
         QCOMPARE(QApplication::activeWindow(), first);
-        QCOMPARE(session.program->loadedCount(), 3); // main menu, notice, answer
+        QCOMPARE(program->loadedCount(), 3); // main menu, notice, answer
     }
 
     // Under a palette whose buttons differ from its windows the strip keeps the window's colour.
@@ -107,7 +103,7 @@ private slots:
         distinct.setColor(QPalette::Window, QColor(236, 233, 216));
         distinct.setColor(QPalette::Button, QColor(200, 210, 230));
         QApplication::setPalette(distinct);
-        ui::Form* notice = session.openNotice();
+        ui::Form* notice = openNotice();
         QApplication::setPalette(usual);
         QVERIFY(notice);
         auto* corner = control<QPushButton>(*notice, "Command1");
@@ -119,37 +115,37 @@ private slots:
     }
 
     void clickOnTheCornerStripOpensThePrompt() {
-        ui::Form* notice = session.openNotice();
+        ui::Form* notice = openNotice();
         QVERIFY(notice);
         clickCornerStrip(*notice);
-        QVERIFY(!session.isLoaded(FormId::Form10));
-        QVERIFY(session.isLoaded(FormId::Form12));
-        QCOMPARE(session.windowOf(FormId::Form12)->windowTitle(), "THE PASSWORD PLEASE!!!");
-        QVERIFY(session.menu->isLoaded());
+        QVERIFY(!isLoaded(FormId::Form10));
+        QVERIFY(isLoaded(FormId::Form12));
+        QCOMPARE(windowOf(FormId::Form12)->windowTitle(), "THE PASSWORD PLEASE!!!");
+        QVERIFY(menu->isLoaded());
     }
 
     void cornerLeavesTheAnswerOpen() {
-        ui::Form* notice = session.openNotice();
+        ui::Form* notice = openNotice();
         QVERIFY(notice);
         QVERIFY(openLamer(*notice));
         clickCornerStrip(*notice);
-        QVERIFY(session.isLoaded(FormId::Form12));
-        QVERIFY(session.isLoaded(FormId::Form15));
-        QVERIFY(!session.isLoaded(FormId::Form10));
+        QVERIFY(isLoaded(FormId::Form12));
+        QVERIFY(isLoaded(FormId::Form15));
+        QVERIFY(!isLoaded(FormId::Form10));
     }
 
     // With the main menu closed the notice is the last window; the prompt still opens.
     void cornerOfTheLastOpenWindowStillOpensThePrompt() {
-        ui::Form* notice = session.openNotice();
+        ui::Form* notice = openNotice();
         QVERIFY(notice);
-        QVERIFY(session.menu->window()->close());
+        QVERIFY(menu->window()->close());
         clickCornerStrip(*notice);
-        QVERIFY(session.isLoaded(FormId::Form12));
-        QVERIFY(!session.program->hasEnded());
+        QVERIFY(isLoaded(FormId::Form12));
+        QVERIFY(!program->hasEnded());
     }
 
     void answerTextsAndFocusOrder() {
-        ui::Form* notice = session.openNotice();
+        ui::Form* notice = openNotice();
         QVERIFY(notice);
         ui::Form* lamer = openLamer(*notice);
         QVERIFY(lamer);
@@ -159,18 +155,18 @@ private slots:
         QCOMPARE(mustBe->text(), "You must be ");
         QVERIFY(mustBe->alignment() & Qt::AlignHCenter);
         QCOMPARE(focusName(), "Picture1");
-        QCOMPARE(menupath::Session::tabWalk(4),
+        QCOMPARE(tabWalk(4),
                  QStringList({"Picture2", "Now lets try AGAIN", "Picture1", "Picture2"}));
     }
 
     void tryAgainClosesOnlyTheAnswer() {
-        ui::Form* notice = session.openNotice();
+        ui::Form* notice = openNotice();
         QVERIFY(notice);
         ui::Form* lamer = openLamer(*notice);
         QVERIFY(lamer);
-        session.click(*lamer, "Command1");
-        QVERIFY(!session.isLoaded(FormId::Form15));
-        QVERIFY(session.isLoaded(FormId::Form10));
+        click(*lamer, "Command1");
+        QVERIFY(!isLoaded(FormId::Form15));
+        QVERIFY(isLoaded(FormId::Form10));
     }
 
     // Each box shows its banner at its own size from the top-left inside its border; the rows
@@ -186,7 +182,7 @@ private slots:
     void bannersShowUnscaledFromTheTopLeft() {
         QFETCH(QString, box);
         QFETCH(QString, picture);
-        ui::Form* notice = session.openNotice();
+        ui::Form* notice = openNotice();
         QVERIFY(notice);
         ui::Form* lamer = openLamer(*notice);
         QVERIFY(lamer);

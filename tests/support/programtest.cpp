@@ -1,0 +1,26 @@
+#include "programtest.h"
+
+#include "app/windows.h"
+#include "windowtest.h"
+
+namespace windowtest {
+
+void ProgramTest::initTestCase() {
+    prepare();
+}
+
+void ProgramTest::init() {
+    program = std::make_unique<ui::Program>(makeAnyForm);
+    setUp();
+}
+
+void ProgramTest::cleanup() {
+    program.reset();
+    tearDown();
+}
+
+void MainMenuTest::setUp() {
+    menu = &open(*program, ui::FormId::Form1);
+}
+
+} // namespace windowtest
