@@ -172,6 +172,7 @@ private:
 void TestMonkey::initTestCase() {
     windowtest::prepare();
     previousHandler = qInstallMessageHandler(quietPlatformNotes);
+    watchForMessageBoxes();
 }
 
 // Once with each decimal separator the windows must handle.
@@ -194,17 +195,16 @@ void TestMonkey::randomUse() {
     programsStarted_ = messageBoxes_ = 0;
     pendingCharacters_.clear();
     random_.seed(seed);
-    watchForMessageBoxes();
+    boxWatcher_.start();
     startProgram();
     for (int n = 1; n <= steps; n++) {
         step();
         QCoreApplication::processEvents();
-        if (buttonHeldDown() && !QTest::qWaitFor([this] { return !buttonHeldDown(); }, 2000))
-            QFAIL("a button stays pressed");
+        const bool released = QTest::qWaitFor([this] { return !buttonHeldDown(); }, 2000);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (program_->hasEnded())
             startProgram();
-        const QString broken = brokenRule();
+        const QString broken = released ? brokenRule() : QStringLiteral("a button stays pressed");
         if (!broken.isEmpty()) {
             qWarning("after step %d of seed %llu: %s\nthe last steps:\n  %s", n, seed,
                      qPrintable(broken),
@@ -246,7 +246,6 @@ void TestMonkey::watchForMessageBoxes() {
             misplacedBoxes_ += wrong;
         dismiss(*box);
     });
-    boxWatcher_.start();
 }
 
 void TestMonkey::step() {
