@@ -11,6 +11,7 @@
 using ui::FormId;
 using windowtest::control;
 using windowtest::focusName;
+using windowtest::visibleWindows;
 
 Q_DECLARE_METATYPE(ui::FormId)
 
@@ -18,12 +19,6 @@ class TestMainMenu : public windowtest::MainMenuTest {
     Q_OBJECT
 
     QWidget* button(const char* name) { return control(*menu, name); }
-    int visibleWindows() const {
-        int visible = 0;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            visible += top->isVisible() ? 1 : 0;
-        return visible;
-    }
 
 private slots:
     void startShowsOnlyTheMainMenu() {
@@ -50,12 +45,7 @@ private slots:
     }
 
     void tabWalksTheButtonsAndWrapsAround() {
-        QStringList order;
-        for (int i = 0; i < 11; i++) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            order << static_cast<QPushButton*>(QApplication::focusWidget())->text();
-        }
-        QCOMPARE(order,
+        QCOMPARE(windowtest::tabCaptions(11),
                  QStringList({"Pyhagorean Theorem", "Calculator", "Distance Formula", "Conversions",
                               "Midpoint Formulas", "Registering Info", "About", "2-D Figures",
                               "3-D Figures", "Exit", "Pyhagorean Theorem"}));

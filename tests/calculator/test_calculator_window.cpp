@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 using ui::FormId;
+using windowtest::click;
 using windowtest::control;
 using windowtest::focusName;
 
@@ -34,11 +35,6 @@ class TestCalculatorWindow : public windowtest::ProgramTest {
     Q_OBJECT
 
     QString readout(ui::Form& calculator) { return control<QLabel>(calculator, "Readout")->text(); }
-    void click(ui::Form& form, const QString& name) {
-        QWidget* key = control(form, name);
-        QVERIFY2(key, qPrintable(name));
-        QTest::mouseClick(key, Qt::LeftButton);
-    }
     // Clicks the keys one after another; the display after each.
     QStringList clickKeys(ui::Form& calculator, const QStringList& keys) {
         QStringList seen;
@@ -47,12 +43,6 @@ class TestCalculatorWindow : public windowtest::ProgramTest {
             seen << readout(calculator);
         }
         return seen;
-    }
-    int calculatorWindows() const {
-        int windows = 0;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            windows += top->isVisible() && top->objectName() == u"Calculator" ? 1 : 0;
-        return windows;
     }
 
     void tearDown() override {
@@ -74,13 +64,9 @@ private slots:
 
     void tabFollowsTheKeypadOrder() {
         windowtest::open(*program, FormId::Calculator);
-        QStringList captions;
-        for (int i = 0; i < 21; i++) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            captions << static_cast<QPushButton*>(QApplication::focusWidget())->text();
-        }
-        QCOMPARE(captions, QStringList({"1", "2", "3", "4", "5", "6", "7", "8",     "9", "C", "CE",
-                                        "+", "-", "X", "/", "=", "%", ".", "Close", "0", "1"}));
+        QCOMPARE(windowtest::tabCaptions(21),
+                 QStringList({"1", "2", "3", "4", "5", "6", "7", "8",     "9", "C", "CE",
+                              "+", "-", "X", "/", "=", "%", ".", "Close", "0", "1"}));
     }
 
     void spaceAndEnterPressTheFocusedKeyOnly() {
@@ -186,7 +172,7 @@ private slots:
         ui::Form& calculator = *program->form(FormId::Calculator);
         clickKeys(calculator, {"1", "2"});
         click(menu, "Command4");
-        QCOMPARE(calculatorWindows(), 1);
+        QCOMPARE(windowtest::visibleWindows("Calculator"), 1);
         QCOMPARE(program->loadedCount(), 2);
         QCOMPARE(readout(calculator), "12.");
     }

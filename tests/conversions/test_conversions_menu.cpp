@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 using ui::FormId;
+using windowtest::click;
 using windowtest::control;
 using windowtest::focusName;
 
@@ -20,9 +21,6 @@ class TestConversionsMenu : public windowtest::MainMenuTest {
     ui::Form& openChooser() {
         QTest::mouseClick(control(*menu, "Command6"), Qt::LeftButton);
         return windowtest::open(*program, FormId::Form6);
-    }
-    void click(ui::Form& form, const QString& button) {
-        QTest::mouseClick(control(form, button), Qt::LeftButton);
     }
 
 private slots:
@@ -118,12 +116,8 @@ private slots:
 
     void tabFollowsTabIndexNotPosition() {
         openChooser();
-        QStringList order;
-        for (int i = 0; i < 4; i++) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            order << static_cast<QPushButton*>(QApplication::focusWidget())->text();
-        }
-        QCOMPARE(order, QStringList({"Length", "Close", "Oct, hex, and decimal", "Temperature"}));
+        QCOMPARE(windowtest::tabCaptions(4),
+                 QStringList({"Length", "Close", "Oct, hex, and decimal", "Temperature"}));
     }
 
     void enterOnTheFocusedButtonPicksItsTool() {

@@ -102,8 +102,7 @@ class TestLengthWindow : public windowtest::ProgramTest {
     }
     void typeAndEnter(const QString& name, const QString& text) {
         box(name)->setFocus();
-        windowtest::type(box(name), text);
-        QTest::keyClick(box(name), Qt::Key_Return);
+        windowtest::typeAndEnter(box(name), text);
     }
     void fillEveryBox() {
         for (int i = 1; i <= 8; i++)
@@ -116,11 +115,7 @@ private slots:
     void opensEmptyAndTabsThroughTheBoxesInOrder() {
         QCOMPARE(window->window()->windowTitle(), "Length");
         QCOMPARE(allTexts(), QStringList(8, QString()));
-        QStringList order{focusName()};
-        for (int i = 0; i < 9; i++) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            order << focusName();
-        }
+        const QStringList order = QStringList{focusName()} + windowtest::tabNames(9);
         QCOMPARE(order, QStringList({"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7",
                                      "Text8", "Command1", "Text1"}));
     }

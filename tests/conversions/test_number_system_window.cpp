@@ -92,18 +92,9 @@ private slots:
         QFETCH(QString, selected);
         choose(selected);
         number()->setFocus();
-        QStringList forward;
-        for (int i = 0; i < 3; i++) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            forward << focusName();
-        }
-        QCOMPARE(forward, QStringList({selected, "cmdClose", "txtNumber"}));
-        QStringList backward;
-        for (int i = 0; i < 3; i++) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-            backward << focusName();
-        }
-        QCOMPARE(backward, QStringList({"cmdClose", selected, "txtNumber"}));
+        QCOMPARE(windowtest::tabNames(3), QStringList({selected, "cmdClose", "txtNumber"}));
+        QCOMPARE(windowtest::tabNames(3, Qt::Key_Backtab),
+                 QStringList({"cmdClose", selected, "txtNumber"}));
         QCOMPARE(selectedOption(), selected);
     }
 

@@ -15,10 +15,6 @@ class TestTemperatureWindow : public windowtest::ProgramTest {
     ui::Form* window = nullptr;
 
     QLineEdit* box(const char* name) { return control<QLineEdit>(*window, name); }
-    void typeAndEnter(const char* name, const QString& text) {
-        windowtest::type(box(name), text);
-        QTest::keyClick(box(name), Qt::Key_Return);
-    }
 
     void setUp() override { window = &windowtest::open(*program, FormId::Form7); }
 
@@ -51,7 +47,7 @@ private slots:
     void enterInCelsiusWritesFahrenheit() {
         QFETCH(QString, celsius);
         QFETCH(QString, fahrenheit);
-        typeAndEnter("Text1", celsius);
+        windowtest::typeAndEnter(box("Text1"), celsius);
         QCOMPARE(box("Text2")->text(), fahrenheit);
         QCOMPARE(box("Text1")->text(), celsius);
     }
@@ -72,7 +68,7 @@ private slots:
         QFETCH(QString, fahrenheit);
         QFETCH(QString, celsius);
         box("Text2")->setFocus();
-        typeAndEnter("Text2", fahrenheit);
+        windowtest::typeAndEnter(box("Text2"), fahrenheit);
         QCOMPARE(box("Text1")->text(), celsius);
         QCOMPARE(box("Text2")->text(), fahrenheit);
     }
@@ -85,7 +81,7 @@ private slots:
 
     void resultReplacesWhatTheOtherBoxHeld() {
         windowtest::type(box("Text2"), "stale");
-        typeAndEnter("Text1", "100");
+        windowtest::typeAndEnter(box("Text1"), "100");
         QCOMPARE(box("Text2")->text(), "212");
     }
 
@@ -144,7 +140,7 @@ private slots:
 
     void closeUnloadsAndTheNextOpeningIsEmpty() {
         program->show(FormId::Form1); // keeps the program running
-        typeAndEnter("Text1", "100");
+        windowtest::typeAndEnter(box("Text1"), "100");
         QTest::mouseClick(control(*window, "Command1"), Qt::LeftButton);
         QVERIFY(!window->isLoaded());
         windowtest::open(*program, FormId::Form7);

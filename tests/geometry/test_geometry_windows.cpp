@@ -273,11 +273,8 @@ private slots:
         QFETCH(FormId, id);
         QFETCH(QStringList, order);
         open(id);
-        QStringList seen{focusName()};
-        while (seen.size() < order.size()) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            seen << focusName();
-        }
+        const QStringList seen =
+            QStringList{focusName()} + windowtest::tabNames(int(order.size()) - 1);
         QCOMPARE(seen, order);
     }
 

@@ -73,10 +73,7 @@ private slots:
         QTRY_VERIFY(!program->isLoaded(FormId::Form2));
         QVERIFY(secretMessageShows());
         QCOMPARE(program->existing(FormId::Form16)->window(), first);
-        int secretWindows = 0;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            secretWindows += top->isVisible() && top->objectName() == "Form16" ? 1 : 0;
-        QCOMPARE(secretWindows, 1);
+        QCOMPARE(windowtest::visibleWindows("Form16"), 1);
     }
 
     // Enlarged to a client area of 7455 x 6135 twips, the window shows the whole button; a click

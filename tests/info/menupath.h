@@ -5,7 +5,6 @@
 #include "programtest.h"
 #include "windowtest.h"
 
-#include <QPushButton>
 #include <QStringList>
 
 Q_DECLARE_METATYPE(ui::FormId)
@@ -17,14 +16,10 @@ class MenuPathTest : public windowtest::MainMenuTest {
     Q_OBJECT
 
 protected:
-    // Clicks a button of a loaded window with the mouse, in the middle of the button.
-    void click(ui::Form& form, const QString& button) {
-        QTest::mouseClick(windowtest::control(form, button), Qt::LeftButton);
-    }
     // Clicks the button and, when the click has loaded the window `opens`, waits until that
     // window is active; nullptr when it did not load.
     ui::Form* clickOpening(ui::Form& form, const QString& button, ui::FormId opens) {
-        click(form, button);
+        windowtest::click(form, button);
         if (!program->isLoaded(opens))
             return nullptr;
         return &windowtest::open(*program, opens);
@@ -32,18 +27,6 @@ protected:
 
     // The shareware notice, from the main menu's "Registering Info".
     ui::Form* openNotice() { return clickOpening(*menu, "Command8", ui::FormId::Form10); }
-
-    // The caption of the focused button or the name of the focused control, for each of
-    // `presses` Tab presses.
-    static QStringList tabWalk(int presses) {
-        QStringList walked;
-        for (int i = 0; i < presses; i++) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
-            walked << (button ? button->text() : windowtest::focusName());
-        }
-        return walked;
-    }
 
     bool isLoaded(ui::FormId id) const { return program->isLoaded(id); }
     QWidget* windowOf(ui::FormId id) const {

@@ -7,8 +7,10 @@
 #include <QLabel>
 
 using ui::FormId;
+using windowtest::click;
 using windowtest::control;
 using windowtest::focusName;
+using windowtest::tabCaptions;
 
 class TestAboutWindow : public menupath::MenuPathTest {
     Q_OBJECT
@@ -33,7 +35,7 @@ private slots:
     void whateverHasTheFocusAndTabKeepsIt() {
         QVERIFY(openAbout());
         QCOMPARE(focusName(), "Command1");
-        QCOMPARE(tabWalk(2), QStringList({"Whatever", "Whatever"}));
+        QCOMPARE(tabCaptions(2), QStringList({"Whatever", "Whatever"}));
     }
 
     void whateverClosesOnlyTheAboutWindow_data() {

@@ -9,8 +9,10 @@
 #include <QMessageBox>
 
 using ui::FormId;
+using windowtest::click;
 using windowtest::control;
 using windowtest::focusName;
+using windowtest::tabCaptions;
 
 namespace {
 
@@ -87,7 +89,7 @@ private slots:
         QCOMPARE(passwordBox()->text(), "");
         QCOMPARE(passwordBox()->echoMode(), QLineEdit::Normal);
         QCOMPARE(focusName(), "Text1");
-        QCOMPARE(tabWalk(3), QStringList({"Exit", "Ok", "Text1"}));
+        QCOMPARE(tabCaptions(3), QStringList({"Exit", "Ok", "Text1"}));
     }
 
     void okOpensTheWindowThePasswordCalls_data() {

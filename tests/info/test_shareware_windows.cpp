@@ -11,8 +11,10 @@
 #include <QPalette>
 
 using ui::FormId;
+using windowtest::click;
 using windowtest::control;
 using windowtest::focusName;
+using windowtest::tabCaptions;
 
 class TestSharewareWindows : public menupath::MenuPathTest {
     Q_OBJECT
@@ -49,7 +51,7 @@ private slots:
     void noticeFocusAlternatesBetweenTheTwoButtons() {
         QVERIFY(openNotice());
         QCOMPARE(focusName(), "Command2");
-        QCOMPARE(tabWalk(4),
+        QCOMPARE(tabCaptions(4),
                  QStringList({"No Way", "Sure I'll register", "No Way", "Sure I'll register"}));
     }
 
@@ -155,7 +157,7 @@ private slots:
         QCOMPARE(mustBe->text(), "You must be ");
         QVERIFY(mustBe->alignment() & Qt::AlignHCenter);
         QCOMPARE(focusName(), "Picture1");
-        QCOMPARE(tabWalk(4),
+        QCOMPARE(tabCaptions(4),
                  QStringList({"Picture2", "Now lets try AGAIN", "Picture1", "Picture2"}));
     }
 

@@ -3,6 +3,7 @@
 #include "ui/appearance.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QTimer>
 
 namespace windowtest {
@@ -39,9 +40,41 @@ MessageBoxSeen answerMessageBox(const std::function<void()>& action) {
     return seen;
 }
 
+void click(ui::Form& form, const QString& name) {
+    QWidget* target = control(form, name);
+    QVERIFY2(target, qPrintable(name));
+    QTest::mouseClick(target, Qt::LeftButton);
+}
+
 QString focusName() {
     QWidget* focused = QApplication::focusWidget();
     return focused ? focused->objectName() : QString();
+}
+
+QStringList tabCaptions(int presses) {
+    QStringList walked;
+    for (int i = 0; i < presses; i++) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        walked << (button ? button->text() : focusName());
+    }
+    return walked;
+}
+
+QStringList tabNames(int presses, Qt::Key key) {
+    QStringList walked;
+    for (int i = 0; i < presses; i++) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        walked << focusName();
+    }
+    return walked;
+}
+
+int visibleWindows(const QString& name) {
+    int visible = 0;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        visible += top->isVisible() && (name.isNull() || top->objectName() == name) ? 1 : 0;
+    return visible;
 }
 
 ui::Form& open(ui::Program& program, ui::FormId id) {
@@ -60,6 +93,11 @@ ui::Form& open(ui::Program& program, ui::FormId id) {
 
 void type(QWidget* widget, const QString& text) {
     QTest::keyClicks(widget, text);
+}
+
+void typeAndEnter(QWidget* widget, const QString& text) {
+    type(widget, text);
+    QTest::keyClick(widget, Qt::Key_Return);
 }
 
 } // namespace windowtest

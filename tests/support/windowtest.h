@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 
 namespace windowtest {
@@ -40,13 +41,30 @@ template <class Widget = QWidget> Widget* control(ui::Form& form, const QString&
     return found;
 }
 
+// Clicks the control with the left mouse button, in its middle; fails the test when it is missing.
+void click(ui::Form& form, const QString& name);
+
 // The object name of the widget that has the keyboard focus ("" if none).
 QString focusName();
+
+// Presses Tab on the focused widget `presses` times; after each press the caption of the focused
+// button, or the object name of the focused control that is no button.
+QStringList tabCaptions(int presses);
+
+// Presses the key (Tab or Backtab) on the focused widget `presses` times; after each press the
+// object name of the focused control.
+QStringList tabNames(int presses, Qt::Key key = Qt::Key_Tab);
+
+// How many top-level windows are visible; with a name, only the windows of that object name.
+int visibleWindows(const QString& name = QString());
 
 // Shows a window through the program and waits until it is exposed and active.
 ui::Form& open(ui::Program& program, ui::FormId id);
 
 // Types the text into the widget key by key.
 void type(QWidget* widget, const QString& text);
+
+// Types the text into the widget key by key, then presses Enter on it.
+void typeAndEnter(QWidget* widget, const QString& text);
 
 } // namespace windowtest

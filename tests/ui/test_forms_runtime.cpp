@@ -128,11 +128,7 @@ private slots:
     void focusStartsOnLowestTabIndex() { QCOMPARE(focusName(), "Command2"); }
 
     void tabFollowsTabIndexAcrossTheFrame() {
-        QStringList order;
-        for (int i = 0; i < 10; i++) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            order << focusName();
-        }
+        const QStringList order = windowtest::tabNames(10);
         // Labels, frames and the button that is no tab stop are skipped; after the last, the first.
         QCOMPARE(order, QStringList({"Text2", "Command1", "Text1", "Key(0)", "Key(1)", "Option1",
                                      "Hidden", "Command2", "Text2", "Command1"}));
