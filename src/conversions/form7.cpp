@@ -1,7 +1,7 @@
 #include "conversions/form7.h"
 
-#include "conversions/enterkey.h"
 #include "conversions/temperature.h"
+#include "ui/enterkey.h"
 
 using namespace ui;
 
@@ -25,14 +25,14 @@ void Form7::connectHandlers() {
 }
 
 void Form7::text1KeyPress(int& code) {
-    if (!conversions::takeEnter(code))
+    if (!takeEnter(code))
         return;
     if (const auto celsius = numberIn("Text1"))
         writeResults("Text1", {{"Text2", conversions::celsiusToFahrenheit(*celsius)}});
 }
 
 void Form7::text2KeyPress(int& code) {
-    if (!conversions::takeEnter(code))
+    if (!takeEnter(code))
         return;
     if (const auto fahrenheit = numberIn("Text2"))
         writeResults("Text2", {{"Text1", conversions::fahrenheitToCelsius(*fahrenheit)}});

@@ -1,6 +1,6 @@
 #include "conversions/form8.h"
 
-#include "conversions/enterkey.h"
+#include "ui/enterkey.h"
 
 using namespace ui;
 using conversions::LengthUnit;
@@ -54,7 +54,7 @@ void Form8::connectHandlers() {
 }
 
 template <LengthUnit source> void Form8::textKeyPress(int& code) {
-    if (conversions::takeEnter(code))
+    if (takeEnter(code))
         convertFrom(source);
 }
 

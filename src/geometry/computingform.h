@@ -1,7 +1,8 @@
 #pragma once
-// What the computing windows of the geometry family share: the Enter key of a computing box,
-// and reading several boxes for one computation.
+// What the computing windows of the geometry family share: reading several boxes for one
+// computation, and the Enter key of a computing box (ui/enterkey.h).
 
+#include "ui/enterkey.h"
 #include "ui/form.h"
 
 #include <array>
@@ -10,17 +11,6 @@
 #include <optional>
 
 namespace geometry {
-
-// The character code of the Enter key.
-inline constexpr int enterKey = 13;
-
-// The Enter key in a computing box: Enter (13) is consumed by turning it into 0, and a code of
-// 0 (Enter, or a key that arrives with code 0) asks for the computation.
-inline bool enterConsumed(int& code) {
-    if (code == enterKey)
-        code = 0;
-    return code == 0;
-}
 
 class ComputingForm : public ui::Form {
 protected:

@@ -28,7 +28,7 @@ void Form17::connectHandlers() {
 
 // The sphere. Both results are checked before either is written.
 void Form17::text5KeyPress(int& code) {
-    if (!geometry::enterConsumed(code))
+    if (!takeEnter(code))
         return;
     const auto r = numberIn("Text5");
     if (!r)

@@ -54,7 +54,7 @@ void Form18::connectHandlers() {
 
 // The circle. Both results are checked before either is written.
 void Form18::text1KeyPress(int& code) {
-    if (!geometry::enterConsumed(code))
+    if (!takeEnter(code))
         return;
     const auto r = numberIn("Text1");
     if (!r)
@@ -65,7 +65,7 @@ void Form18::text1KeyPress(int& code) {
 
 // The trapezoid area is still in development: Enter is swallowed and nothing else happens.
 void Form18::text6KeyPress(int& code) {
-    geometry::enterConsumed(code);
+    takeEnter(code);
 }
 
 void Form18::closeClick() {

@@ -35,7 +35,7 @@ void Form2::connectHandlers() {
 }
 
 void Form2::text2KeyPress(int& code) {
-    if (!geometry::enterConsumed(code))
+    if (!takeEnter(code))
         return;
     const auto legs = numbersIn(legBoxes);
     if (!legs)

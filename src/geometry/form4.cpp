@@ -44,7 +44,7 @@ void Form4::connectHandlers() {
 
 // The distance in the plane; the z boxes are not read.
 void Form4::text6KeyPress(int& code) {
-    if (code != geometry::enterKey)
+    if (code != enterKey)
         return;
     const auto read = numbersIn(planeBoxes);
     if (!read)
@@ -56,7 +56,7 @@ void Form4::text6KeyPress(int& code) {
 
 // The distance in space.
 void Form4::text7KeyPress(int& code) {
-    if (code != geometry::enterKey)
+    if (code != enterKey)
         return;
     const auto read = numbersIn(spaceBoxes);
     if (!read)

@@ -47,7 +47,7 @@ void Form9::connectHandlers() {
 // All four coordinates are read before either result is written, so that a box without a
 // number leaves both results as they were.
 void Form9::text4KeyPress(int& code) {
-    if (!geometry::enterConsumed(code))
+    if (!takeEnter(code))
         return;
     const auto ac = numbersIn(xBoxes);
     if (!ac)
