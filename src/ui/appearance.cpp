@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <QApplication>
+#include <QPixmapCache>
 #include <QStyleFactory>
 
 namespace ui {
@@ -39,6 +40,11 @@ void prepareApplication(QApplication& app) {
         QApplication::setStyle(fusion);
     QApplication::setFont(defaultFont());
     app.setQuitOnLastWindowClosed(false);
+    // No pixmap cache. The style would keep a picture of each control it draws, keyed by the
+    // control's palette; a window's palettes are new at every load, so the cache would fill with
+    // pictures never drawn again, and their keys outlive even a clear. Drawing a control afresh
+    // costs microseconds.
+    QPixmapCache::setCacheLimit(0);
 }
 
 } // namespace ui

@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
-#include <QPixmapCache>
 #include <QWidget>
 
 #ifdef __GLIBC__
@@ -213,9 +212,6 @@ void Form::unload() {
     // free in the middle of the heap would stay with the process for the whole run.
     QObject::connect(window, &QObject::destroyed, [] { malloc_trim(0); });
 #endif
-    // The style keeps pictures of drawn controls, keyed by their palettes; this window's
-    // palettes are never seen again, so without this its pictures pile up at every load.
-    QPixmapCache::clear();
     program_.formUnloaded();
 }
 
