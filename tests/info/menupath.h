@@ -25,6 +25,22 @@ protected:
         return &windowtest::open(*program, opens);
     }
 
+    // Rows "key" of the ways a user presses a window's button: a mouse click on it (0), or Enter
+    // or Space on the control that has the focus right after the window opened.
+    static void addButtonPresses() {
+        QTest::addColumn<int>("key"); // 0: a mouse click
+        QTest::newRow("mouse click") << 0;
+        QTest::newRow("enter right after opening") << int(Qt::Key_Return);
+        QTest::newRow("space right after opening") << int(Qt::Key_Space);
+    }
+    // Presses the button the way a row of addButtonPresses says.
+    static void press(ui::Form& form, const QString& button, int key) {
+        if (key == 0)
+            windowtest::click(form, button);
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    }
+
     // The shareware notice, from the main menu's "Registering Info".
     ui::Form* openNotice() { return clickOpening(*menu, "Command8", ui::FormId::Form10); }
 

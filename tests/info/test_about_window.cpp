@@ -38,20 +38,12 @@ private slots:
         QCOMPARE(tabCaptions(2), QStringList({"Whatever", "Whatever"}));
     }
 
-    void whateverClosesOnlyTheAboutWindow_data() {
-        QTest::addColumn<int>("key"); // 0: a mouse click
-        QTest::newRow("mouse click") << 0;
-        QTest::newRow("enter right after opening") << int(Qt::Key_Return);
-        QTest::newRow("space right after opening") << int(Qt::Key_Space);
-    }
+    void whateverClosesOnlyTheAboutWindow_data() { addButtonPresses(); }
     void whateverClosesOnlyTheAboutWindow() {
         QFETCH(int, key);
         ui::Form* about = openAbout();
         QVERIFY(about);
-        if (key == 0)
-            click(*about, "Command1");
-        else
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        press(*about, "Command1", key);
         QTRY_VERIFY(!isLoaded(FormId::Form11));
         QVERIFY(menu->isLoaded());
         QVERIFY(!program->hasEnded());

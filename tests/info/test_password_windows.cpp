@@ -197,23 +197,13 @@ private slots:
         QCOMPARE(focusName(), "Command1");
     }
 
-    void wrongPasswordWindowClosesAfterItsMessage_data() {
-        QTest::addColumn<int>("key"); // 0: a mouse click
-        QTest::newRow("mouse click") << 0;
-        QTest::newRow("enter right after opening") << int(Qt::Key_Return);
-        QTest::newRow("space right after opening") << int(Qt::Key_Space);
-    }
+    void wrongPasswordWindowClosesAfterItsMessage_data() { addButtonPresses(); }
     void wrongPasswordWindowClosesAfterItsMessage() {
         QFETCH(int, key);
         ui::Form* wrong = openWrongPasswordWindow();
         QVERIFY(wrong);
         WindowAtMessageBox during(*program, FormId::Form14);
-        const auto seen = windowtest::answerMessageBox([&] {
-            if (key == 0)
-                click(*wrong, "Command1");
-            else
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
-        });
+        const auto seen = windowtest::answerMessageBox([&] { press(*wrong, "Command1", key); });
         QVERIFY(seen.shown);
         QCOMPARE(seen.text, "U SUCK");
         QCOMPARE(seen.title, "DIE DIE DIE");
