@@ -17,7 +17,6 @@
 #include <QStyleOptionButton>
 
 using ui::FormId;
-Q_DECLARE_METATYPE(ui::FormId)
 
 namespace {
 

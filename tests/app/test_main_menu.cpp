@@ -13,8 +13,6 @@ using windowtest::control;
 using windowtest::focusName;
 using windowtest::visibleWindows;
 
-Q_DECLARE_METATYPE(ui::FormId)
-
 class TestMainMenu : public windowtest::MainMenuTest {
     Q_OBJECT
 

@@ -12,8 +12,6 @@ using windowtest::click;
 using windowtest::control;
 using windowtest::focusName;
 
-Q_DECLARE_METATYPE(ui::FormId)
-
 class TestConversionsMenu : public windowtest::MainMenuTest {
     Q_OBJECT
 

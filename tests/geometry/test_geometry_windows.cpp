@@ -19,8 +19,6 @@ using ui::FormId;
 using windowtest::control;
 using windowtest::focusName;
 
-Q_DECLARE_METATYPE(ui::FormId)
-
 class TestGeometryWindows : public windowtest::ProgramTest {
     Q_OBJECT
 

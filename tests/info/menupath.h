@@ -7,8 +7,6 @@
 
 #include <QStringList>
 
-Q_DECLARE_METATYPE(ui::FormId)
-
 namespace menupath {
 
 // A test on a fresh program showing the main menu, as at start, for every test function.

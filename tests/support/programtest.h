@@ -7,7 +7,11 @@
 #include "ui/program.h"
 
 #include <memory>
+#include <QMetaType>
 #include <QObject>
+
+// Window ids in the columns of test data tables.
+Q_DECLARE_METATYPE(ui::FormId)
 
 namespace windowtest {
 
