@@ -92,7 +92,9 @@ test)
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"
     cd ..
     if [ "${CI:-}" = true ]; then
+        echo "== The suite again, with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan)"
         test_sanitized
+        echo "== The fuzz targets, 60 seconds each (build-fuzz)"
         fuzz 60
     fi
     ;;
