@@ -16,10 +16,7 @@ class TestConversionsMenu : public windowtest::MainMenuTest {
     Q_OBJECT
 
     // Opens the chooser the way the user does: "Conversions" on the main menu.
-    ui::Form& openChooser() {
-        QTest::mouseClick(control(*menu, "Command6"), Qt::LeftButton);
-        return windowtest::open(*program, FormId::Form6);
-    }
+    ui::Form& openChooser() { return openByClicking(*menu, "Command6", FormId::Form6); }
 
 private slots:
     void mainMenuOpensTheChooser() {

@@ -60,8 +60,7 @@ class TestNumberSystemWindow : public windowtest::ProgramTest {
         QTest::mouseClick(control(*window, "cmdClose"), Qt::LeftButton);
         QVERIFY(!window->isLoaded());
         ui::Form& chooser = windowtest::open(*program, FormId::Form6);
-        QTest::mouseClick(control(chooser, "Command4"), Qt::LeftButton);
-        windowtest::open(*program, FormId::frmNumber);
+        openByClicking(chooser, "Command4", FormId::frmNumber);
     }
 
     void setUp() override {

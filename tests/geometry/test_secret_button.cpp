@@ -17,10 +17,7 @@ class TestSecretButton : public windowtest::MainMenuTest {
     Q_OBJECT
 
     // Opens the Pythagorean theorem window from the main menu, as a user does.
-    ui::Form& openFromTheMenu() {
-        QTest::mouseClick(control(*menu, "Command2"), Qt::LeftButton);
-        return windowtest::open(*program, FormId::Form2);
-    }
+    ui::Form& openFromTheMenu() { return openByClicking(*menu, "Command2", FormId::Form2); }
     // From the first box to "Close", then one Tab more.
     void tabToSecret() {
         for (const char* expected : {"Text2", "Text3", "Command2", "Command1"}) {

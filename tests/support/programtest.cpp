@@ -19,6 +19,11 @@ void ProgramTest::cleanup() {
     tearDown();
 }
 
+ui::Form& ProgramTest::openByClicking(ui::Form& form, const QString& button, ui::FormId opens) {
+    click(form, button);
+    return open(*program, opens);
+}
+
 void MainMenuTest::setUp() {
     menu = &open(*program, ui::FormId::Form1);
 }

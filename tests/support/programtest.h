@@ -9,6 +9,7 @@
 #include <memory>
 #include <QMetaType>
 #include <QObject>
+#include <QString>
 
 // Window ids in the columns of test data tables.
 Q_DECLARE_METATYPE(ui::FormId)
@@ -24,6 +25,9 @@ protected:
     virtual void setUp() {}
     // What every test function leaves behind, once its program is destroyed.
     virtual void tearDown() {}
+
+    // Clicks the button of the form, then waits until the window `opens` is active.
+    ui::Form& openByClicking(ui::Form& form, const QString& button, ui::FormId opens);
 
     std::unique_ptr<ui::Program> program;
 
