@@ -73,8 +73,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: mensuratrix-launch PROGRAM [ARGUMENTS...]\n");
         return 2;
     }
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection))
+    // A server busy accepting the previous run's connections may refuse one: try a few times.
+    xcb_connection_t* connection = nullptr;
+    for (int attempt = 0; attempt < 20; attempt++) {
+        connection = xcb_connect(nullptr, nullptr);
+        if (!xcb_connection_has_error(connection))
+            break;
+        xcb_disconnect(connection);
+        connection = nullptr;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (!connection)
         fail("cannot open the display");
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
