@@ -17,6 +17,7 @@
 #include <optional>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
@@ -256,10 +257,11 @@ void TestMonkey::step() {
         return;
     }
     static const char* const numbers[] = {
-        "12",          "0.5",  "-3",   "1e308",  "-1.7976931348623157e308",
-        "1,5",         "&HFF", "2e-5", "1e-400", "99999999999999999",
-        "7.",          ".",    "-",    "4e4",    "FFFFFFFF",
-        "37777777777",
+        "12",          "0.5",  "-3",         "1e308",       "-1.7976931348623157e308",
+        "1,5",         "&HFF", "2e-5",       "1e-400",      "99999999999999999",
+        "7.",          ".",    "-",          "4e4",         "FFFFFFFF",
+        "37777777777", "1\t2", " 5 ",        "-0",          "&O777&",
+        "1.5.5",       "1e",   "2147483648", "-2147483649",
     };
     const int roll = below(100);
     if (roll < 34) {
@@ -279,6 +281,14 @@ void TestMonkey::step() {
         pressKey(Qt::Key_A + below(26), Qt::AltModifier);
     } else if (roll < 59) {
         pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    } else if (roll < 61) {
+        // Pasted text reaches a box without KeyPress events.
+        QGuiApplication::clipboard()->setText(
+            QString::fromLatin1(numbers[below(int(std::size(numbers)))]));
+        if (below(2) == 0)
+            pressKey(Qt::Key_V, Qt::ControlModifier); // a KeyPress of code 22 first
+        else
+            pressKey(Qt::Key_Insert, Qt::ShiftModifier); // no KeyPress at all
     } else if (roll < 90) {
         clickSomewhere();
     } else if (roll < 93) {
