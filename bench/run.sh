@@ -17,11 +17,16 @@ cd "$(dirname "$0")/.."
 runs="${1:-10}"
 [[ "$runs" =~ ^[1-9][0-9]*$ ]] || { echo "usage: $0 [N]" >&2; exit 2; }
 
-[ -f build-release/CMakeCache.txt ] ||
-    cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+# Release mode even where a tree was configured otherwise before.
+configure() { # source build [options]
+    local generator=(-G Ninja)
+    [ -f "$2/CMakeCache.txt" ] && generator=()
+    cmake -S "$1" -B "$2" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release "${@:3}" >/dev/null
+}
+[ -f build-release/CMakeCache.txt ] || configure . build-release -DBUILD_TESTING=OFF
+configure . build-release
 cmake --build build-release --target mensuratrix >/dev/null
-[ -f build-bench/CMakeCache.txt ] ||
-    cmake -S bench -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+configure bench build-bench
 cmake --build build-bench >/dev/null
 
 program=build-release/src/app/mensuratrix
@@ -64,7 +69,7 @@ stats() {
 report() { # label file column scale
     read -r med min max < <(stats "$2" "$3")
     awk -v l="$1" -v a="$med" -v b="$min" -v c="$max" -v s="$4" \
-        'BEGIN { printf "  %-22s %9.2f %9.2f %9.2f\n", l, a / s, b / s, c / s }'
+        'BEGIN { printf "  %-26s %9.2f %9.2f %9.2f\n", l, a / s, b / s, c / s }'
 }
 ratio() { # column
     local f p
@@ -75,7 +80,7 @@ ratio() { # column
 
 echo "Start-up under Xvfb, $runs interleaved runs each: spawn to first window mapped;"
 echo "memory one second after mapping."
-printf "  %-22s %9s %9s %9s\n" "" median min max
+printf "  %-26s %9s %9s %9s\n" "" median min max
 for which in floor program; do
     name=$([ "$which" = floor ] && echo "bare Qt window" || echo "Mensuratrix")
     report "$name, ms" "$work/$which" 1 1
