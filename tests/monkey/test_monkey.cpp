@@ -1,8 +1,9 @@
 // A monkey over the whole program: the real windows, made by the real factory, driven by
 // thousands of seeded random clicks, key presses and close-box events, every message box
 // dismissed as it comes. After every step it checks what must always hold: no window is there
-// twice, every message box is one the program means to show, and every box the program never
-// writes holds exactly what was typed into it. A crash or a sanitizer report ends the run.
+// twice, every message box is one the program means to show, every box the program never writes
+// holds exactly what was typed into it, and neither Qt nor the program warned. A crash or a
+// sanitizer report ends the run.
 //
 // The seed is printed; MONKEY_SEED=<seed> replays a run, MONKEY_STEPS=<n> makes it longer.
 
@@ -114,11 +115,17 @@ QString judgeMessageBox(const QMessageBox& box) {
         .arg(box.text(), box.windowTitle());
 }
 
-// The platform plugin's notes about what it cannot do headless say nothing about the program.
+// Warnings of Qt or of the program while the monkey plays: a warning means a misuse (a bad
+// connection, a tab order across windows), so each one breaks a rule. The platform plugin's
+// notes about what it cannot do headless say nothing about the program and are dropped.
 QtMessageHandler previousHandler = nullptr;
-void quietPlatformNotes(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+QStringList warningsDuringSteps;
+bool stepping = false;
+void collectWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (text.startsWith(QStringLiteral("This plugin does not support")))
         return;
+    if (stepping && type != QtDebugMsg && type != QtInfoMsg)
+        warningsDuringSteps += text;
     previousHandler(type, context, text);
 }
 
@@ -172,7 +179,7 @@ private:
 
 void TestMonkey::initTestCase() {
     windowtest::prepare();
-    previousHandler = qInstallMessageHandler(quietPlatformNotes);
+    previousHandler = qInstallMessageHandler(collectWarnings);
     watchForMessageBoxes();
 }
 
@@ -199,12 +206,14 @@ void TestMonkey::randomUse() {
     boxWatcher_.start();
     startProgram();
     for (int n = 1; n <= steps; n++) {
+        stepping = true;
         step();
         QCoreApplication::processEvents();
         const bool released = QTest::qWaitFor([this] { return !buttonHeldDown(); }, 2000);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (program_->hasEnded())
             startProgram();
+        stepping = false;
         const QString broken = released ? brokenRule() : QStringLiteral("a button stays pressed");
         if (!broken.isEmpty()) {
             qWarning("after step %d of seed %llu: %s\nthe last steps:\n  %s", n, seed,
@@ -443,6 +452,11 @@ void TestMonkey::adoptNewBoxes() {
 }
 
 QString TestMonkey::brokenRule() {
+    if (!warningsDuringSteps.isEmpty()) {
+        const QString warned = QStringLiteral("warning: ") + warningsDuringSteps.join(u'\n');
+        warningsDuringSteps.clear();
+        return warned;
+    }
     if (!misplacedBoxes_.isEmpty()) {
         const QString wrong = misplacedBoxes_.join(u'\n');
         misplacedBoxes_.clear();
