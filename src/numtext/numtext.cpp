@@ -246,6 +246,10 @@ QString format(double value, QStringView pattern) {
     qsizetype lastPlaceholder = fractionPattern.size();
     while (lastPlaceholder > 0 && !isPlaceholder(fractionPattern[lastPlaceholder - 1]))
         lastPlaceholder--;
+    qsizetype lastWholePlaceholder = wholePattern.size();
+    while (lastWholePlaceholder > firstPlaceholder &&
+           !isPlaceholder(wholePattern[lastWholePlaceholder - 1]))
+        lastWholePlaceholder--;
 
     const auto nonZero = [](QChar c) { return c != u'0'; };
     const bool negative = value < 0 && (std::any_of(whole.begin(), whole.end(), nonZero) ||
@@ -257,6 +261,8 @@ QString format(double value, QStringView pattern) {
         text += decimalSeparator();
         text += fraction;
         text += fractionPattern.sliced(lastPlaceholder);
+    } else {
+        text += wholePattern.sliced(lastWholePlaceholder);
     }
     return text;
 }

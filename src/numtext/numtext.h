@@ -27,8 +27,8 @@ struct NumberResult {
 
 // Reads the whole text as a decimal number: optional spaces or tabs, optional sign, digits with
 // at most one decimal separator (the user's), an optional exponent ("1e3", "2,5E-3" with a
-// comma), optional spaces or tabs. Leading zeros and a trailing separator are allowed ("05." is 5). Group
-// separators are not: with a comma as separator "1.234" is not a number.
+// comma), optional spaces or tabs. Leading zeros and a trailing separator are allowed ("05." is
+// 5). Group separators are not: with a comma as separator "1.234" is not a number.
 NumberResult toNumber(QStringView text);
 
 // Writes a double with at most 15 significant digits, without trailing zeros, with the user's
@@ -37,7 +37,8 @@ NumberResult toNumber(QStringView text);
 std::optional<QString> toText(double value);
 
 // Formats a number with a pattern of "0" (digit always shown), "#" (digit if significant) and "."
-// (the decimal separator); any other character is copied as it stands. Format(0, "0.") is "0,"
+// (the decimal separator); other characters before the first and after the last placeholder are
+// copied as they stand ("0.0 kg"), those between placeholders are left out. Format(0, "0.") is "0,"
 // with a comma as separator, Format(0, ".") is the separator alone.
 QString format(double value, QStringView pattern);
 

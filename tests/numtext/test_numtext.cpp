@@ -158,6 +158,9 @@ void TestNumText::format_data() {
     QTest::newRow("fixed places") << 1.5 << "0.00" << L("1.50");
     QTest::newRow("optional places") << 1.5 << "#.##" << L("1.5");
     QTest::newRow("negative") << -2.0 << "0." << L("-2.");
+    QTest::newRow("text around the places") << 1.5 << "(0.0 kg)" << L("(1.5 kg)");
+    QTest::newRow("text after a whole number") << 5.0 << "(0 kg)" << QStringLiteral("(5 kg)");
+    QTest::newRow("text between digits left out") << 25.0 << "0-0" << QStringLiteral("25");
 }
 
 void TestNumText::format() {
