@@ -162,7 +162,9 @@ private:
     void startProgram();
 
     std::vector<QWidget*> loadedWindows() const;
+    bool isLoadedWindow(const QWidget* window) const;
     QWidget* someLoadedWindow();
+    QWidget* keyTarget();
     int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random_); }
     void note(const QString& what);
 
@@ -323,27 +325,36 @@ std::vector<QWidget*> TestMonkey::loadedWindows() const {
     return windows;
 }
 
+bool TestMonkey::isLoadedWindow(const QWidget* window) const {
+    const std::vector<QWidget*> windows = loadedWindows();
+    return std::find(windows.begin(), windows.end(), window) != windows.end();
+}
+
 QWidget* TestMonkey::someLoadedWindow() {
     const std::vector<QWidget*> windows = loadedWindows();
     return windows.empty() ? nullptr : windows[below(int(windows.size()))];
 }
 
 // Keys go where a user's keys go: to the focused control of the active window. When no window of
-// the program is active, the user first activates one of them.
-void TestMonkey::pressKey(int key, Qt::KeyboardModifiers modifiers) {
+// the program is active, the user first activates one of them. Null when none is loaded.
+QWidget* TestMonkey::keyTarget() {
     QWidget* window = QApplication::activeWindow();
-    const std::vector<QWidget*> windows = loadedWindows();
-    if (std::find(windows.begin(), windows.end(), window) == windows.end()) {
+    if (!isLoadedWindow(window)) {
         window = someLoadedWindow();
         if (!window)
-            return;
+            return nullptr;
         QApplication::setActiveWindow(window);
     }
-    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
-    note(QStringLiteral("key %1 to %2/%3")
-             .arg(QKeySequence(key | modifiers).toString(), window->objectName(),
-                  target->objectName()));
-    QTest::keyClick(target, Qt::Key(key), modifiers);
+    return window->focusWidget() ? window->focusWidget() : window;
+}
+
+void TestMonkey::pressKey(int key, Qt::KeyboardModifiers modifiers) {
+    if (QWidget* target = keyTarget()) {
+        note(QStringLiteral("key %1 to %2/%3")
+                 .arg(QKeySequence(key | modifiers).toString(), target->window()->objectName(),
+                      target->objectName()));
+        QTest::keyClick(target, Qt::Key(key), modifiers);
+    }
 }
 
 void TestMonkey::typeCharacter(char character) {
@@ -351,19 +362,12 @@ void TestMonkey::typeCharacter(char character) {
         pressKey(Qt::Key_Return);
         return;
     }
-    QWidget* window = QApplication::activeWindow();
-    const std::vector<QWidget*> windows = loadedWindows();
-    if (std::find(windows.begin(), windows.end(), window) == windows.end()) {
-        window = someLoadedWindow();
-        if (!window)
-            return;
-        QApplication::setActiveWindow(window);
+    if (QWidget* target = keyTarget()) {
+        note(QStringLiteral("type '%1' to %2/%3")
+                 .arg(QChar(character))
+                 .arg(target->window()->objectName(), target->objectName()));
+        QTest::keyClick(target, character);
     }
-    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
-    note(QStringLiteral("type '%1' to %2/%3")
-             .arg(QChar(character))
-             .arg(window->objectName(), target->objectName()));
-    QTest::keyClick(target, character);
 }
 
 // A click at a random point of a window lands on whatever control lies there, as for a user; a
@@ -371,8 +375,7 @@ void TestMonkey::typeCharacter(char character) {
 void TestMonkey::clickSomewhere() {
     // Mostly in the window in use, as a user works in one window for a while.
     QWidget* window = QApplication::activeWindow();
-    const std::vector<QWidget*> windows = loadedWindows();
-    if (below(4) == 0 || std::find(windows.begin(), windows.end(), window) == windows.end())
+    if (below(4) == 0 || !isLoadedWindow(window))
         window = someLoadedWindow();
     if (!window || window->width() <= 0 || window->height() <= 0)
         return;
