@@ -11,7 +11,7 @@ QString Form1::noticeText() {
         .arg(QLatin1String(settings::authorEmail));
 }
 
-FormSpec Form1::description() const {
+FormDescription Form1::description() const {
     // clang-format off
     return {.name = "Form1", .caption = "Mensuratrix", .place = {195, 450, 10350, 1425}, .controls = {
         //     name          caption                 left  top  width height  tab

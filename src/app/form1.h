@@ -12,7 +12,7 @@ public:
     static QString noticeText();
 
 protected:
-    ui::FormSpec description() const override;
+    ui::FormDescription description() const override;
     void connectHandlers() override;
 
 private:

@@ -8,11 +8,11 @@ namespace {
 constexpr Rgb darkBlue{0, 0, 128};
 constexpr Rgb lightGrey{192, 192, 192};
 constexpr Rgb white{255, 255, 255};
-const FontSpec windowFont{"System", 9.75, true};
-const FontSpec readoutFont{"MS Sans Serif", 12, true};
+const FontDescription windowFont{"System", 9.75, true};
+const FontDescription readoutFont{"MS Sans Serif", 12, true};
 } // namespace
 
-FormSpec Calculator::description() const {
+FormDescription Calculator::description() const {
     // clang-format off
     return {.name = "Calculator", .caption = "Calculator", .place = {765, 2190, 3420, 4410},
             .controls = {

@@ -12,7 +12,7 @@ public:
         : Form(program, ui::FormId::Calculator) {}
 
 protected:
-    ui::FormSpec description() const override;
+    ui::FormDescription description() const override;
     void connectHandlers() override;
     void load() override;
 

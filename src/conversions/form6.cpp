@@ -2,7 +2,7 @@
 
 using namespace ui;
 
-FormSpec Form6::description() const {
+FormDescription Form6::description() const {
     // clang-format off
     return {.name = "Form6", .caption = "Conversions", .place = {4035, 1380, 4920, 750}, .controls = {
         //     name         caption                    left  top  width height  tab

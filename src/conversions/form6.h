@@ -10,7 +10,7 @@ public:
         : Form(program, ui::FormId::Form6) {}
 
 protected:
-    ui::FormSpec description() const override;
+    ui::FormDescription description() const override;
     void connectHandlers() override;
 
 private:

@@ -5,7 +5,7 @@
 
 using namespace ui;
 
-FormSpec Form7::description() const {
+FormDescription Form7::description() const {
     // clang-format off
     return {.name = "Form7", .caption = "Temperature", .place = {1620, 1845, 4770, 2295}, .controls = {
         //      name        caption        left  top   width height  tab

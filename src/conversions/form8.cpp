@@ -14,7 +14,7 @@ QString boxOf(LengthUnit unit) {
 
 } // namespace
 
-FormSpec Form8::description() const {
+FormDescription Form8::description() const {
     // clang-format off
     return {.name = "Form8", .caption = "Length", .place = {1110, 1455, 5895, 4050}, .controls = {
         //      name        caption         left  top   width height  tab

@@ -11,7 +11,7 @@ public:
         : Form(program, ui::FormId::Form8) {}
 
 protected:
-    ui::FormSpec description() const override;
+    ui::FormDescription description() const override;
     void connectHandlers() override;
 
 private:

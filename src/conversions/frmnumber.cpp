@@ -21,7 +21,7 @@ QString optionButtonOf(Base base) {
 
 } // namespace
 
-FormSpec frmNumber::description() const {
+FormDescription frmNumber::description() const {
     // clang-format off
     return {.name = "frmNumber", .caption = "Number System", .place = {2160, 1950, 4515, 3390}, .controls = {
         //      name            caption               left  top   width height  tab
@@ -31,7 +31,7 @@ FormSpec frmNumber::description() const {
         option("optDecButton",  "Use &decimal",       {600,  1920, 1815, 495},  2).initiallySelected(),
         button("cmdClose",      "Close",              {2760, 1920, 1215, 495},  4),
         option("optHexButton",  "Use &hexadecimal",   {588,  2520, 1815, 495},  3),
-    }, .font = ui::FontSpec{"MS Sans Serif", 8.25, true}};
+    }, .font = ui::FontDescription{"MS Sans Serif", 8.25, true}};
     // clang-format on
 }
 

@@ -13,7 +13,7 @@ public:
         : Form(program, ui::FormId::frmNumber) {}
 
 protected:
-    ui::FormSpec description() const override;
+    ui::FormDescription description() const override;
     void connectHandlers() override;
     void load() override;
 

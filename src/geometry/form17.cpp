@@ -5,7 +5,7 @@
 
 using namespace ui;
 
-FormSpec Form17::description() const {
+FormDescription Form17::description() const {
     // clang-format off
     return {.name = "Form17", .caption = "Three-Dimensional Figures", .place = {1140, 1515, 6690, 5940}, .controls = {
         //     name         caption                                    left  top   width height  tab

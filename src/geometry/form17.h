@@ -9,7 +9,7 @@ public:
         : Form(program, ui::FormId::Form17) {}
 
 protected:
-    ui::FormSpec description() const override;
+    ui::FormDescription description() const override;
     void connectHandlers() override;
 
 private:

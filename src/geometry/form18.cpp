@@ -5,7 +5,7 @@
 
 using namespace ui;
 
-FormSpec Form18::description() const {
+FormDescription Form18::description() const {
     // clang-format off
     return {.name = "Form18", .caption = "Two-Dimensional Figures", .place = {1005, 1455, 7335, 6735}, .controls = {
         //     name         caption                                                left  top   width height  tab

@@ -11,7 +11,7 @@ constexpr const char* legBoxes[] = {"Text1", "Text2"};
 
 } // namespace
 
-FormSpec Form2::description() const {
+FormDescription Form2::description() const {
     // clang-format off
     return {.name = "Form2", .caption = "Pythagorean Theorem", .place = {1725, 1860, 4545, 2865}, .controls = {
         //     name         caption                left  top   width height  tab

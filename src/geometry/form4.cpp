@@ -12,7 +12,7 @@ constexpr const char* spaceBoxes[] = {"Text4", "Text1", "Text6", "Text2", "Text3
 
 } // namespace
 
-FormSpec Form4::description() const {
+FormDescription Form4::description() const {
     // clang-format off
     return {.name = "Form4", .caption = "Distance", .place = {1140, 1515, 5730, 3480}, .controls = {
         //     name         caption                          left  top   width height  tab

@@ -11,7 +11,7 @@ public:
         : ComputingForm(program, ui::FormId::Form4) {}
 
 protected:
-    ui::FormSpec description() const override;
+    ui::FormDescription description() const override;
     void connectHandlers() override;
 
 private:

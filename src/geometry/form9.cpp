@@ -13,7 +13,7 @@ constexpr const char* yBoxes[] = {"Text2", "Text4"};
 
 } // namespace
 
-FormSpec Form9::description() const {
+FormDescription Form9::description() const {
     // clang-format off
     return {.name = "Form9", .caption = "Midpoint Formulas", .place = {1140, 1515, 3525, 3870}, .controls = {
         //     name         caption                                          left  top   width height  tab

@@ -10,7 +10,7 @@ public:
         : ComputingForm(program, ui::FormId::Form9) {}
 
 protected:
-    ui::FormSpec description() const override;
+    ui::FormDescription description() const override;
     void connectHandlers() override;
 
 private:

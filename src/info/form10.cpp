@@ -12,7 +12,7 @@ QString setting(const char* text) {
 
 } // namespace
 
-FormSpec Form10::description() const {
+FormDescription Form10::description() const {
     // clang-format off
     return {.name = "Form10", .caption = "Register Info", .place = {2850, 2175, 5355, 2940}, .controls = {
         //     name         caption                                   left  top   width height  tab

@@ -14,7 +14,7 @@ QString Form11::feedbackLine() {
         .arg(QString::fromUtf8(settings::authorEmail));
 }
 
-FormSpec Form11::description() const {
+FormDescription Form11::description() const {
     // clang-format off
     return {.name = "Form11", .caption = "About", .place = {2715, 465, 5190, 2040}, .controls = {
         //     name         caption                                           left  top   width height  tab

@@ -15,7 +15,7 @@ public:
     static QString feedbackLine();
 
 protected:
-    ui::FormSpec description() const override;
+    ui::FormDescription description() const override;
     void connectHandlers() override;
 
 private:

@@ -19,7 +19,7 @@ bool isThePassword(const QString& typed) {
 
 } // namespace
 
-FormSpec Form12::description() const {
+FormDescription Form12::description() const {
     // clang-format off
     return {.name = "Form12", .caption = "THE PASSWORD PLEASE!!!", .place = {3240, 2535, 4665, 2145}, .controls = {
         //     name         caption       left  top   width height  tab

@@ -2,7 +2,7 @@
 
 using namespace ui;
 
-FormSpec Form13::description() const {
+FormDescription Form13::description() const {
     // clang-format off
     return {.name = "Form13", .caption = "Backdoor", .place = {2850, 2040, 5430, 2325}, .controls = {
         //     name         caption                                                left  top   width height  tab

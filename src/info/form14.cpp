@@ -4,7 +4,7 @@
 
 using namespace ui;
 
-FormSpec Form14::description() const {
+FormDescription Form14::description() const {
     // clang-format off
     return {.name = "Form14", .caption = "U didn't enter the right Password", .place = {3510, 3090, 3975, 1005}, .controls = {
         //     name         caption                                       left top  width height  tab

@@ -2,7 +2,7 @@
 
 using namespace ui;
 
-FormSpec Form15::description() const {
+FormDescription Form15::description() const {
     // clang-format off
     return {.name = "Form15", .caption = "Lamer", .place = {2850, 2070, 5310, 3255}, .controls = {
         //         name         caption or picture                  left  top   width height  tab

@@ -2,7 +2,7 @@
 
 using namespace ui;
 
-FormSpec Form16::description() const {
+FormDescription Form16::description() const {
     return {.name = "Form16",
             .caption = "If u found this little secret then u must be c00l !!!",
             .place = {2070, 2175, 5715, 0}};

@@ -23,7 +23,7 @@ QRect pixelRect(Twips place) {
     return {pixels(place.left), pixels(place.top), pixels(place.width), pixels(place.height)};
 }
 
-QFont fontFor(const FontSpec& spec) {
+QFont fontFor(const FontDescription& spec) {
     QFont font(sansSerifFace);
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(int(std::lround(spec.points * 96.0 / 72.0 * widthMatch)));

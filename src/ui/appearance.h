@@ -1,7 +1,7 @@
 #pragma once
 // How the windows look on this platform: the style, the default font, named fonts, units.
 
-#include "ui/formspec.h"
+#include "ui/description.h"
 
 #include <QFont>
 #include <QRect>
@@ -16,7 +16,7 @@ QRect pixelRect(Twips place);
 
 // A named font ("MS Sans Serif", "System") on the installed sans-serif face, sized in pixels as
 // the points would be at 96 dpi.
-QFont fontFor(const FontSpec& font);
+QFont fontFor(const FontDescription& font);
 // The font of a window that names none: the layouts were drawn for an 8-point sans serif.
 QFont defaultFont();
 

@@ -99,7 +99,7 @@ QString withoutAccessKeys(QString caption) {
     return caption;
 }
 
-QWidget* makeControl(const ControlSpec& spec, QWidget* parent) {
+QWidget* makeControl(const ControlDescription& spec, QWidget* parent) {
     switch (spec.kind) {
     case Kind::CommandButton: {
         auto* button = new CommandButton(parent);
@@ -143,7 +143,7 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent) {
     return nullptr;
 }
 
-QRect placeOf(const ControlSpec& spec) {
+QRect placeOf(const ControlDescription& spec) {
     if (spec.kind != Kind::Line)
         return pixelRect(spec.place);
     const auto [x1, y1, x2, y2] = spec.place;
@@ -153,7 +153,7 @@ QRect placeOf(const ControlSpec& spec) {
             std::max(1, pixels(std::max(y1, y2)) - top + 1)};
 }
 
-void applyColours(QWidget& widget, const ControlSpec& spec) {
+void applyColours(QWidget& widget, const ControlDescription& spec) {
     if (!spec.back && !spec.fore && !spec.windowBack)
         return;
     QPalette palette = widget.palette();
@@ -216,7 +216,7 @@ void Form::unload() {
 }
 
 void Form::build() {
-    const FormSpec spec = description();
+    const FormDescription spec = description();
     auto* window = new FormWindow(*this);
     window->setObjectName(spec.name);
     window->setWindowTitle(spec.caption);
@@ -243,7 +243,7 @@ void Form::build() {
 
     std::map<QString, QWidget*> frames;
     std::vector<std::pair<int, QWidget*>> tabStops;
-    for (const ControlSpec& control : spec.controls) {
+    for (const ControlDescription& control : spec.controls) {
         QWidget* parent = window;
         if (!control.container.isEmpty())
             parent = frames.at(control.container);
@@ -267,7 +267,7 @@ void Form::build() {
         controls_.push_back({control.name, control.index, control.kind, widget});
     }
     // Boxes are named by their labels, for screen readers and for messages.
-    for (const ControlSpec& control : spec.controls) {
+    for (const ControlDescription& control : spec.controls) {
         if (control.label.isEmpty())
             continue;
         auto* box = controlWidget(control.name, control.index, control.kind);

@@ -4,7 +4,7 @@
 // member variables (the window's variables) live as long as the program.
 
 #include "ui/controls.h"
-#include "ui/formspec.h"
+#include "ui/description.h"
 #include "ui/program.h"
 
 #include <optional>
@@ -30,7 +30,7 @@ public:
 
 protected:
     // The window as data; read at every load.
-    virtual FormSpec description() const = 0;
+    virtual FormDescription description() const = 0;
     // Connects the handlers to the freshly built controls (before Load runs).
     virtual void connectHandlers() {}
     // The window's Load event.

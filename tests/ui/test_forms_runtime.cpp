@@ -35,7 +35,7 @@ public:
     int optionClicks = 0;         // option button B becoming selected
 
 protected:
-    FormSpec description() const override {
+    FormDescription description() const override {
         return {.name = "Probe",
                 .caption = "Probe",
                 .place = {1500, 1500, 6000, 4000},
@@ -82,7 +82,7 @@ public:
         : Form(program, FormId::Form4) {}
 
 protected:
-    FormSpec description() const override {
+    FormDescription description() const override {
         return {.name = "Other",
                 .caption = "Other",
                 .place = {0, 0, 3000, 1500},

@@ -29,7 +29,7 @@ struct Rgb {
 };
 
 // A font as a window description names it ("MS Sans Serif", "System").
-struct FontSpec {
+struct FontDescription {
     QString family{};
     double points = 8.0;
     bool bold = false;
@@ -39,7 +39,7 @@ enum class Align { Left, Right, Centre };
 
 inline constexpr int noTabIndex = -1;
 
-struct ControlSpec {
+struct ControlDescription {
     QString name{};
     Kind kind = Kind::Label;
     QString caption{};
@@ -53,58 +53,58 @@ struct ControlSpec {
     std::optional<Rgb> back{}; // background colour
     std::optional<Rgb> fore{}; // text colour
     bool windowBack = false;   // background in the window's own background colour
-    std::optional<FontSpec> font{};
+    std::optional<FontDescription> font{};
     bool tabStop = true;
     bool border = false;   // a label's thin single border
     bool selected = false; // an option button selected when the window opens
     QString picture{};     // resource path of a picture box's or an image's bitmap
 
-    ControlSpec& in(const QString& frame) {
+    ControlDescription& in(const QString& frame) {
         container = frame;
         return *this;
     }
-    ControlSpec& element(int arrayIndex) {
+    ControlDescription& element(int arrayIndex) {
         index = arrayIndex;
         return *this;
     }
-    ControlSpec& labelledBy(const QString& labelName) {
+    ControlDescription& labelledBy(const QString& labelName) {
         label = labelName;
         return *this;
     }
-    ControlSpec& spoken(const QString& name) {
+    ControlDescription& spoken(const QString& name) {
         accessibleName = name;
         return *this;
     }
-    ControlSpec& aligned(Align a) {
+    ControlDescription& aligned(Align a) {
         align = a;
         return *this;
     }
-    ControlSpec& centred() { return aligned(Align::Centre); }
-    ControlSpec& backColor(Rgb c) {
+    ControlDescription& centred() { return aligned(Align::Centre); }
+    ControlDescription& backColor(Rgb c) {
         back = c;
         return *this;
     }
-    ControlSpec& windowBackColor() {
+    ControlDescription& windowBackColor() {
         windowBack = true;
         return *this;
     }
-    ControlSpec& foreColor(Rgb c) {
+    ControlDescription& foreColor(Rgb c) {
         fore = c;
         return *this;
     }
-    ControlSpec& withFont(FontSpec f) {
+    ControlDescription& withFont(FontDescription f) {
         font = f;
         return *this;
     }
-    ControlSpec& notTabStop() {
+    ControlDescription& notTabStop() {
         tabStop = false;
         return *this;
     }
-    ControlSpec& bordered() {
+    ControlDescription& bordered() {
         border = true;
         return *this;
     }
-    ControlSpec& initiallySelected() {
+    ControlDescription& initiallySelected() {
         selected = true;
         return *this;
     }
@@ -115,13 +115,13 @@ enum class Border {
     FixedSingle, // not resizable, no maximise button
 };
 
-struct FormSpec {
+struct FormDescription {
     QString name{};
     QString caption{};
     Twips place{}; // the client area on the screen
-    std::vector<ControlSpec> controls{};
+    std::vector<ControlDescription> controls{};
     Border border = Border::Sizable;
-    std::optional<FontSpec> font{};
+    std::optional<FontDescription> font{};
     std::optional<Rgb> back{};
     QString icon{}; // resource path prefix, e.g. ":/icons/calculator" (-16.png, -32.png, ...)
     // Controls whose stacking the description fixes, topmost first; the others keep the default
@@ -130,49 +130,53 @@ struct FormSpec {
 };
 
 // One helper per control kind, so that a description reads like a table.
-inline ControlSpec button(const QString& name, const QString& caption, Twips place, int tabIndex) {
+inline ControlDescription button(const QString& name, const QString& caption, Twips place,
+                                 int tabIndex) {
     return {.name = name,
             .kind = Kind::CommandButton,
             .caption = caption,
             .place = place,
             .tabIndex = tabIndex};
 }
-inline ControlSpec label(const QString& name, const QString& caption, Twips place, int tabIndex) {
+inline ControlDescription label(const QString& name, const QString& caption, Twips place,
+                                int tabIndex) {
     return {.name = name,
             .kind = Kind::Label,
             .caption = caption,
             .place = place,
             .tabIndex = tabIndex};
 }
-inline ControlSpec textBox(const QString& name, Twips place, int tabIndex) {
+inline ControlDescription textBox(const QString& name, Twips place, int tabIndex) {
     return {.name = name, .kind = Kind::TextBox, .place = place, .tabIndex = tabIndex};
 }
-inline ControlSpec frame(const QString& name, const QString& caption, Twips place, int tabIndex) {
+inline ControlDescription frame(const QString& name, const QString& caption, Twips place,
+                                int tabIndex) {
     return {.name = name,
             .kind = Kind::Frame,
             .caption = caption,
             .place = place,
             .tabIndex = tabIndex};
 }
-inline ControlSpec option(const QString& name, const QString& caption, Twips place, int tabIndex) {
+inline ControlDescription option(const QString& name, const QString& caption, Twips place,
+                                 int tabIndex) {
     return {.name = name,
             .kind = Kind::OptionButton,
             .caption = caption,
             .place = place,
             .tabIndex = tabIndex};
 }
-inline ControlSpec line(const QString& name, int x1, int y1, int x2, int y2) {
+inline ControlDescription line(const QString& name, int x1, int y1, int x2, int y2) {
     return {.name = name, .kind = Kind::Line, .place = {x1, y1, x2, y2}};
 }
-inline ControlSpec pictureBox(const QString& name, const QString& picture, Twips place,
-                              int tabIndex) {
+inline ControlDescription pictureBox(const QString& name, const QString& picture, Twips place,
+                                     int tabIndex) {
     return {.name = name,
             .kind = Kind::PictureBox,
             .place = place,
             .tabIndex = tabIndex,
             .picture = picture};
 }
-inline ControlSpec image(const QString& name, const QString& picture, Twips place) {
+inline ControlDescription image(const QString& name, const QString& picture, Twips place) {
     return {.name = name, .kind = Kind::Image, .place = place, .picture = picture};
 }
 
