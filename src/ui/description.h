@@ -129,41 +129,31 @@ struct FormDescription {
     std::vector<QString> stackingTopmostFirst{};
 };
 
+// A control with a caption: what the helpers of the captioned kinds below share.
+inline ControlDescription captioned(Kind kind, const QString& name, const QString& caption,
+                                    Twips place, int tabIndex) {
+    return {.name = name, .kind = kind, .caption = caption, .place = place, .tabIndex = tabIndex};
+}
+
 // One helper per control kind, so that a description reads like a table.
 inline ControlDescription button(const QString& name, const QString& caption, Twips place,
                                  int tabIndex) {
-    return {.name = name,
-            .kind = Kind::CommandButton,
-            .caption = caption,
-            .place = place,
-            .tabIndex = tabIndex};
+    return captioned(Kind::CommandButton, name, caption, place, tabIndex);
 }
 inline ControlDescription label(const QString& name, const QString& caption, Twips place,
                                 int tabIndex) {
-    return {.name = name,
-            .kind = Kind::Label,
-            .caption = caption,
-            .place = place,
-            .tabIndex = tabIndex};
+    return captioned(Kind::Label, name, caption, place, tabIndex);
 }
 inline ControlDescription textBox(const QString& name, Twips place, int tabIndex) {
     return {.name = name, .kind = Kind::TextBox, .place = place, .tabIndex = tabIndex};
 }
 inline ControlDescription frame(const QString& name, const QString& caption, Twips place,
                                 int tabIndex) {
-    return {.name = name,
-            .kind = Kind::Frame,
-            .caption = caption,
-            .place = place,
-            .tabIndex = tabIndex};
+    return captioned(Kind::Frame, name, caption, place, tabIndex);
 }
 inline ControlDescription option(const QString& name, const QString& caption, Twips place,
                                  int tabIndex) {
-    return {.name = name,
-            .kind = Kind::OptionButton,
-            .caption = caption,
-            .place = place,
-            .tabIndex = tabIndex};
+    return captioned(Kind::OptionButton, name, caption, place, tabIndex);
 }
 inline ControlDescription line(const QString& name, int x1, int y1, int x2, int y2) {
     return {.name = name, .kind = Kind::Line, .place = {x1, y1, x2, y2}};
