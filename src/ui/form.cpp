@@ -204,9 +204,17 @@ void Form::unload() {
     controls_.clear();
     firstFocus_ = nullptr;
     focusPending_ = false;
+    // A message box the window showed closes first; its handler returns from msgBox once this
+    // event is handled and finds the window unloaded.
+    closeMessageBoxes(window);
     window->hide();
-    // A handler of one of its controls may still be running: destroy after it returns.
-    window->deleteLater();
+    // A handler of one of its controls may still be running: destroy after it returns. A handler
+    // that shows a message box runs on under the box's event loop, where a deferred deletion
+    // would happen at once: while any box is showing, the window waits for the last one.
+    whenNoMessageBoxShows([window = QPointer(window)] {
+        if (window)
+            window->deleteLater();
+    });
 #ifdef __GLIBC__
     // The C library keeps freed memory for reuse; the pages a closed window's widgets leave
     // free in the middle of the heap would stay with the process for the whole run.
@@ -354,6 +362,8 @@ void Form::connectChange(const QString& name, std::function<void()> handler) {
 }
 
 void Form::msgBox(const QString& prompt, int style, const QString& title) {
+    if (program_.hasEnded())
+        return;
     ui::msgBox(window_, prompt, style, title);
 }
 
@@ -367,7 +377,7 @@ QString Form::spokenNameOf(const QString& box) const {
 void Form::refuse(const QString& box, const QString& message) {
     const QString title = caption();
     msgBox(message, exclamationStyle, title);
-    if (!window_)
+    if (!isLoaded())
         return;
     TextBox& target = this->box(box);
     target.setFocus(Qt::OtherFocusReason);

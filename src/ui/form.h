@@ -25,7 +25,9 @@ public:
     FormId id() const { return id_; }
     void show();   // load if needed (running Load), show, bring to the front
     void unload(); // close the window and destroy its controls
-    bool isLoaded() const { return window_ != nullptr; }
+    // Once the program has ended no window counts as loaded: a handler that comes back from a
+    // message box stops there, as it does when its own window has been unloaded.
+    bool isLoaded() const { return window_ != nullptr && !program_.hasEnded(); }
     QWidget* window() const { return window_; } // nullptr while unloaded
 
 protected:
@@ -62,7 +64,9 @@ protected:
         connectChange(name, [this, handler] { (static_cast<F*>(this)->*handler)(); });
     }
 
-    // Message box modal to the whole program; returns when the user dismisses it.
+    // Message box modal to the whole program, over this window; returns when the user dismisses
+    // it, or when this window unloads or the program ends, which close it first. A handler that
+    // goes on after it checks isLoaded().
     void msgBox(const QString& prompt, int style, const QString& title);
 
     // The number in a box. When the box does not hold one, a message names the box, the focus

@@ -1,6 +1,12 @@
 #pragma once
 // The message box: a prompt, a style number and a title, modal to the whole program.
+//
+// A box lives on the heap, watched, while its msgBox runs: whatever destroys its window cannot
+// free it a second time. A window that unloads, or the program's end, closes the boxes it showed
+// first (closeMessageBoxes); the handler that showed one then returns from msgBox and must check
+// that its window is still loaded before it goes on.
 
+#include <functional>
 #include <QString>
 
 class QWidget;
@@ -11,7 +17,22 @@ namespace ui {
 inline constexpr int stopStyle = 16;
 inline constexpr int exclamationStyle = 48;
 
-// Shows the box over `parent` (may be null) and returns when it is dismissed.
+// Shows the box over `parent` (may be null) and returns when it is dismissed, or closed by
+// closeMessageBoxes.
 void msgBox(QWidget* parent, const QString& prompt, int style, const QString& title);
+
+// True while a msgBox has not returned: its handler is on the stack, under the box's event loop.
+bool messageBoxShowing();
+
+// Closes the message boxes shown over `window`, or every one when it is null, as if dismissed.
+// Each msgBox returns once the event being handled is done.
+void closeMessageBoxes(const QWidget* window = nullptr);
+
+// Runs the action once no msgBox is running: at once, or when the last one returns.
+void whenNoMessageBoxShows(std::function<void()> action);
+
+// Whether a modal box keeps input from the widget, as it keeps the mouse and the keys: a box is
+// open and the widget is not in it.
+bool isBlockedByModalBox(const QWidget& widget);
 
 } // namespace ui

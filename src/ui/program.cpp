@@ -1,13 +1,17 @@
 #include "ui/program.h"
 
+#include "ui/accessible.h"
 #include "ui/form.h"
+#include "ui/msgbox.h"
 
 #include <QWidget>
 
 namespace ui {
 
 Program::Program(Factory factory)
-    : factory_(std::move(factory)) {}
+    : factory_(std::move(factory)) {
+    installAccessibleControls();
+}
 
 Program::~Program() = default;
 
@@ -46,6 +50,9 @@ void Program::end() {
     if (ended_)
         return;
     ended_ = true;
+    // Every message box closes first; the handlers that showed them return, find the program
+    // ended and stop.
+    closeMessageBoxes();
     // No handler may run from here on: silence every window before it disappears.
     for (auto& [id, known] : forms_) {
         if (QWidget* window = known->window()) {
