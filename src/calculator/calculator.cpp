@@ -42,7 +42,8 @@ FormDescription Calculator::description() const {
                                                                   .foreColor(white)
                                                                   .bordered()
                                                                   .aligned(Align::Right)
-                                                                  .withFont(readoutFont),
+                                                                  .withFont(readoutFont)
+                                                                  .elidedAtStart(),
     }, .border = Border::FixedSingle, .font = windowFont, .back = darkBlue,
        .icon = ":/icons/calculator"};
     // clang-format on

@@ -1,5 +1,6 @@
 #include "ui/controls.h"
 
+#include <limits>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -44,7 +45,11 @@ void CommandButton::keyPressEvent(QKeyEvent* event) {
 }
 
 TextBox::TextBox(QWidget* parent)
-    : QLineEdit(parent) {}
+    : QLineEdit(parent) {
+    // Qt's default limit of 32767 characters would cut a longer paste without a word, and the
+    // windows would then read a number the user never typed.
+    setMaxLength(std::numeric_limits<int>::max());
+}
 
 int TextBox::characterCode(const QKeyEvent& event) {
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
@@ -104,6 +109,45 @@ Label::Label(QWidget* parent)
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setAutoFillBackground(true);
     setFocusPolicy(Qt::NoFocus);
+}
+
+void Label::setElidedAtStart(bool elided) {
+    elidedAtStart_ = elided;
+    setWordWrap(!elided);
+    update();
+}
+
+QRect Label::textArea() const {
+    QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    int indent = this->indent();
+    if (indent < 0 && frameWidth() > 0)
+        indent = fontMetrics().horizontalAdvance(u'x') / 2 - margin();
+    if (indent > 0) {
+        if (alignment() & Qt::AlignLeft)
+            area.setLeft(area.left() + indent);
+        if (alignment() & Qt::AlignRight)
+            area.setRight(area.right() - indent);
+    }
+    return area;
+}
+
+QString Label::shownText() const {
+    const int width = textArea().width();
+    if (!elidedAtStart_ || fontMetrics().horizontalAdvance(text()) <= width)
+        return text();
+    return fontMetrics().elidedText(text(), Qt::ElideLeft, width);
+}
+
+void Label::paintEvent(QPaintEvent* event) {
+    const QString shown = shownText();
+    if (shown == text()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    style()->drawItemText(&painter, textArea(), int(alignment()), palette(), isEnabled(), shown,
+                          foregroundRole());
 }
 
 Frame::Frame(QWidget* parent)

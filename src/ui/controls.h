@@ -25,7 +25,8 @@ protected:
 };
 
 // A single-line text box. Keys that type a character are offered to the KeyPress handler first,
-// with the character's code; the handler may change the code, and 0 discards the key.
+// with the character's code; the handler may change the code, and 0 discards the key. It holds
+// any text pasted into it whole: nothing is cut at a length limit.
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -42,10 +43,24 @@ protected:
 };
 
 // A label: opaque, word-wrapped plain text, top-left aligned unless the description says so.
+// One elided at the start shows a single line: a text too long for it appears as an ellipsis and
+// the end of the text ("…4567."). Its text, which assistive tools read, stays whole.
 class Label : public QLabel {
     Q_OBJECT
 public:
     explicit Label(QWidget* parent);
+    void setElidedAtStart(bool elided);
+    // The text as the label draws it.
+    QString shownText() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // Where the text is drawn: the contents less the margin and, beside a border, the indent.
+    QRect textArea() const;
+
+    bool elidedAtStart_ = false;
 };
 
 // A captioned box: an etched border whose top line runs through the middle of the caption. Its

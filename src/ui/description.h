@@ -55,9 +55,10 @@ struct ControlDescription {
     bool windowBack = false;   // background in the window's own background colour
     std::optional<FontDescription> font{};
     bool tabStop = true;
-    bool border = false;   // a label's thin single border
-    bool selected = false; // an option button selected when the window opens
-    QString picture{};     // resource path of a picture box's or an image's bitmap
+    bool border = false;       // a label's thin single border
+    bool elideAtStart = false; // a label's text too long for it shows its end after an ellipsis
+    bool selected = false;     // an option button selected when the window opens
+    QString picture{};         // resource path of a picture box's or an image's bitmap
 
     ControlDescription& in(const QString& frame) {
         container = frame;
@@ -102,6 +103,10 @@ struct ControlDescription {
     }
     ControlDescription& bordered() {
         border = true;
+        return *this;
+    }
+    ControlDescription& elidedAtStart() {
+        elideAtStart = true;
         return *this;
     }
     ControlDescription& initiallySelected() {

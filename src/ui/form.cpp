@@ -112,6 +112,7 @@ QWidget* makeControl(const ControlDescription& spec, QWidget* parent) {
         label->setAlignment(alignmentOf(spec.align));
         if (spec.border)
             label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setElidedAtStart(spec.elideAtStart);
         return label;
     }
     case Kind::TextBox:

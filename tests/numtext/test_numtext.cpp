@@ -5,6 +5,7 @@
 #include "bothseparators.h"
 #include "numtext/numtext.h"
 
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <QTest>
@@ -27,6 +28,8 @@ class TestNumText : public QObject {
 private slots:
     void toNumber_data();
     void toNumber();
+    void longTextReadsExactly_data();
+    void longTextReadsExactly();
     void toText_data();
     void toText();
     void noTextForInfinityOrNaN();
@@ -96,6 +99,45 @@ void TestNumText::toNumber() {
     QCOMPARE(result.reading, reading);
     if (reading == Reading::Number)
         QCOMPARE(result.value, value);
+}
+
+// Texts far longer than any number a user means: every digit counts, none is dropped, and the
+// value is the double nearest to all of them.
+void TestNumText::longTextReadsExactly_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Reading>("reading");
+    QTest::addColumn<double>("value");
+    const auto row = [](const char* tag, const QString& text, Reading reading, double value) {
+        QTest::newRow(tag) << text << reading << value;
+    };
+    const QString zeros40000(40000, u'0');
+    const QString zeros60000(60000, u'0');
+    row("forty thousand leading zeros", zeros40000 + "5", Reading::Number, 5);
+    row("leading zeros four times 32767 long", QString(4 * 32767, u'0') + L("12.5"),
+        Reading::Number, 12.5);
+    row("a hundred thousand digits of a third", L("0.") + QString(100000, u'3'), Reading::Number,
+        1.0 / 3.0);
+    row("halfway between two doubles rounds to even", L("9007199254740993.") + zeros60000,
+        Reading::Number, 9007199254740992.0);
+    row("a last digit far past halfway rounds up", L("9007199254740993.") + zeros60000 + "1",
+        Reading::Number, 9007199254740994.0);
+    row("a value below the smallest double is zero", L("0.") + zeros40000 + "1", Reading::Number,
+        0);
+    row("an exponent with forty thousand leading zeros", "5e" + zeros40000 + "1", Reading::Number,
+        50);
+    row("forty thousand digits are too large", QString(40000, u'1'), Reading::TooLarge, 0);
+    row("a letter after forty thousand digits", zeros40000 + "5x", Reading::NotANumber, 0);
+}
+
+void TestNumText::longTextReadsExactly() {
+    QFETCH(QString, text);
+    QFETCH(Reading, reading);
+    QFETCH(double, value);
+    const auto result = numtext::toNumber(text);
+    QCOMPARE(result.reading, reading);
+    // Compared bit for bit: neighbouring doubles pass a fuzzy comparison.
+    if (reading == Reading::Number)
+        QCOMPARE(std::bit_cast<quint64>(result.value), std::bit_cast<quint64>(value));
 }
 
 void TestNumText::toText_data() {
@@ -204,7 +246,11 @@ void TestNumText::readLeading_data() {
     row("prefix without digits", "&H&", 0);
     row("octal stops at 8", "&O78&", 7);
     row("hexadecimal stops at G", "&H1G&", 1);
+    row("forty thousand leading zeros", QString(40000, u'0') + "255&", 255);
+    row("hexadecimal after forty thousand zeros", "&H" + QString(40000, u'0') + "FF&", 255);
+    row("octal after forty thousand zeros", "&O" + QString(40000, u'0') + "377&", 255);
     overflow("more than 8 hexadecimal digits", "&H123456789&");
+    overflow("forty thousand decimal digits", QString(40000, u'9'));
     overflow("octal beyond 32 bits", "&O40000000000&");
     overflow("decimal beyond a double", "1e999");
 }
