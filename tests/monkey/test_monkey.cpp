@@ -1,8 +1,11 @@
 // A monkey over the whole program: the real windows, made by the real factory, driven by
-// thousands of seeded random clicks, key presses and close-box events, every message box
-// dismissed as it comes. After every step it checks what must always hold: no window is there
-// twice, every message box is one the program means to show, every box the program never writes
-// holds exactly what was typed into it, and neither Qt nor the program warned. A crash or a
+// thousands of seeded random clicks, key presses, pastes (some of them many times longer than any
+// number), close-box events and presses by an assistive tool (its accessibility action, on any
+// button of any window, also while a message box is open and just before one opens); every
+// message box is dismissed as it comes, some only once a click pressed a moment earlier has
+// landed. After every step it checks what must always hold: no window is there twice, every
+// message box is one the program means to show, every box the program never writes holds exactly
+// what was typed or pasted into it, whole, and neither Qt nor the program warned. A crash or a
 // sanitizer report ends the run.
 //
 // The seed is printed; MONKEY_SEED=<seed> replays a run, MONKEY_STEPS=<n> makes it longer.
@@ -17,11 +20,14 @@
 #include <memory>
 #include <optional>
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
@@ -34,6 +40,10 @@ namespace {
 
 constexpr int defaultSteps = 6000;
 constexpr int lastFormId = int(FormId::Form18); // the last window of the FormId list
+// The longest paste: several times the 32767 characters at which Qt cuts a box's text by default.
+constexpr int longestPaste = 4 * 32767;
+// How long a message box waits at most for a click pressed a moment before to land.
+constexpr int longestHold = 1000;
 
 // The boxes each window writes its results into; every other box holds only what the user typed.
 const std::map<QString, std::set<QString>> boxesTheProgramWrites = {
@@ -155,6 +165,14 @@ private:
     void clickSomewhere();
     void closeSomeWindow();
     void openSomeWindow();
+    // Pastes into the focused control; a box the program never writes must then hold the text
+    // with the paste in it, whole.
+    void paste(const QString& text);
+    QString someTextToPaste(const char* number);
+    // The accessibility action of an assistive tool on any button of any loaded window, or of
+    // the window in use.
+    void pressSomeButton(const QString& when, bool inWindowInUse = false);
+    bool programWrites(const QLineEdit& box) const;
     void dismiss(QMessageBox& box);
     // What must hold after every step; empty when it all does.
     QString brokenRule();
@@ -177,6 +195,9 @@ private:
     int programsStarted_ = 0;
     int messageBoxes_ = 0;
     std::map<QString, int> boxTexts_; // how often each message came, for the run's summary
+    QElapsedTimer clock_;             // when each message box was first seen
+    int assistivePresses_ = 0;
+    int longPastes_ = 0;
 };
 
 void TestMonkey::initTestCase() {
@@ -202,7 +223,7 @@ void TestMonkey::randomUse() {
           seed, steps, seed, steps, QTest::currentDataTag());
     lastSteps_.clear();
     boxTexts_.clear();
-    programsStarted_ = messageBoxes_ = 0;
+    programsStarted_ = messageBoxes_ = assistivePresses_ = longPastes_ = 0;
     pendingCharacters_.clear();
     random_.seed(seed);
     boxWatcher_.start();
@@ -225,7 +246,8 @@ void TestMonkey::randomUse() {
             QFAIL("a rule broke; replay with the seed above");
         }
     }
-    qInfo("%d programs started, %d message boxes answered", programsStarted_, messageBoxes_);
+    qInfo("%d programs started, %d message boxes answered, %d assistive presses, %d long pastes",
+          programsStarted_, messageBoxes_, assistivePresses_, longPastes_);
     for (const auto& [text, count] : boxTexts_)
         qInfo("%6d x \"%s\"", count, qPrintable(text));
     program_.reset();
@@ -244,18 +266,30 @@ void TestMonkey::startProgram() {
 }
 
 // Every message box is read, judged and dismissed as soon as it shows, also one that comes up
-// while events are processed between steps.
+// while events are processed between steps. On first sight an assistive tool may press buttons
+// of the windows under it; a click pressed a moment before (by such a tool or an access key)
+// lands while the box is still open.
 void TestMonkey::watchForMessageBoxes() {
     boxWatcher_.setInterval(0);
+    clock_.start();
     connect(&boxWatcher_, &QTimer::timeout, this, [this] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
             return;
-        messageBoxes_++;
-        boxTexts_[box->text()]++;
-        note(QStringLiteral("  message box \"%1\"").arg(box->text()));
-        if (const QString wrong = judgeMessageBox(*box); !wrong.isEmpty())
-            misplacedBoxes_ += wrong;
+        if (!box->property("seenAt").isValid()) {
+            box->setProperty("seenAt", clock_.elapsed());
+            messageBoxes_++;
+            boxTexts_[box->text()]++;
+            note(QStringLiteral("  message box \"%1\"").arg(box->text()));
+            if (const QString wrong = judgeMessageBox(*box); !wrong.isEmpty())
+                misplacedBoxes_ += wrong;
+            if (below(2) == 0)
+                for (int presses = 1 + below(3); presses > 0; presses--)
+                    pressSomeButton(QStringLiteral("while the box is open"));
+        }
+        if (buttonHeldDown() &&
+            clock_.elapsed() - box->property("seenAt").toLongLong() < longestHold)
+            return;
         dismiss(*box);
     });
 }
@@ -293,13 +327,14 @@ void TestMonkey::step() {
     } else if (roll < 59) {
         pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
     } else if (roll < 61) {
-        // Pasted text reaches a box without KeyPress events.
-        QGuiApplication::clipboard()->setText(
-            QString::fromLatin1(numbers[below(int(std::size(numbers)))]));
-        if (below(2) == 0)
-            pressKey(Qt::Key_V, Qt::ControlModifier); // a KeyPress of code 22 first
-        else
-            pressKey(Qt::Key_Insert, Qt::ShiftModifier); // no KeyPress at all
+        paste(someTextToPaste(numbers[below(int(std::size(numbers)))]));
+    } else if (roll < 63) {
+        // The button clicks a moment later: something else may happen before it does, mostly in
+        // the window in use (a box that shows there is open when its Close clicks).
+        const bool thenMore = below(2) == 0;
+        pressSomeButton(QString(), thenMore && below(4) != 0);
+        if (thenMore)
+            step();
     } else if (roll < 90) {
         clickSomewhere();
     } else if (roll < 93) {
@@ -419,9 +454,100 @@ void TestMonkey::openSomeWindow() {
     adoptNewBoxes();
 }
 
-// OK clicked, Enter, Escape or the close box: a message box closes whichever way.
-void TestMonkey::dismiss(QMessageBox& box) {
+// Half of the pastes are short texts, half are long ones of random length: a number after many
+// zeros, many random digits, a number before many spaces, or one letter many times.
+QString TestMonkey::someTextToPaste(const char* number) {
+    const QString shortText = QString::fromLatin1(number);
+    if (below(2) == 0)
+        return shortText;
+    longPastes_++;
+    const int length = 1 + below(longestPaste);
     switch (below(4)) {
+    case 0:
+        return QString(length, u'0') + shortText;
+    case 1: {
+        QString digits(length, u'0');
+        for (QChar& digit : digits)
+            digit = QChar(u'0' + below(10));
+        return digits;
+    }
+    case 2:
+        return shortText + QString(length, u' ');
+    default:
+        return QString(length, QChar(u'a' + below(26)));
+    }
+}
+
+bool TestMonkey::programWrites(const QLineEdit& box) const {
+    const auto written = boxesTheProgramWrites.find(box.window()->objectName());
+    return written != boxesTheProgramWrites.end() && written->second.count(box.objectName());
+}
+
+// Pasted text reaches a box without KeyPress events (Shift+Insert) or after a KeyPress of code 22
+// (Ctrl+V).
+void TestMonkey::paste(const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    QWidget* target = keyTarget();
+    if (!target)
+        return;
+    QPointer<QLineEdit> box = qobject_cast<QLineEdit*>(target);
+    QString expected;
+    if (box) {
+        const int start = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
+        const int end = box->hasSelectedText() ? box->selectionEnd() : start;
+        expected = box->text().left(start) + text + box->text().mid(end);
+    }
+    const bool controlV = below(2) == 0;
+    note(QStringLiteral("paste %1 characters with %2 to %3/%4")
+             .arg(text.size())
+             .arg(controlV ? "Ctrl+V" : "Shift+Insert", target->window()->objectName(),
+                  target->objectName()));
+    if (controlV)
+        QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+    else
+        QTest::keyClick(target, Qt::Key_Insert, Qt::ShiftModifier);
+    if (box && !programWrites(*box) && box->text() != expected)
+        misplacedBoxes_ += QStringLiteral("a paste of %1 characters into %2/%3 left %4 characters, "
+                                          "not %5")
+                               .arg(text.size())
+                               .arg(box->window()->objectName(), box->objectName())
+                               .arg(box->text().size())
+                               .arg(expected.size());
+}
+
+// Any button of any loaded window, hidden ones and those out of view included, as an assistive
+// tool reaches them: pressed, or an option button toggled.
+void TestMonkey::pressSomeButton(const QString& when, bool inWindowInUse) {
+    std::vector<QWidget*> windows = loadedWindows();
+    if (QWidget* target = inWindowInUse ? keyTarget() : nullptr)
+        windows = {target->window()};
+    std::vector<QAbstractButton*> buttons;
+    for (QWidget* window : windows)
+        for (auto* button : window->findChildren<QAbstractButton*>())
+            if (button->window() == window) // not the buttons of a message box
+                buttons.push_back(button);
+    if (buttons.empty())
+        return;
+    QAbstractButton* button = buttons[below(int(buttons.size()))];
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+    if (!accessible || !accessible->actionInterface()) {
+        misplacedBoxes_ += QStringLiteral("%1/%2 has no accessible actions")
+                               .arg(button->window()->objectName(), button->objectName());
+        return;
+    }
+    const QString action = button->isCheckable() && below(2) == 0
+                               ? QAccessibleActionInterface::toggleAction()
+                               : QAccessibleActionInterface::pressAction();
+    assistivePresses_++;
+    note(QStringLiteral("assistive %1 on %2/%3 %4")
+             .arg(action, button->window()->objectName(), button->objectName(), when));
+    accessible->actionInterface()->doAction(action);
+}
+
+// OK clicked, Enter, Escape, the close box or OK pressed by an assistive tool: a message box
+// closes whichever way.
+void TestMonkey::dismiss(QMessageBox& box) {
+    switch (below(5)) {
     case 0:
         if (QAbstractButton* ok = box.button(QMessageBox::Ok)) {
             ok->click();
@@ -433,6 +559,15 @@ void TestMonkey::dismiss(QMessageBox& box) {
         break;
     case 2:
         QTest::keyClick(&box, Qt::Key_Escape);
+        break;
+    case 3:
+        if (QAbstractButton* ok = box.button(QMessageBox::Ok)) {
+            QAccessible::queryAccessibleInterface(ok)->actionInterface()->doAction(
+                QAccessibleActionInterface::pressAction());
+            QPointer<QMessageBox> pressed(&box);
+            if (QTest::qWaitFor([&] { return !pressed || !pressed->isVisible(); }, longestHold))
+                return;
+        }
         break;
     default:
         break;
