@@ -28,7 +28,9 @@ struct NumberResult {
 // Reads the whole text as a decimal number: optional spaces or tabs, optional sign, digits with
 // at most one decimal separator (the user's), an optional exponent ("1e3", "2,5E-3" with a
 // comma), optional spaces or tabs. Leading zeros and a trailing separator are allowed ("05." is
-// 5). Group separators are not: with a comma as separator "1.234" is not a number.
+// 5). Group separators are not: with a comma as separator "1.234" is not a number. A text of any
+// length is read whole, in time proportional to its length: every digit counts, and the value is
+// the double nearest to all of them (forty thousand zeros and a 5 are 5).
 NumberResult toNumber(QStringView text);
 
 // Writes a double with at most 15 significant digits, without trailing zeros, with the user's
