@@ -9,8 +9,22 @@ namespace calculator {
 namespace {
 
 const QString minus = QStringLiteral("-");
-const QString equals = QStringLiteral("=");
-const QString percentKey = QStringLiteral("%");
+
+// clang-format off
+struct OperatorKey {
+    Operator op;
+    const char16_t* caption;
+};
+constexpr OperatorKey operatorKeys[] = {
+    {Operator::None,     u" "},
+    {Operator::Divide,   u"/"},
+    {Operator::Plus,     u"+"},
+    {Operator::Multiply, u"X"},
+    {Operator::Minus,    u"-"},
+    {Operator::Equals,   u"="},
+    {Operator::Percent,  u"%"},
+};
+// clang-format on
 
 // A display text as a number. A text that is no number (a lone "-") counts as 0; one beyond the
 // range of a double counts as an infinity of its sign, so that what is computed from it is
@@ -39,6 +53,20 @@ double numberOf(const CalcValue& value) {
 
 } // namespace
 
+QString caption(Operator op) {
+    for (const OperatorKey& key : operatorKeys)
+        if (key.op == op)
+            return QString::fromUtf16(key.caption);
+    return {};
+}
+
+Operator operatorOf(QStringView caption) {
+    for (const OperatorKey& key : operatorKeys)
+        if (caption == QStringView(key.caption))
+            return key.op;
+    return Operator::None;
+}
+
 QString refusalMessage(Refusal refusal) {
     switch (refusal) {
     case Refusal::DivideByZero:
@@ -66,14 +94,14 @@ QString CalcEngine::separator() {
 void CalcEngine::load() {
     PointEntered = false;
     OperandCount = 0;
-    EntryMode = none;
-    PendingOperator = QStringLiteral(" ");
+    EntryMode = EntryMode::NONE;
+    PendingOperator = Operator::None;
     display_ = zeroText();
     decimalCaption_ = separator();
 }
 
 void CalcEngine::digit(const QString& caption) {
-    if (EntryMode != typing) {
+    if (EntryMode != EntryMode::NUMS) {
         display_ = separator();
         PointEntered = false;
     }
@@ -86,18 +114,18 @@ void CalcEngine::digit(const QString& caption) {
         // typed: the digit then starts a new number.
         display_ = (at == 0 ? QString() : numtext::left(display_, at - 1)) + caption + point;
     }
-    if (EntryMode == negative)
+    if (EntryMode == EntryMode::NEG)
         display_ = minus + display_;
-    EntryMode = typing;
+    EntryMode = EntryMode::NUMS;
 }
 
 void CalcEngine::decimalPoint() {
-    if (EntryMode == negative)
+    if (EntryMode == EntryMode::NEG)
         display_ = negativeZeroText();
-    else if (EntryMode != typing)
+    else if (EntryMode != EntryMode::NUMS)
         display_ = zeroText();
     PointEntered = true;
-    EntryMode = typing;
+    EntryMode = EntryMode::NUMS;
 }
 
 void CalcEngine::clear() {
@@ -110,28 +138,30 @@ void CalcEngine::clear() {
 void CalcEngine::clearEntry() {
     display_ = zeroText();
     PointEntered = false;
-    EntryMode = entryCleared;
+    EntryMode = EntryMode::CE;
 }
 
 Refusal CalcEngine::operatorKey(const QString& caption) {
+    const Operator op = operatorOf(caption);
     Refusal refusal = Refusal::None;
     ReadoutCopy = display_;
-    if (EntryMode == typing)
+    if (EntryMode == EntryMode::NUMS)
         countOperand();
     switch (OperandCount) {
     case 0:
         // No operand yet: a minus starts a negative first number.
-        if (caption == minus && EntryMode != negative) {
+        if (op == Operator::Minus && EntryMode != EntryMode::NEG) {
             display_ = minus + display_;
-            EntryMode = negative;
+            EntryMode = EntryMode::NEG;
         }
         break;
     case 1:
         Accumulator = display_;
         // A minus after an operator other than "=" starts a negative second number.
-        if (caption == minus && EntryMode != typing && PendingOperator != equals) {
+        if (op == Operator::Minus && EntryMode != EntryMode::NUMS &&
+            PendingOperator != Operator::Equals) {
             display_ = minus;
-            EntryMode = negative;
+            EntryMode = EntryMode::NEG;
         }
         break;
     case 2:
@@ -144,9 +174,9 @@ Refusal CalcEngine::operatorKey(const QString& caption) {
         // Past two operands (after the percent key): nothing is computed until C.
         break;
     }
-    if (EntryMode != negative) {
-        EntryMode = operated;
-        PendingOperator = caption;
+    if (EntryMode != EntryMode::NEG) {
+        EntryMode = EntryMode::OPS;
+        PendingOperator = op;
     }
     return refusal;
 }
@@ -157,8 +187,8 @@ Refusal CalcEngine::percent() {
         display_ = *text;
     else
         refusal = Refusal::TooLarge;
-    EntryMode = operated;
-    PendingOperator = percentKey;
+    EntryMode = EntryMode::OPS;
+    PendingOperator = Operator::Percent;
     countOperand();
     return refusal;
 }
@@ -172,19 +202,26 @@ Refusal CalcEngine::evaluate() {
     const double a = numberOf(Accumulator);
     const double b = numberOf(Operand);
     double result = 0.0;
-    if (PendingOperator == QStringLiteral("/")) {
+    switch (PendingOperator) {
+    case Operator::Divide:
         if (b == 0.0)
             return Refusal::DivideByZero;
         result = a / b;
-    } else if (PendingOperator == QStringLiteral("+")) {
+        break;
+    case Operator::Plus:
         result = a + b;
-    } else if (PendingOperator == QStringLiteral("X") || PendingOperator == percentKey) {
+        break;
+    case Operator::Multiply:
+    case Operator::Percent:
         result = a * b;
-    } else if (PendingOperator == minus) {
+        break;
+    case Operator::Minus:
         result = a - b;
-    } else if (PendingOperator == equals) {
+        break;
+    case Operator::Equals:
         result = b;
-    } else {
+        break;
+    case Operator::None:
         return Refusal::None; // no operator pending: nothing to compute
     }
     if (!std::isfinite(result))

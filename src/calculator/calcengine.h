@@ -7,12 +7,32 @@
 
 #include <cstdint>
 #include <QString>
+#include <QStringView>
 #include <variant>
 
 namespace calculator {
 
 // What a variable of the calculator holds: nothing (counts as 0), a text or a double.
 using CalcValue = std::variant<std::monostate, QString, double>;
+
+// What the last key did. Only NUMS and NEG change what a key does; the others behave alike.
+enum class EntryMode {
+    NONE, // the window loaded, or C: a digit starts a new number
+    NUMS, // a number is being typed: digits extend it, an operator key completes it
+    OPS,  // an operator or the percent key: a digit starts a new number
+    NEG,  // the minus key started a negative number: the next digit follows a "-"
+    CE,   // CE: a digit starts a new number
+};
+
+// The operator that the next computation applies: the operator keys and the percent key, or
+// nothing yet.
+enum class Operator { None, Divide, Plus, Multiply, Minus, Equals, Percent };
+
+// The caption of the key that stands for an operator (" " for none). Keys are recognised by
+// their captions, and these are the only place that ties captions to operators.
+QString caption(Operator op);
+// The operator whose key has this caption; None for any other text.
+Operator operatorOf(QStringView caption);
 
 // A key press that refused to compute; the window shows the message for it.
 enum class Refusal {
@@ -26,13 +46,6 @@ QString refusalMessage(Refusal refusal);
 
 class CalcEngine {
 public:
-    // The entry modes: what the last key did.
-    static inline const QString none = QStringLiteral("NONE");       // loaded or cleared
-    static inline const QString typing = QStringLiteral("NUMS");     // a number is being typed
-    static inline const QString operated = QStringLiteral("OPS");    // operator or percent key
-    static inline const QString negative = QStringLiteral("NEG");    // a minus sign waits
-    static inline const QString entryCleared = QStringLiteral("CE"); // CE
-
     // The largest value OperandCount reaches; further operands leave it there.
     static constexpr std::int16_t largestOperandCount = 32767;
 
@@ -62,8 +75,8 @@ public:
     CalcValue Operand{};
     bool PointEntered = false;
     std::int16_t OperandCount = 0;
-    QString EntryMode{};
-    QString PendingOperator{};
+    calculator::EntryMode EntryMode = calculator::EntryMode::NONE;
+    Operator PendingOperator = Operator::None;
     QString ReadoutCopy{};
 
 private:

@@ -13,6 +13,8 @@
 
 using calculator::CalcEngine;
 using calculator::CalcValue;
+using calculator::EntryMode;
+using calculator::Operator;
 using calculator::Refusal;
 
 namespace {
@@ -104,8 +106,8 @@ void TestCalcEngine::opensWithZeroAndTheSeparator() {
     QCOMPARE(engine.decimalCaption(), L("."));
     QCOMPARE(engine.Accumulator, CalcValue());
     QCOMPARE(engine.Operand, CalcValue());
-    QCOMPARE(engine.EntryMode, "NONE");
-    QCOMPARE(engine.PendingOperator, " ");
+    QCOMPARE(engine.EntryMode, EntryMode::NONE);
+    QCOMPARE(calculator::caption(engine.PendingOperator), " ");
 }
 
 void TestCalcEngine::keySequences_data() {
@@ -254,8 +256,8 @@ void TestCalcEngine::clearLeavesAFreshState() {
     QCOMPARE(engine.Operand, CalcValue(0.0));
     QCOMPARE(engine.PointEntered, false);
     QCOMPARE(engine.OperandCount, 0);
-    QCOMPARE(engine.EntryMode, "NONE");
-    QCOMPARE(engine.PendingOperator, " ");
+    QCOMPARE(engine.EntryMode, EntryMode::NONE);
+    QCOMPARE(engine.PendingOperator, Operator::None);
     QStringList seen;
     for (const QString key : {"2", "+", "3", "="})
         seen << seenAfter(engine, key);
@@ -318,8 +320,6 @@ void TestCalcEngine::separatorChangedWhileTypingStartsANewNumber() {
 void TestCalcEngine::randomKeysKeepTheStateSound() {
     const QStringList keys{"0", "1", "2",  "3", "4", "5", "6", "7", "8", "9",
                            ".", "C", "CE", "+", "-", "X", "/", "=", "%"};
-    const QStringList entryModes{"NONE", "NUMS", "OPS", "NEG", "CE"};
-    const QStringList operators{" ", "+", "-", "X", "/", "=", "%"};
     bool seeded = false;
     quint32 seed = qEnvironmentVariable("CALCULATOR_WALK_SEED").toUInt(&seeded);
     if (!seeded)
@@ -352,16 +352,14 @@ void TestCalcEngine::randomKeysKeepTheStateSound() {
                 QFAIL(qPrintable(QStringLiteral("%1 at %2").arg(what, context())));
         };
         check(engine.OperandCount >= 0, "negative operand count");
-        check(entryModes.contains(engine.EntryMode), "unknown entry mode");
-        check(operators.contains(engine.PendingOperator), "unknown pending operator");
         const bool readsAsNumber =
             numtext::toNumber(display).reading != numtext::Reading::NotANumber;
-        const bool signWaits = display == u"-" && engine.EntryMode == CalcEngine::negative;
+        const bool signWaits = display == u"-" && engine.EntryMode == EntryMode::NEG;
         // A refused division shows the first operand as it stood, which may be a lone minus.
         const bool keptMinus =
             display == u"-" && engine.Accumulator == CalcValue(QStringLiteral("-"));
         check(readsAsNumber || signWaits || keptMinus, "display is not a number");
-        if (engine.EntryMode == CalcEngine::typing)
+        if (engine.EntryMode == EntryMode::NUMS)
             check(engine.PointEntered ? display.contains(separator) : display.endsWith(separator),
                   "typed number without its separator");
         if (refusal != Refusal::None)
