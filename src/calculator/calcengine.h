@@ -37,8 +37,9 @@ Operator operatorOf(QStringView caption);
 // A key press that refused to compute; the window shows the message for it.
 enum class Refusal {
     None,
-    DivideByZero, // "/" pending and the second operand is zero
-    TooLarge,     // the result lies beyond the range of a double
+    DivideByZero,        // "/" pending and the second operand is zero
+    TooLarge,            // the result lies beyond the range of a double
+    ClipboardNotANumber, // the pasted text is not a number the calculator takes
 };
 
 // The message box text for a refusal (empty for none); the box's title is the window's.
@@ -48,6 +49,8 @@ class CalcEngine {
 public:
     // The largest value OperandCount reaches; further operands leave it there.
     static constexpr std::int16_t largestOperandCount = 32767;
+    // The longest clipboard text that paste reads.
+    static constexpr qsizetype longestPaste = 100;
 
     // The texts made by formatting 0 with "0.", "-0." and ".", in the user's separator.
     static QString zeroText();
@@ -65,6 +68,22 @@ public:
     // An operator key, recognised by its caption: "/", "+", "X", "-" or "=".
     Refusal operatorKey(const QString& caption);
     Refusal percent();
+
+    // Takes back the last character typed of the number being entered: a digit, or the decimal
+    // point pressed last. Anything else on the display (a result, the zero of a cleared entry, a
+    // waiting minus) stays as it is.
+    void backspace();
+    // The display's number as text for the clipboard: as shown, without the separator that
+    // follows a whole number being typed ("42." gives "42"); a lone minus, which counts as 0,
+    // gives "0".
+    QString copyText() const;
+    // Enters a number from the clipboard as the number being typed, as if its digits had been
+    // typed: surrounding white space, an optional "-", digits with at most one decimal point
+    // ("." or the user's separator), or the exponent form that results are shown in ("1E+20",
+    // "2.5E-07"), written out in digits so that it reads as the same double. Any other text, a
+    // text longer than longestPaste, or a value beyond the range of a double is refused and
+    // changes nothing; an empty text changes nothing either.
+    Refusal paste(QStringView text);
 
     const QString& display() const { return display_; }
     const QString& decimalCaption() const { return decimalCaption_; }
