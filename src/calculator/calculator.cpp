@@ -1,6 +1,15 @@
 #include "calculator/calculator.h"
 
+#include "calculator/keyboard.h"
+#include "ui/contextmenu.h"
+#include "ui/keypreview.h"
 #include "ui/msgbox.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
 
 using namespace ui;
 
@@ -56,6 +65,9 @@ void Calculator::connectHandlers() {
     onClick("Operator", &Calculator::operatorClick);
     onClick("Percent", &Calculator::percentClick);
     onClick("Command1", &Calculator::command1Click);
+    ui::previewKeys(*window(), [this](const QKeyEvent& event) { return keyPressed(event); });
+    ui::contextMenu(labelControl("Readout"), {{"Copy", QKeySequence::Copy, [this] { copy(); }},
+                                              {"Paste", QKeySequence::Paste, [this] { paste(); }}});
 }
 
 void Calculator::load() {
@@ -97,6 +109,76 @@ void Calculator::percentClick() {
 
 void Calculator::command1Click() {
     unload();
+}
+
+bool Calculator::keyPressed(const QKeyEvent& event) {
+    using Kind = calculator::TypedKey::Kind;
+    std::optional<calculator::TypedKey> key;
+    if (event.matches(QKeySequence::Copy))
+        key = calculator::TypedKey{.kind = Kind::Copy};
+    else if (event.matches(QKeySequence::Paste))
+        key = calculator::TypedKey{.kind = Kind::Paste};
+    else
+        key = calculator::typedKey(event.key(), event.modifiers(), event.text());
+    if (!key)
+        return false;
+    switch (key->kind) {
+    case Kind::Number:
+        press(commandButton("Number", key->digit));
+        break;
+    case Kind::Decimal:
+        press(commandButton("Decimal"));
+        break;
+    case Kind::Operator:
+        // The operator key is the one captioned with the operator.
+        for (int index = 0; index < 5; index++)
+            if (commandButton("Operator", index).text() == calculator::caption(key->op)) {
+                press(commandButton("Operator", index));
+                break;
+            }
+        break;
+    case Kind::Percent:
+        press(commandButton("Percent"));
+        break;
+    case Kind::Cancel:
+        press(commandButton("Cancel"));
+        break;
+    case Kind::CancelEntry:
+        press(commandButton("CancelEntry"));
+        break;
+    case Kind::Backspace:
+        backspace();
+        break;
+    case Kind::Copy:
+        copy();
+        break;
+    case Kind::Paste:
+        paste();
+        break;
+    }
+    return true;
+}
+
+void Calculator::press(QPushButton& key) {
+    QPointer<QPushButton> shown = &key;
+    key.click();
+    if (!shown)
+        return;
+    shown->setDown(true);
+    QTimer::singleShot(100, shown, [shown] { shown->setDown(false); });
+}
+
+void Calculator::backspace() {
+    engine_.backspace();
+    showDisplay();
+}
+
+void Calculator::copy() {
+    QGuiApplication::clipboard()->setText(engine_.copyText());
+}
+
+void Calculator::paste() {
+    showOutcome(engine_.paste(QGuiApplication::clipboard()->text()));
 }
 
 void Calculator::showOutcome(calculator::Refusal refusal) {

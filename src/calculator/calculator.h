@@ -3,6 +3,9 @@
 #include "calculator/calcengine.h"
 #include "ui/form.h"
 
+class QKeyEvent;
+class QPushButton;
+
 // The pocket calculator: a display strip over a keypad of digit, operator and clear keys. The
 // keys only pass their clicks to the engine, which keeps the display text and the calculator's
 // variables; the engine lives with the window object, so its values survive Close.
@@ -24,6 +27,14 @@ private:
     void operatorClick(int index);
     void percentClick();
     void command1Click();
+
+    // A typed key: presses the keypad key it stands for, or copies, pastes, takes back a digit.
+    bool keyPressed(const QKeyEvent& event);
+    // Clicks the key as the mouse does, and shows it pressed for a moment.
+    void press(QPushButton& key);
+    void backspace();
+    void copy();
+    void paste();
 
     // Shows the message of a refused computation, then the engine's display.
     void showOutcome(calculator::Refusal refusal);
