@@ -19,6 +19,8 @@ constexpr Rgb lightGrey{192, 192, 192};
 constexpr Rgb white{255, 255, 255};
 const FontDescription windowFont{"System", 9.75, true};
 const FontDescription readoutFont{"MS Sans Serif", 12, true};
+// How long a typed key shows its keypad key pressed at most, as long as an animated click.
+constexpr int longestShownPress = 100; // milliseconds
 } // namespace
 
 FormDescription Calculator::description() const {
@@ -65,7 +67,9 @@ void Calculator::connectHandlers() {
     onClick("Operator", &Calculator::operatorClick);
     onClick("Percent", &Calculator::percentClick);
     onClick("Command1", &Calculator::command1Click);
-    ui::previewKeys(*window(), [this](const QKeyEvent& event) { return keyPressed(event); });
+    ui::previewKeys(*window(), [this](const QKeyEvent& event) {
+        return event.type() == QEvent::KeyPress ? keyPressed(event) : keyReleased(event);
+    });
     ui::contextMenu(labelControl("Readout"), {{"Copy", QKeySequence::Copy, [this] { copy(); }},
                                               {"Paste", QKeySequence::Paste, [this] { paste(); }}});
 }
@@ -124,27 +128,27 @@ bool Calculator::keyPressed(const QKeyEvent& event) {
         return false;
     switch (key->kind) {
     case Kind::Number:
-        press(commandButton("Number", key->digit));
+        press(commandButton("Number", key->digit), event.key());
         break;
     case Kind::Decimal:
-        press(commandButton("Decimal"));
+        press(commandButton("Decimal"), event.key());
         break;
     case Kind::Operator:
         // The operator key is the one captioned with the operator.
         for (int index = 0; index < 5; index++)
             if (commandButton("Operator", index).text() == calculator::caption(key->op)) {
-                press(commandButton("Operator", index));
+                press(commandButton("Operator", index), event.key());
                 break;
             }
         break;
     case Kind::Percent:
-        press(commandButton("Percent"));
+        press(commandButton("Percent"), event.key());
         break;
     case Kind::Cancel:
-        press(commandButton("Cancel"));
+        press(commandButton("Cancel"), event.key());
         break;
     case Kind::CancelEntry:
-        press(commandButton("CancelEntry"));
+        press(commandButton("CancelEntry"), event.key());
         break;
     case Kind::Backspace:
         backspace();
@@ -159,13 +163,35 @@ bool Calculator::keyPressed(const QKeyEvent& event) {
     return true;
 }
 
-void Calculator::press(QPushButton& key) {
-    QPointer<QPushButton> shown = &key;
+bool Calculator::keyReleased(const QKeyEvent& event) {
+    if (!shownDown_ || event.key() != shownDownBy_)
+        return false;
+    if (!event.isAutoRepeat())
+        releaseShownKey();
+    return true;
+}
+
+void Calculator::press(QPushButton& key, int keyboardKey) {
+    releaseShownKey();
+    QPointer<QPushButton> pressed = &key;
     key.click();
-    if (!shown)
+    if (!pressed)
         return;
-    shown->setDown(true);
-    QTimer::singleShot(100, shown, [shown] { shown->setDown(false); });
+    pressed->setDown(true);
+    shownDown_ = pressed;
+    shownDownBy_ = keyboardKey;
+    // A release that never comes here (it went to a message box the click brought up, or to
+    // another window) must not leave the key down.
+    QTimer::singleShot(longestShownPress, pressed, [this, press = ++presses_] {
+        if (presses_ == press)
+            releaseShownKey();
+    });
+}
+
+void Calculator::releaseShownKey() {
+    if (shownDown_)
+        shownDown_->setDown(false);
+    shownDown_ = nullptr;
 }
 
 void Calculator::backspace() {

@@ -3,8 +3,10 @@
 #include "calculator/calcengine.h"
 #include "ui/form.h"
 
+#include <QPointer>
+#include <QPushButton>
+
 class QKeyEvent;
-class QPushButton;
 
 // The pocket calculator: a display strip over a keypad of digit, operator and clear keys. The
 // keys only pass their clicks to the engine, which keeps the display text and the calculator's
@@ -30,8 +32,12 @@ private:
 
     // A typed key: presses the keypad key it stands for, or copies, pastes, takes back a digit.
     bool keyPressed(const QKeyEvent& event);
-    // Clicks the key as the mouse does, and shows it pressed for a moment.
-    void press(QPushButton& key);
+    // The release of a typed key: the keypad key it pressed comes up again.
+    bool keyReleased(const QKeyEvent& event);
+    // Clicks the key as the mouse does, and shows it pressed until the keyboard's key comes up,
+    // for a moment at most.
+    void press(QPushButton& key, int keyboardKey);
+    void releaseShownKey();
     void backspace();
     void copy();
     void paste();
@@ -42,4 +48,7 @@ private:
     void showDecimalCaption();
 
     calculator::CalcEngine engine_;
+    QPointer<QPushButton> shownDown_; // the keypad key shown pressed by a typed key
+    int shownDownBy_ = 0;             // the keyboard's key that pressed it
+    int presses_ = 0;                 // typed key presses so far
 };

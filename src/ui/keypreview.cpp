@@ -9,9 +9,9 @@
 namespace ui {
 namespace {
 
-// Watches the key presses sent to the window and its controls. A key that a control leaves
-// travels on to its parents and is offered again there; the handler takes it or leaves it the
-// same way each time.
+// Watches the key presses and releases sent to the window and its controls. A key that a control
+// leaves travels on to its parents and is offered again there; the handler takes it or leaves it
+// the same way each time.
 class KeyPreview : public QObject {
 public:
     KeyPreview(QWidget& window, std::function<bool(const QKeyEvent&)> handler)
@@ -20,7 +20,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress && handler_(*static_cast<QKeyEvent*>(event))) {
+        const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+        if (key && handler_(*static_cast<QKeyEvent*>(event))) {
             event->accept();
             return true;
         }

@@ -11,10 +11,10 @@ class QWidget;
 
 namespace ui {
 
-// From now on every key pressed in the window or in one of the controls it holds now is offered
-// to the handler first; when the handler returns true it has taken the key, and no control sees
-// it. Keys typed into other windows, message boxes included, are never offered. The preview
-// lasts as long as the window's widgets.
+// From now on every key pressed or released in the window or in one of the controls it holds now
+// is offered to the handler first (a press and a release are two offers); when the handler
+// returns true it has taken the event, and no control sees it. Keys typed into other windows,
+// message boxes included, are never offered. The preview lasts as long as the window's widgets.
 void previewKeys(QWidget& window, std::function<bool(const QKeyEvent&)> handler);
 
 } // namespace ui

@@ -208,13 +208,23 @@ private slots:
         QCOMPARE(byKeyboard, byMouse);
     }
 
+    // The keypad key stays down while its keyboard key is held, for a moment at most.
     void typedKeyShowsItsKeyPressed() {
         ui::Form& calculator = windowtest::open(*program, FormId::Calculator);
         auto* times = control<QPushButton>(calculator, "Operator(2)");
-        QVERIFY(!times->isDown());
-        typeKey(calculator, "*");
+        auto* seven = control<QPushButton>(calculator, "Number(7)");
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyPress(focused, '*');
         QVERIFY(times->isDown());
-        QTRY_VERIFY(!times->isDown());
+        QTest::keyRelease(focused, '*');
+        QVERIFY(!times->isDown());
+        QTest::keyPress(focused, Qt::Key_7, Qt::KeypadModifier);
+        QVERIFY(seven->isDown());
+        QCOMPARE(readout(calculator), "7.");
+        QTRY_VERIFY_WITH_TIMEOUT(!seven->isDown(), 1000);
+        QTest::keyRelease(focused, Qt::Key_7, Qt::KeypadModifier);
+        QCOMPARE(readout(calculator), "7.");
+        QCOMPARE(focusName(), "Number(0)");
     }
 
     void backspaceTakesBackTheLastCharacterTyped() {
