@@ -48,3 +48,7 @@ void Form1::exitClick() {
     unload();
     program().end();
 }
+
+std::unique_ptr<ui::Form> makeMainMenuWindow(ui::FormHost& program) {
+    return std::make_unique<Form1>(program);
+}

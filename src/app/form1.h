@@ -5,8 +5,8 @@
 // The main menu: a notice on the left, a button for every tool window, and Exit.
 class Form1 : public ui::Form {
 public:
-    explicit Form1(ui::Program& program)
-        : Form(program, ui::FormId::Form1) {}
+    explicit Form1(ui::FormHost& program)
+        : Form(program) {}
 
     // The notice: what the program is for and where to send bug reports.
     static QString noticeText();

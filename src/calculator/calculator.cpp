@@ -115,3 +115,7 @@ void Calculator::showDisplay() {
 void Calculator::showDecimalCaption() {
     commandButton("Decimal").setText(engine_.decimalCaption());
 }
+
+std::unique_ptr<ui::Form> makeCalculatorWindow(ui::FormHost& program) {
+    return std::make_unique<Calculator>(program);
+}

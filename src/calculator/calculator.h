@@ -8,8 +8,8 @@
 // variables; the engine lives with the window object, so its values survive Close.
 class Calculator : public ui::Form {
 public:
-    explicit Calculator(ui::Program& program)
-        : Form(program, ui::FormId::Calculator) {}
+    explicit Calculator(ui::FormHost& program)
+        : Form(program) {}
 
 protected:
     ui::FormDescription description() const override;

@@ -24,3 +24,7 @@ void Form6::connectHandlers() {
 void Form6::command3Click() {
     unload();
 }
+
+std::unique_ptr<ui::Form> makeConversionsMenuWindow(ui::FormHost& program) {
+    return std::make_unique<Form6>(program);
+}

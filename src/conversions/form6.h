@@ -6,8 +6,8 @@
 // window and then closes the menu.
 class Form6 : public ui::Form {
 public:
-    explicit Form6(ui::Program& program)
-        : Form(program, ui::FormId::Form6) {}
+    explicit Form6(ui::FormHost& program)
+        : Form(program) {}
 
 protected:
     ui::FormDescription description() const override;

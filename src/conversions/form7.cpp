@@ -41,3 +41,7 @@ void Form7::text2KeyPress(int& code) {
 void Form7::command1Click() {
     unload();
 }
+
+std::unique_ptr<ui::Form> makeTemperatureWindow(ui::FormHost& program) {
+    return std::make_unique<Form7>(program);
+}

@@ -6,8 +6,8 @@
 // Celsius. The box typed into is never written.
 class Form7 : public ui::Form {
 public:
-    explicit Form7(ui::Program& program)
-        : Form(program, ui::FormId::Form7) {}
+    explicit Form7(ui::FormHost& program)
+        : Form(program) {}
 
 protected:
     ui::FormDescription description() const override;

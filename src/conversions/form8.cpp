@@ -76,3 +76,7 @@ void Form8::convertFrom(LengthUnit source) {
 void Form8::command1Click() {
     unload();
 }
+
+std::unique_ptr<ui::Form> makeLengthWindow(ui::FormHost& program) {
+    return std::make_unique<Form8>(program);
+}

@@ -7,8 +7,8 @@
 // of the seven others.
 class Form8 : public ui::Form {
 public:
-    explicit Form8(ui::Program& program)
-        : Form(program, ui::FormId::Form8) {}
+    explicit Form8(ui::FormHost& program)
+        : Form(program) {}
 
 protected:
     ui::FormDescription description() const override;

@@ -126,3 +126,7 @@ void frmNumber::putBackBase(Base base) {
 void frmNumber::cmdCloseClick() {
     unload();
 }
+
+std::unique_ptr<ui::Form> makeNumberSystemWindow(ui::FormHost& program) {
+    return std::make_unique<frmNumber>(program);
+}

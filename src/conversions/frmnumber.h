@@ -9,8 +9,8 @@
 // decimal or hexadecimal. The box is re-read on every change; choosing a base rewrites it.
 class frmNumber : public ui::Form {
 public:
-    explicit frmNumber(ui::Program& program)
-        : Form(program, ui::FormId::frmNumber) {}
+    explicit frmNumber(ui::FormHost& program)
+        : Form(program) {}
 
 protected:
     ui::FormDescription description() const override;

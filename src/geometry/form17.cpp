@@ -40,3 +40,7 @@ void Form17::text5KeyPress(int& code) {
 void Form17::closeClick() {
     unload();
 }
+
+std::unique_ptr<ui::Form> makeThreeDimensionalWindow(ui::FormHost& program) {
+    return std::make_unique<Form17>(program);
+}

@@ -5,8 +5,8 @@
 // Solid figures: Enter in the radius box writes the sphere's volume and surface area.
 class Form17 : public ui::Form {
 public:
-    explicit Form17(ui::Program& program)
-        : Form(program, ui::FormId::Form17) {}
+    explicit Form17(ui::FormHost& program)
+        : Form(program) {}
 
 protected:
     ui::FormDescription description() const override;

@@ -71,3 +71,7 @@ void Form18::text6KeyPress(int& code) {
 void Form18::closeClick() {
     unload();
 }
+
+std::unique_ptr<ui::Form> makeTwoDimensionalWindow(ui::FormHost& program) {
+    return std::make_unique<Form18>(program);
+}

@@ -7,8 +7,8 @@
 // nothing is computed into them.
 class Form18 : public ui::Form {
 public:
-    explicit Form18(ui::Program& program)
-        : Form(program, ui::FormId::Form18) {}
+    explicit Form18(ui::FormHost& program)
+        : Form(program) {}
 
 protected:
     ui::FormDescription description() const override;

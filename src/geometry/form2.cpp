@@ -52,3 +52,7 @@ void Form2::secretClick() {
     program().show(FormId::Form16);
     unload();
 }
+
+std::unique_ptr<ui::Form> makePythagoreanWindow(ui::FormHost& program) {
+    return std::make_unique<Form2>(program);
+}

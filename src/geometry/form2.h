@@ -6,8 +6,8 @@
 // lies beyond the client area of the opening size; it leads to the secret message.
 class Form2 : public geometry::ComputingForm {
 public:
-    explicit Form2(ui::Program& program)
-        : ComputingForm(program, ui::FormId::Form2) {}
+    explicit Form2(ui::FormHost& program)
+        : ComputingForm(program) {}
 
 protected:
     ui::FormDescription description() const override;

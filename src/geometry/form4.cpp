@@ -69,3 +69,7 @@ void Form4::text7KeyPress(int& code) {
 void Form4::closeClick() {
     unload();
 }
+
+std::unique_ptr<ui::Form> makeDistanceWindow(ui::FormHost& program) {
+    return std::make_unique<Form4>(program);
+}

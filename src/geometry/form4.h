@@ -7,8 +7,8 @@
 // consumed: after the computation the box receives it as usual.
 class Form4 : public geometry::ComputingForm {
 public:
-    explicit Form4(ui::Program& program)
-        : ComputingForm(program, ui::FormId::Form4) {}
+    explicit Form4(ui::FormHost& program)
+        : ComputingForm(program) {}
 
 protected:
     ui::FormDescription description() const override;

@@ -65,3 +65,7 @@ void Form9::text4KeyPress(int& code) {
 void Form9::closeClick() {
     unload();
 }
+
+std::unique_ptr<ui::Form> makeMidpointWindow(ui::FormHost& program) {
+    return std::make_unique<Form9>(program);
+}

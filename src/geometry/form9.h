@@ -6,8 +6,8 @@
 // coordinates between a printed parenthesis, comma and parenthesis.
 class Form9 : public geometry::ComputingForm {
 public:
-    explicit Form9(ui::Program& program)
-        : ComputingForm(program, ui::FormId::Form9) {}
+    explicit Form9(ui::FormHost& program)
+        : ComputingForm(program) {}
 
 protected:
     ui::FormDescription description() const override;

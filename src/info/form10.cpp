@@ -48,3 +48,7 @@ void Form10::cornerClick() {
     unload();
     program().show(FormId::Form12);
 }
+
+std::unique_ptr<ui::Form> makeSharewareWindow(ui::FormHost& program) {
+    return std::make_unique<Form10>(program);
+}

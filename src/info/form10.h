@@ -7,8 +7,8 @@
 // almost wholly below the client area leads to the hidden password prompt.
 class Form10 : public ui::Form {
 public:
-    explicit Form10(ui::Program& program)
-        : Form(program, ui::FormId::Form10) {}
+    explicit Form10(ui::FormHost& program)
+        : Form(program) {}
 
 protected:
     ui::FormDescription description() const override;

@@ -37,3 +37,7 @@ void Form11::connectHandlers() {
 void Form11::whateverClick() {
     unload();
 }
+
+std::unique_ptr<ui::Form> makeAboutWindow(ui::FormHost& program) {
+    return std::make_unique<Form11>(program);
+}

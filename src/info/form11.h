@@ -6,8 +6,8 @@
 // closes it.
 class Form11 : public ui::Form {
 public:
-    explicit Form11(ui::Program& program)
-        : Form(program, ui::FormId::Form11) {}
+    explicit Form11(ui::FormHost& program)
+        : Form(program) {}
 
     // "Mensuratrix was made with <tool> by <author>".
     static QString creditLine();

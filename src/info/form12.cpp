@@ -43,3 +43,7 @@ void Form12::okClick() {
 void Form12::exitClick() {
     unload();
 }
+
+std::unique_ptr<ui::Form> makePasswordWindow(ui::FormHost& program) {
+    return std::make_unique<Form12>(program);
+}

@@ -6,8 +6,8 @@
 // wrong-password window for any other text; the prompt stays open through every attempt.
 class Form12 : public ui::Form {
 public:
-    explicit Form12(ui::Program& program)
-        : Form(program, ui::FormId::Form12) {}
+    explicit Form12(ui::FormHost& program)
+        : Form(program) {}
 
 protected:
     ui::FormDescription description() const override;

@@ -22,3 +22,7 @@ void Form13::connectHandlers() {
 void Form13::closeClick() {
     unload();
 }
+
+std::unique_ptr<ui::Form> makeWelcomeWindow(ui::FormHost& program) {
+    return std::make_unique<Form13>(program);
+}

@@ -5,8 +5,8 @@
 // The welcome window behind the right password.
 class Form13 : public ui::Form {
 public:
-    explicit Form13(ui::Program& program)
-        : Form(program, ui::FormId::Form13) {}
+    explicit Form13(ui::FormHost& program)
+        : Form(program) {}
 
 protected:
     ui::FormDescription description() const override;

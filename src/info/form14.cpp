@@ -23,3 +23,7 @@ void Form14::moronClick() {
     msgBox("U SUCK", stopStyle, "DIE DIE DIE");
     unload();
 }
+
+std::unique_ptr<ui::Form> makeWrongPasswordWindow(ui::FormHost& program) {
+    return std::make_unique<Form14>(program);
+}

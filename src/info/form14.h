@@ -5,8 +5,8 @@
 // The wrong-password window: its button answers with a message box, then closes the window.
 class Form14 : public ui::Form {
 public:
-    explicit Form14(ui::Program& program)
-        : Form(program, ui::FormId::Form14) {}
+    explicit Form14(ui::FormHost& program)
+        : Form(program) {}
 
 protected:
     ui::FormDescription description() const override;

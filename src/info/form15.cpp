@@ -22,3 +22,7 @@ void Form15::connectHandlers() {
 void Form15::tryAgainClick() {
     unload();
 }
+
+std::unique_ptr<ui::Form> makeMockingWindow(ui::FormHost& program) {
+    return std::make_unique<Form15>(program);
+}

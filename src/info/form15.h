@@ -5,8 +5,8 @@
 // The mocking answer to "No Way": two banner pictures and a button that closes it.
 class Form15 : public ui::Form {
 public:
-    explicit Form15(ui::Program& program)
-        : Form(program, ui::FormId::Form15) {}
+    explicit Form15(ui::FormHost& program)
+        : Form(program) {}
 
 protected:
     ui::FormDescription description() const override;

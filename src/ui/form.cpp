@@ -172,9 +172,8 @@ void applyColours(QWidget& widget, const ControlDescription& spec) {
 
 } // namespace
 
-Form::Form(Program& program, FormId id)
-    : program_(program)
-    , id_(id) {}
+Form::Form(FormHost& program)
+    : program_(program) {}
 
 Form::~Form() {
     delete window_.data();

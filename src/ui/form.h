@@ -5,8 +5,9 @@
 
 #include "ui/controls.h"
 #include "ui/description.h"
-#include "ui/program.h"
+#include "ui/formid.h"
 
+#include <memory>
 #include <optional>
 #include <QPointer>
 #include <QString>
@@ -15,14 +16,27 @@
 
 namespace ui {
 
+// What a window asks of the program that holds it: to show another window, to end, and to be
+// told when the window loads and unloads (the program ends when none is loaded).
+class FormHost {
+public:
+    virtual void show(FormId id) = 0;
+    virtual void end() = 0;
+    virtual bool hasEnded() const = 0;
+    virtual void formLoaded() = 0;
+    virtual void formUnloaded() = 0;
+
+protected:
+    ~FormHost() = default;
+};
+
 class Form {
 public:
-    Form(Program& program, FormId id);
+    explicit Form(FormHost& program);
     virtual ~Form();
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 
-    FormId id() const { return id_; }
     void show();   // load if needed (running Load), show, bring to the front
     void unload(); // close the window and destroy its controls
     bool isLoaded() const { return window_ != nullptr; }
@@ -36,7 +50,7 @@ protected:
     // The window's Load event.
     virtual void load() {}
 
-    Program& program() const { return program_; }
+    FormHost& program() const { return program_; }
     QString caption() const;
 
     TextBox& box(const QString& name);
@@ -91,8 +105,7 @@ private:
     QString spokenNameOf(const QString& box) const;
     void refuse(const QString& box, const QString& message);
 
-    Program& program_;
-    FormId id_;
+    FormHost& program_;
     QPointer<QWidget> window_;
     std::vector<Control> controls_;
     QWidget* firstFocus_ = nullptr;

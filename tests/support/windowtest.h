@@ -32,7 +32,7 @@ MessageBoxSeen answerMessageBox(const std::function<void()>& action);
 template <class Widget = QWidget> Widget* control(ui::Form& form, const QString& name) {
     QWidget* window = form.window();
     if (!window) {
-        qWarning("window %d is not loaded", int(form.id()));
+        qWarning("the window is not loaded: no control %s", qPrintable(name));
         return nullptr;
     }
     auto* found = window->findChild<Widget*>(name);

@@ -4,6 +4,7 @@
 #include "ui/appearance.h"
 #include "ui/form.h"
 #include "ui/msgbox.h"
+#include "ui/program.h"
 #include "windowtest.h"
 
 #include <QAccessible>
@@ -23,8 +24,8 @@ namespace {
 // A window with every behaviour under test; its handlers record what they saw.
 class ProbeForm : public Form {
 public:
-    explicit ProbeForm(Program& program)
-        : Form(program, FormId::Form2) {}
+    explicit ProbeForm(FormHost& program)
+        : Form(program) {}
 
     int loads = 0;                // survives Unload: a window variable
     std::vector<int> codes;       // KeyPress codes seen by Text2
@@ -78,8 +79,8 @@ private:
 // A second window that can be open beside the probe.
 class OtherForm : public Form {
 public:
-    explicit OtherForm(Program& program)
-        : Form(program, FormId::Form4) {}
+    explicit OtherForm(FormHost& program)
+        : Form(program) {}
 
 protected:
     FormDescription description() const override {
@@ -94,13 +95,15 @@ protected:
     }
 };
 
-std::unique_ptr<Form> makeTestForm(FormId id, Program& program) {
-    if (id == FormId::Form2)
-        return std::make_unique<ProbeForm>(program);
-    if (id == FormId::Form4)
-        return std::make_unique<OtherForm>(program);
-    return nullptr;
+template <class Window> std::unique_ptr<Form> make(FormHost& program) {
+    return std::make_unique<Window>(program);
 }
+
+// The test's program: the probe and the other window, under two ids of the real program.
+constexpr WindowEntry testWindows[] = {
+    {FormId::Form2, "Probe", "probe", &make<ProbeForm>},
+    {FormId::Form4, "Other", "other window", &make<OtherForm>},
+};
 
 } // namespace
 
@@ -114,7 +117,7 @@ class TestFormsRuntime : public QObject {
 private slots:
     void initTestCase() { windowtest::prepare(); }
     void init() {
-        program = std::make_unique<Program>(makeTestForm);
+        program = std::make_unique<Program>(testWindows);
         probe = static_cast<ProbeForm*>(&windowtest::open(*program, FormId::Form2));
     }
     void cleanup() { program.reset(); }
