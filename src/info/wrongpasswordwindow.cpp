@@ -1,8 +1,25 @@
-#include "info/form14.h"
-
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/form.h"
 #include "ui/msgbox.h"
 
+#include <memory>
+
 using namespace ui;
+
+// The wrong-password window: its button answers with a message box, then closes the window.
+class Form14 : public ui::Form {
+public:
+    explicit Form14(ui::FormHost& program)
+        : Form(program) {}
+
+protected:
+    ui::FormDescription description() const override;
+    void connectHandlers() override;
+
+private:
+    void moronClick();
+};
 
 FormDescription Form14::description() const {
     // clang-format off

@@ -1,8 +1,28 @@
-#include "geometry/form2.h"
-
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "geometry/computingform.h"
 #include "geometry/formulas.h"
 
+#include <memory>
+
 using namespace ui;
+
+// The Pythagorean theorem: Enter in the second leg box writes the hypotenuse. A "SECRET" button
+// lies beyond the client area of the opening size; it leads to the secret message.
+class Form2 : public geometry::ComputingForm {
+public:
+    explicit Form2(ui::FormHost& program)
+        : ComputingForm(program) {}
+
+protected:
+    ui::FormDescription description() const override;
+    void connectHandlers() override;
+
+private:
+    void text2KeyPress(int& code);
+    void closeClick();
+    void secretClick();
+};
 
 namespace {
 

@@ -1,9 +1,29 @@
-#include "conversions/form7.h"
-
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "conversions/temperature.h"
 #include "ui/enterkey.h"
+#include "ui/form.h"
+
+#include <memory>
 
 using namespace ui;
+
+// Temperature: Enter in the Celsius box writes Fahrenheit, Enter in the Fahrenheit box writes
+// Celsius. The box typed into is never written.
+class Form7 : public ui::Form {
+public:
+    explicit Form7(ui::FormHost& program)
+        : Form(program) {}
+
+protected:
+    ui::FormDescription description() const override;
+    void connectHandlers() override;
+
+private:
+    void text1KeyPress(int& code);
+    void text2KeyPress(int& code);
+    void command1Click();
+};
 
 FormDescription Form7::description() const {
     // clang-format off

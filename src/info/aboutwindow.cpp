@@ -1,8 +1,31 @@
-#include "info/form11.h"
-
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "buildsettings.h"
+#include "ui/form.h"
+
+#include <memory>
 
 using namespace ui;
+
+// About: who made the program, its version and release date, where to send bugs. "Whatever"
+// closes it.
+class Form11 : public ui::Form {
+public:
+    explicit Form11(ui::FormHost& program)
+        : Form(program) {}
+
+    // "Mensuratrix was made with <tool> by <author>".
+    static QString creditLine();
+    // "Bugs and Suggestions go to : <e-mail>".
+    static QString feedbackLine();
+
+protected:
+    ui::FormDescription description() const override;
+    void connectHandlers() override;
+
+private:
+    void whateverClick();
+};
 
 QString Form11::creditLine() {
     return QStringLiteral("Mensuratrix was made with %1 by %2")

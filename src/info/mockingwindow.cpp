@@ -1,6 +1,24 @@
-#include "info/form15.h"
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/form.h"
+
+#include <memory>
 
 using namespace ui;
+
+// The mocking answer to "No Way": two banner pictures and a button that closes it.
+class Form15 : public ui::Form {
+public:
+    explicit Form15(ui::FormHost& program)
+        : Form(program) {}
+
+protected:
+    ui::FormDescription description() const override;
+    void connectHandlers() override;
+
+private:
+    void tryAgainClick();
+};
 
 FormDescription Form15::description() const {
     // clang-format off

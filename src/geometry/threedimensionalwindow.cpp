@@ -1,9 +1,27 @@
-#include "geometry/form17.h"
-
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometry/computingform.h"
 #include "geometry/formulas.h"
+#include "ui/form.h"
+
+#include <memory>
 
 using namespace ui;
+
+// Solid figures: Enter in the radius box writes the sphere's volume and surface area.
+class Form17 : public ui::Form {
+public:
+    explicit Form17(ui::FormHost& program)
+        : Form(program) {}
+
+protected:
+    ui::FormDescription description() const override;
+    void connectHandlers() override;
+
+private:
+    void text5KeyPress(int& code);
+    void closeClick();
+};
 
 FormDescription Form17::description() const {
     // clang-format off

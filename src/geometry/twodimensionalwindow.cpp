@@ -1,9 +1,30 @@
-#include "geometry/form18.h"
-
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometry/computingform.h"
 #include "geometry/formulas.h"
+#include "ui/form.h"
+
+#include <memory>
 
 using namespace ui;
+
+// Plane figures: Enter in the radius box writes the circle's area and circumference. The
+// triangle and trapezoid frames are still in development: the trapezoid boxes take typing but
+// nothing is computed into them.
+class Form18 : public ui::Form {
+public:
+    explicit Form18(ui::FormHost& program)
+        : Form(program) {}
+
+protected:
+    ui::FormDescription description() const override;
+    void connectHandlers() override;
+
+private:
+    void text1KeyPress(int& code);
+    void text6KeyPress(int& code);
+    void closeClick();
+};
 
 FormDescription Form18::description() const {
     // clang-format off

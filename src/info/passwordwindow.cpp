@@ -1,10 +1,28 @@
-#include "info/form12.h"
-
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "password.h"
+#include "ui/form.h"
 
+#include <memory>
 #include <QCryptographicHash>
 
 using namespace ui;
+
+// The hidden password prompt. "Ok" opens the welcome window for the right password and the
+// wrong-password window for any other text; the prompt stays open through every attempt.
+class Form12 : public ui::Form {
+public:
+    explicit Form12(ui::FormHost& program)
+        : Form(program) {}
+
+protected:
+    ui::FormDescription description() const override;
+    void connectHandlers() override;
+
+private:
+    void okClick();
+    void exitClick();
+};
 
 namespace {
 

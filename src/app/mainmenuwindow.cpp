@@ -1,8 +1,29 @@
-#include "app/form1.h"
-
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "buildsettings.h"
+#include "ui/form.h"
+
+#include <memory>
 
 using namespace ui;
+
+// The main menu: a notice on the left, a button for every tool window, and Exit.
+class Form1 : public ui::Form {
+public:
+    explicit Form1(ui::FormHost& program)
+        : Form(program) {}
+
+    // The notice: what the program is for and where to send bug reports.
+    static QString noticeText();
+
+protected:
+    ui::FormDescription description() const override;
+    void connectHandlers() override;
+
+private:
+    void exitClick();
+    template <ui::FormId target> void open() { program().show(target); }
+};
 
 QString Form1::noticeText() {
     return QStringLiteral("This program is for solving math problems.  It is most useful for "

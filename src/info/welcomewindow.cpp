@@ -1,6 +1,24 @@
-#include "info/form13.h"
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/form.h"
+
+#include <memory>
 
 using namespace ui;
+
+// The welcome window behind the right password.
+class Form13 : public ui::Form {
+public:
+    explicit Form13(ui::FormHost& program)
+        : Form(program) {}
+
+protected:
+    ui::FormDescription description() const override;
+    void connectHandlers() override;
+
+private:
+    void closeClick();
+};
 
 FormDescription Form13::description() const {
     // clang-format off

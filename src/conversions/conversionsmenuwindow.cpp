@@ -1,6 +1,30 @@
-#include "conversions/form6.h"
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/form.h"
+
+#include <memory>
 
 using namespace ui;
+
+// The conversions menu: one button per conversion window, and Close. A tool button shows its
+// window and then closes the menu.
+class Form6 : public ui::Form {
+public:
+    explicit Form6(ui::FormHost& program)
+        : Form(program) {}
+
+protected:
+    ui::FormDescription description() const override;
+    void connectHandlers() override;
+
+private:
+    // The tool window is shown first, so that the program still has a window when the menu goes.
+    template <ui::FormId tool> void open() {
+        program().show(tool);
+        unload();
+    }
+    void command3Click();
+};
 
 FormDescription Form6::description() const {
     // clang-format off
