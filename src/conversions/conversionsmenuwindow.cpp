@@ -7,48 +7,35 @@
 using namespace ui;
 
 // The conversions menu: one button per conversion window, and Close. A tool button shows its
-// window and then closes the menu.
-class Form6 : public ui::Form {
+// window first and then closes the menu, so that the program still has a window when the menu
+// goes.
+class Form6 : public Form {
 public:
-    explicit Form6(ui::FormHost& program)
+    explicit Form6(FormHost& program)
         : Form(program) {}
 
 protected:
-    ui::FormDescription description() const override;
-    void connectHandlers() override;
+    FormDescription description() override;
 
 private:
-    // The tool window is shown first, so that the program still has a window when the menu goes.
-    template <ui::FormId tool> void open() {
-        program().show(tool);
-        unload();
-    }
-    void command3Click();
+    CommandButton* command1 = nullptr;
+    CommandButton* command2 = nullptr;
+    CommandButton* command4 = nullptr;
+    CommandButton* command3 = nullptr;
 };
 
-FormDescription Form6::description() const {
+FormDescription Form6::description() {
     // clang-format off
     return {.name = "Form6", .caption = "Conversions", .place = {4035, 1380, 4920, 750}, .controls = {
-        //     name         caption                    left  top  width height  tab
-        button("Command1",  "Temperature",             {120,  120, 1095, 495},  0),
-        button("Command2",  "Length",                  {1320, 120, 1095, 495},  1),
-        button("Command4",  "Oct, hex, and decimal",   {2520, 120, 1095, 495},  3),
-        button("Command3",  "Close",                   {4080, 120, 735,  375},  2),
+        //     member     name         caption                    left  top  width height  tab
+        button(command1,  "Command1",  "Temperature",             {120,  120, 1095, 495},  0).opens(FormId::Form7).closes(),
+        button(command2,  "Command2",  "Length",                  {1320, 120, 1095, 495},  1).opens(FormId::Form8).closes(),
+        button(command4,  "Command4",  "Oct, hex, and decimal",   {2520, 120, 1095, 495},  3).opens(FormId::frmNumber).closes(),
+        button(command3,  "Command3",  "Close",                   {4080, 120, 735,  375},  2).closes(),
     }};
     // clang-format on
 }
 
-void Form6::connectHandlers() {
-    onClick("Command1", &Form6::open<FormId::Form7>);
-    onClick("Command2", &Form6::open<FormId::Form8>);
-    onClick("Command4", &Form6::open<FormId::frmNumber>);
-    onClick("Command3", &Form6::command3Click);
-}
-
-void Form6::command3Click() {
-    unload();
-}
-
-std::unique_ptr<ui::Form> makeConversionsMenuWindow(ui::FormHost& program) {
+std::unique_ptr<Form> makeConversionsMenuWindow(FormHost& program) {
     return std::make_unique<Form6>(program);
 }

@@ -12,13 +12,13 @@ using conversions::Base;
 
 // The number system window: one whole number, typed in the selected base and shown in octal,
 // decimal or hexadecimal. The box is re-read on every change; choosing a base rewrites it.
-class frmNumber : public ui::Form {
+class frmNumber : public Form {
 public:
-    explicit frmNumber(ui::FormHost& program)
+    explicit frmNumber(FormHost& program)
         : Form(program) {}
 
 protected:
-    ui::FormDescription description() const override;
+    FormDescription description() override;
     void connectHandlers() override;
     void load() override;
 
@@ -28,14 +28,21 @@ private:
     void optOctButtonClick();
     void optDecButtonClick();
     void optHexButtonClick();
-    void cmdCloseClick();
 
-    // The base of the selected option button.
-    conversions::Base selectedBase();
-    void showIn(conversions::Base base);
+    // The base of the selected option button, and the option button of a base.
+    Base selectedBase() const;
+    OptionButton* optionButtonOf(Base base) const;
+    void showIn(Base base);
     // Puts the box's text or the selected base back without re-reading or rewriting anything.
     void putBackText(const QString& text);
-    void putBackBase(conversions::Base base);
+    void putBackBase(Base base);
+
+    Label* lblNumber = nullptr;
+    TextBox* txtNumber = nullptr;
+    OptionButton* optOctButton = nullptr;
+    OptionButton* optDecButton = nullptr;
+    CommandButton* cmdClose = nullptr;
+    OptionButton* optHexButton = nullptr;
 
     // The number last read from the box; none before the first change of the box in this run.
     // It outlives the window.
@@ -44,48 +51,31 @@ private:
     // The text last read whole from the box, and the base the box is written in: what a refused
     // text or base puts back.
     QString textRead;
-    conversions::Base textBase = conversions::Base::Decimal;
+    Base textBase = Base::Decimal;
     // True while the window puts back a text or a base: the handlers leave it alone.
     bool puttingBack = false;
 };
 
-namespace {
-
-QString optionButtonOf(Base base) {
-    switch (base) {
-    case Base::Octal:
-        return QStringLiteral("optOctButton");
-    case Base::Hexadecimal:
-        return QStringLiteral("optHexButton");
-    case Base::Decimal:
-        break;
-    }
-    return QStringLiteral("optDecButton");
-}
-
-} // namespace
-
-FormDescription frmNumber::description() const {
+FormDescription frmNumber::description() {
     // clang-format off
     return {.name = "frmNumber", .caption = "Number System", .place = {2160, 1950, 4515, 3390}, .controls = {
-        //      name            caption               left  top   width height  tab
-        label("lblNumber",      "Enter a number:",    {600,  240,  2175, 255},  5),
-        textBox("txtNumber",                          {600,  600,  3375, 375},  0).labelledBy("lblNumber"),
-        option("optOctButton",  "Use &octal",         {600,  1332, 1815, 495},  1),
-        option("optDecButton",  "Use &decimal",       {600,  1920, 1815, 495},  2).initiallySelected(),
-        button("cmdClose",      "Close",              {2760, 1920, 1215, 495},  4),
-        option("optHexButton",  "Use &hexadecimal",   {588,  2520, 1815, 495},  3),
-    }, .font = ui::FontDescription{"MS Sans Serif", 8.25, true}};
+        //      member         name            caption               left  top   width height  tab
+        label(lblNumber,       "lblNumber",    "Enter a number:",    {600,  240,  2175, 255},  5),
+        textBox(txtNumber,     "txtNumber",                          {600,  600,  3375, 375},  0).labeledBy(lblNumber),
+        option(optOctButton,   "optOctButton", "Use &octal",         {600,  1332, 1815, 495},  1),
+        option(optDecButton,   "optDecButton", "Use &decimal",       {600,  1920, 1815, 495},  2).initiallySelected(),
+        button(cmdClose,       "cmdClose",     "Close",              {2760, 1920, 1215, 495},  4).closes(),
+        option(optHexButton,   "optHexButton", "Use &hexadecimal",   {588,  2520, 1815, 495},  3),
+    }, .font = FontDescription{"MS Sans Serif", 8.25, true}};
     // clang-format on
 }
 
 void frmNumber::connectHandlers() {
-    onKeyPress("txtNumber", &frmNumber::txtNumberKeyPress);
-    onChange("txtNumber", &frmNumber::txtNumberChange);
-    onClick("optOctButton", &frmNumber::optOctButtonClick);
-    onClick("optDecButton", &frmNumber::optDecButtonClick);
-    onClick("optHexButton", &frmNumber::optHexButtonClick);
-    onClick("cmdClose", &frmNumber::cmdCloseClick);
+    onKeyPress(txtNumber, &frmNumber::txtNumberKeyPress);
+    onChange(txtNumber, &frmNumber::txtNumberChange);
+    onClick(optOctButton, &frmNumber::optOctButtonClick);
+    onClick(optDecButton, &frmNumber::optDecButtonClick);
+    onClick(optHexButton, &frmNumber::optHexButtonClick);
 }
 
 // The box opens empty in decimal; varNumber stays what it was.
@@ -94,21 +84,32 @@ void frmNumber::load() {
     textBase = Base::Decimal;
 }
 
-Base frmNumber::selectedBase() {
-    if (optionButton("optOctButton").isChecked())
+Base frmNumber::selectedBase() const {
+    if (optOctButton->isChecked())
         return Base::Octal;
-    if (optionButton("optDecButton").isChecked())
+    if (optDecButton->isChecked())
         return Base::Decimal;
     return Base::Hexadecimal;
 }
 
+OptionButton* frmNumber::optionButtonOf(Base base) const {
+    switch (base) {
+    case Base::Octal:
+        return optOctButton;
+    case Base::Hexadecimal:
+        return optHexButton;
+    case Base::Decimal:
+        break;
+    }
+    return optDecButton;
+}
+
 // Only digits of the selected base reach the box, and only while the number they make still fits.
 void frmNumber::txtNumberKeyPress(int& code) {
-    const TextBox& number = box("txtNumber");
-    const bool selection = number.hasSelectedText();
+    const bool selection = txtNumber->hasSelectedText();
     const conversions::TypingPlace place{
-        number.text(), selection ? number.selectionStart() : number.cursorPosition(),
-        selection ? number.selectionLength() : 0};
+        txtNumber->text(), selection ? txtNumber->selectionStart() : txtNumber->cursorPosition(),
+        selection ? txtNumber->selectionLength() : 0};
     if (!conversions::keepsTypedKey(code, selectedBase(), place))
         code = 0;
 }
@@ -119,7 +120,7 @@ void frmNumber::txtNumberChange() {
     if (puttingBack)
         return;
     const Base base = selectedBase();
-    const QString text = box("txtNumber").text();
+    const QString text = txtNumber->text();
     if (const auto number = conversions::numberInBox(text, base)) {
         varNumber = number;
         textRead = text;
@@ -147,7 +148,7 @@ void frmNumber::showIn(Base base) {
     if (puttingBack)
         return;
     if (const auto text = conversions::numberText(varNumber, base)) {
-        box("txtNumber").setText(*text); // its Change re-reads the number in the new base
+        txtNumber->setText(*text); // its Change re-reads the number in the new base
         textBase = base;
         return;
     }
@@ -157,20 +158,16 @@ void frmNumber::showIn(Base base) {
 
 void frmNumber::putBackText(const QString& text) {
     puttingBack = true;
-    box("txtNumber").setText(text);
+    txtNumber->setText(text);
     puttingBack = false;
 }
 
 void frmNumber::putBackBase(Base base) {
     puttingBack = true;
-    optionButton(optionButtonOf(base)).setChecked(true);
+    optionButtonOf(base)->setChecked(true);
     puttingBack = false;
 }
 
-void frmNumber::cmdCloseClick() {
-    unload();
-}
-
-std::unique_ptr<ui::Form> makeNumberSystemWindow(ui::FormHost& program) {
+std::unique_ptr<Form> makeNumberSystemWindow(FormHost& program) {
     return std::make_unique<frmNumber>(program);
 }

@@ -1,78 +1,69 @@
 // SPDX-FileCopyrightText: 2026 Alex Mensor
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "geometry/computingform.h"
 #include "geometry/formulas.h"
+#include "ui/computingform.h"
 
+#include <array>
 #include <memory>
 
 using namespace ui;
 
 // The Pythagorean theorem: Enter in the second leg box writes the hypotenuse. A "SECRET" button
 // lies beyond the client area of the opening size; it leads to the secret message.
-class Form2 : public geometry::ComputingForm {
+class Form2 : public ComputingForm {
 public:
-    explicit Form2(ui::FormHost& program)
+    explicit Form2(FormHost& program)
         : ComputingForm(program) {}
 
 protected:
-    ui::FormDescription description() const override;
+    FormDescription description() override;
     void connectHandlers() override;
 
 private:
     void text2KeyPress(int& code);
-    void closeClick();
-    void secretClick();
+
+    Label* label1 = nullptr;
+    TextBox* text1 = nullptr;
+    Label* label2 = nullptr;
+    TextBox* text2 = nullptr;
+    Label* label3 = nullptr;
+    TextBox* text3 = nullptr;
+    CommandButton* command2 = nullptr;
+    CommandButton* command1 = nullptr;
 };
 
-namespace {
-
-// The legs, in the order they are read.
-constexpr const char* legBoxes[] = {"Text1", "Text2"};
-
-} // namespace
-
-FormDescription Form2::description() const {
+FormDescription Form2::description() {
     // clang-format off
     return {.name = "Form2", .caption = "Pythagorean Theorem", .place = {1725, 1860, 4545, 2865}, .controls = {
-        //     name         caption                left  top   width height  tab
-        label("Label1",     "One Leg",             {240,  120,  1215, 255},  3),
-        textBox("Text1",                           {240,  360,  3255, 285},  0).labelledBy("Label1"),
-        label("Label2",     "Other Leg",           {240,  720,  1215, 255},  4),
-        textBox("Text2",                           {240,  960,  3255, 285},  1).labelledBy("Label2"),
-        label("Label3",     "Hypotenuse",          {240,  1560, 1335, 255},  5),
-        textBox("Text3",                           {240,  1800, 3255, 285},  2).labelledBy("Label3"),
-        button("Command2",  "Close",               {3480, 2280, 975,  495},  6),
+        //     member     name         caption         left  top   width height  tab
+        label(label1,     "Label1",    "One Leg",      {240,  120,  1215, 255},  3),
+        textBox(text1,    "Text1",                     {240,  360,  3255, 285},  0).labeledBy(label1),
+        label(label2,     "Label2",    "Other Leg",    {240,  720,  1215, 255},  4),
+        textBox(text2,    "Text2",                     {240,  960,  3255, 285},  1).labeledBy(label2),
+        label(label3,     "Label3",    "Hypotenuse",   {240,  1560, 1335, 255},  5),
+        textBox(text3,    "Text3",                     {240,  1800, 3255, 285},  2).labeledBy(label3),
+        button(command2,  "Command2",  "Close",        {3480, 2280, 975,  495},  6).closes(),
         // Beyond the 4545 x 2865 client area: seen only in an enlarged window, yet a tab stop.
-        button("Command1",  "SECRET",              {6600, 5880, 855,  255},  7),
+        button(command1,  "Command1",  "SECRET",       {6600, 5880, 855,  255},  7).opens(FormId::Form16).closes(),
     }};
     // clang-format on
 }
 
 void Form2::connectHandlers() {
-    onKeyPress("Text2", &Form2::text2KeyPress);
-    onClick("Command2", &Form2::closeClick);
-    onClick("Command1", &Form2::secretClick);
+    onKeyPress(text2, &Form2::text2KeyPress);
 }
 
 void Form2::text2KeyPress(int& code) {
     if (!takeEnter(code))
         return;
-    const auto legs = numbersIn(legBoxes);
-    if (!legs)
+    const std::array legs{text1, text2};
+    const auto read = numbersIn(legs);
+    if (!read)
         return;
-    const auto [a, b] = *legs;
-    writeResults(boxWithLargest(legBoxes, *legs), {{"Text3", geometry::hypotenuse(a, b)}});
+    const auto [a, b] = *read;
+    writeResults(boxWithLargest(legs, *read), {{text3, geometry::hypotenuse(a, b)}});
 }
 
-void Form2::closeClick() {
-    unload();
-}
-
-void Form2::secretClick() {
-    program().show(FormId::Form16);
-    unload();
-}
-
-std::unique_ptr<ui::Form> makePythagoreanWindow(ui::FormHost& program) {
+std::unique_ptr<Form> makePythagoreanWindow(FormHost& program) {
     return std::make_unique<Form2>(program);
 }

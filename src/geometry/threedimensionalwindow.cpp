@@ -1,64 +1,66 @@
 // SPDX-FileCopyrightText: 2026 Alex Mensor
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "geometry/computingform.h"
 #include "geometry/formulas.h"
-#include "ui/form.h"
+#include "ui/computingform.h"
 
 #include <memory>
 
 using namespace ui;
 
 // Solid figures: Enter in the radius box writes the sphere's volume and surface area.
-class Form17 : public ui::Form {
+class Form17 : public ComputingForm {
 public:
-    explicit Form17(ui::FormHost& program)
-        : Form(program) {}
+    explicit Form17(FormHost& program)
+        : ComputingForm(program) {}
 
 protected:
-    ui::FormDescription description() const override;
+    FormDescription description() override;
     void connectHandlers() override;
 
 private:
     void text5KeyPress(int& code);
-    void closeClick();
+
+    Frame* frame3 = nullptr;
+    Label* label5 = nullptr;
+    TextBox* text5 = nullptr;
+    Label* label6 = nullptr;
+    TextBox* text6 = nullptr;
+    Label* label7 = nullptr;
+    TextBox* text7 = nullptr;
+    CommandButton* command2 = nullptr;
 };
 
-FormDescription Form17::description() const {
+FormDescription Form17::description() {
     // clang-format off
     return {.name = "Form17", .caption = "Three-Dimensional Figures", .place = {1140, 1515, 6690, 5940}, .controls = {
-        //     name         caption                                    left  top   width height  tab
-        frame("Frame3",     "Volume and Surface Area of a Sphere",     {120,  120,  2895, 2535}, 0),
-        label("Label5",     "Radius",                                  {120,  240,  1215, 255},  6).in("Frame3"),
-        textBox("Text5",                                               {120,  480,  2055, 285},  3).in("Frame3").labelledBy("Label5"),
-        label("Label6",     "Volume Equals",                           {120,  960,  1215, 255},  5).in("Frame3"),
-        textBox("Text6",                                               {120,  1200, 2055, 285},  2).in("Frame3").labelledBy("Label6"),
-        label("Label7",     "Surface Area Equals",                     {120,  1680, 1575, 255},  4).in("Frame3"),
-        textBox("Text7",                                               {120,  1920, 2055, 285},  1).in("Frame3").labelledBy("Label7"),
-        button("Command2",  "Close",                                   {2880, 5400, 855,  495},  7),
+        //     member     name         caption                                    left  top   width height  tab
+        frame(frame3,     "Frame3",    "Volume and Surface Area of a Sphere",     {120,  120,  2895, 2535}, 0),
+        label(label5,     "Label5",    "Radius",                                  {120,  240,  1215, 255},  6).in(frame3),
+        textBox(text5,    "Text5",                                                {120,  480,  2055, 285},  3).in(frame3).labeledBy(label5),
+        label(label6,     "Label6",    "Volume Equals",                           {120,  960,  1215, 255},  5).in(frame3),
+        textBox(text6,    "Text6",                                                {120,  1200, 2055, 285},  2).in(frame3).labeledBy(label6),
+        label(label7,     "Label7",    "Surface Area Equals",                     {120,  1680, 1575, 255},  4).in(frame3),
+        textBox(text7,    "Text7",                                                {120,  1920, 2055, 285},  1).in(frame3).labeledBy(label7),
+        button(command2,  "Command2",  "Close",                                   {2880, 5400, 855,  495},  7).closes(),
     }};
     // clang-format on
 }
 
 void Form17::connectHandlers() {
-    onKeyPress("Text5", &Form17::text5KeyPress);
-    onClick("Command2", &Form17::closeClick);
+    onKeyPress(text5, &Form17::text5KeyPress);
 }
 
 // The sphere. Both results are checked before either is written.
 void Form17::text5KeyPress(int& code) {
     if (!takeEnter(code))
         return;
-    const auto r = numberIn("Text5");
+    const auto r = numberIn(text5);
     if (!r)
         return;
-    writeResults("Text5", {{"Text6", geometry::sphereVolume(*r)},
-                           {"Text7", geometry::sphereSurfaceArea(*r)}});
+    writeResults(text5,
+                 {{text6, geometry::sphereVolume(*r)}, {text7, geometry::sphereSurfaceArea(*r)}});
 }
 
-void Form17::closeClick() {
-    unload();
-}
-
-std::unique_ptr<ui::Form> makeThreeDimensionalWindow(ui::FormHost& program) {
+std::unique_ptr<Form> makeThreeDimensionalWindow(FormHost& program) {
     return std::make_unique<Form17>(program);
 }

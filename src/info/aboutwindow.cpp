@@ -9,58 +9,54 @@ using namespace ui;
 
 // About: who made the program, its version and release date, where to send bugs. "Whatever"
 // closes it.
-class Form11 : public ui::Form {
+class Form11 : public Form {
 public:
-    explicit Form11(ui::FormHost& program)
+    explicit Form11(FormHost& program)
         : Form(program) {}
 
-    // "Mensuratrix was made with <tool> by <author>".
-    static QString creditLine();
-    // "Bugs and Suggestions go to : <e-mail>".
-    static QString feedbackLine();
-
 protected:
-    ui::FormDescription description() const override;
-    void connectHandlers() override;
+    FormDescription description() override;
 
 private:
-    void whateverClick();
+    Label* label1 = nullptr;
+    Label* label2 = nullptr;
+    Label* label3 = nullptr;
+    Label* label5 = nullptr;
+    CommandButton* command1 = nullptr;
 };
 
-QString Form11::creditLine() {
+namespace {
+
+// "Mensuratrix was made with <tool> by <author>".
+QString creditLine() {
     return QStringLiteral("Mensuratrix was made with %1 by %2")
         .arg(QString::fromUtf8(settings::toolName), QString::fromUtf8(settings::authorName));
 }
 
-QString Form11::feedbackLine() {
+// "Bugs and Suggestions go to : <e-mail>".
+QString feedbackLine() {
     return QStringLiteral("Bugs and Suggestions go to : %1")
         .arg(QString::fromUtf8(settings::authorEmail));
 }
 
-FormDescription Form11::description() const {
+} // namespace
+
+FormDescription Form11::description() {
     // clang-format off
     return {.name = "Form11", .caption = "About", .place = {2715, 465, 5190, 2040}, .controls = {
-        //     name         caption                                           left  top   width height  tab
-        label("Label1",     creditLine(),                                     {120,  120,  4935, 255},  0),
-        label("Label2",     "Version : beta 5",                               {1680, 600,  1455, 255},  1),
-        // Wider than the 3375 and 3135 twips these two were drawn with: at this program's font
-        // both texts run a pixel longer. The feedback line reaches the credit line's right edge,
-        // so a longer address fits as well; the release line stops at the button's left edge.
-        label("Label3",     feedbackLine(),                                   {600,  960,  4455, 255},  2),
-        label("Label5",     "Released : Wednesday , September 11th, 1996",    {840,  1320, 3240, 255},  4),
-        button("Command1",  "Whatever",                                       {4080, 1560, 975,  375},  5),
+        //     member     name         caption                                           left  top   width height  tab
+        label(label1,     "Label1",    creditLine(),                                     {120,  120,  4935, 255},  0),
+        label(label2,     "Label2",    "Version : beta 5",                               {1680, 600,  1455, 255},  1),
+        // As wide as their texts need at this program's font, with room to spare: the feedback
+        // line reaches the credit line's right edge, so a longer address fits as well; the
+        // release line stops at the button's left edge.
+        label(label3,     "Label3",    feedbackLine(),                                   {600,  960,  4455, 255},  2),
+        label(label5,     "Label5",    "Released : Wednesday , September 11th, 1996",    {840,  1320, 3240, 255},  4),
+        button(command1,  "Command1",  "Whatever",                                       {4080, 1560, 975,  375},  5).closes(),
     }};
     // clang-format on
 }
 
-void Form11::connectHandlers() {
-    onClick("Command1", &Form11::whateverClick);
-}
-
-void Form11::whateverClick() {
-    unload();
-}
-
-std::unique_ptr<ui::Form> makeAboutWindow(ui::FormHost& program) {
+std::unique_ptr<Form> makeAboutWindow(FormHost& program) {
     return std::make_unique<Form11>(program);
 }

@@ -10,18 +10,22 @@ using namespace ui;
 
 // The hidden password prompt. "Ok" opens the welcome window for the right password and the
 // wrong-password window for any other text; the prompt stays open through every attempt.
-class Form12 : public ui::Form {
+class Form12 : public Form {
 public:
-    explicit Form12(ui::FormHost& program)
+    explicit Form12(FormHost& program)
         : Form(program) {}
 
 protected:
-    ui::FormDescription description() const override;
+    FormDescription description() override;
     void connectHandlers() override;
 
 private:
     void okClick();
-    void exitClick();
+
+    Label* label1 = nullptr;
+    TextBox* text1 = nullptr;
+    CommandButton* command2 = nullptr;
+    CommandButton* command1 = nullptr;
 };
 
 namespace {
@@ -37,31 +41,26 @@ bool isThePassword(const QString& typed) {
 
 } // namespace
 
-FormDescription Form12::description() const {
+FormDescription Form12::description() {
     // clang-format off
     return {.name = "Form12", .caption = "THE PASSWORD PLEASE!!!", .place = {3240, 2535, 4665, 2145}, .controls = {
-        //     name         caption       left  top   width height  tab
-        label("Label1",     "Password",   {120,  720,  735,  255},  0),
-        textBox("Text1",                  {960,  720,  3015, 285},  1).labelledBy("Label1"),
-        button("Command2",  "Ok",         {240,  1440, 1215, 615},  3),
-        button("Command1",  "Exit",       {3120, 1440, 1215, 615},  2),
+        //     member     name         caption       left  top   width height  tab
+        label(label1,     "Label1",    "Password",   {120,  720,  735,  255},  0),
+        textBox(text1,    "Text1",                   {960,  720,  3015, 285},  1).labeledBy(label1),
+        button(command2,  "Command2",  "Ok",         {240,  1440, 1215, 615},  3),
+        button(command1,  "Command1",  "Exit",       {3120, 1440, 1215, 615},  2).closes(),
     }};
     // clang-format on
 }
 
 void Form12::connectHandlers() {
-    onClick("Command2", &Form12::okClick);
-    onClick("Command1", &Form12::exitClick);
+    onClick(command2, &Form12::okClick);
 }
 
 void Form12::okClick() {
-    program().show(isThePassword(box("Text1").text()) ? FormId::Form13 : FormId::Form14);
+    program().show(isThePassword(text1->text()) ? FormId::Form13 : FormId::Form14);
 }
 
-void Form12::exitClick() {
-    unload();
-}
-
-std::unique_ptr<ui::Form> makePasswordWindow(ui::FormHost& program) {
+std::unique_ptr<Form> makePasswordWindow(FormHost& program) {
     return std::make_unique<Form12>(program);
 }

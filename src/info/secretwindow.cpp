@@ -7,21 +7,21 @@
 using namespace ui;
 
 // The secret message: the caption is the whole message, over a client area 0 twips high.
-class Form16 : public ui::Form {
+class Form16 : public Form {
 public:
-    explicit Form16(ui::FormHost& program)
+    explicit Form16(FormHost& program)
         : Form(program) {}
 
 protected:
-    ui::FormDescription description() const override;
+    FormDescription description() override;
 };
 
-FormDescription Form16::description() const {
+FormDescription Form16::description() {
     return {.name = "Form16",
             .caption = "If u found this little secret then u must be c00l !!!",
             .place = {2070, 2175, 5715, 0}};
 }
 
-std::unique_ptr<ui::Form> makeSecretWindow(ui::FormHost& program) {
+std::unique_ptr<Form> makeSecretWindow(FormHost& program) {
     return std::make_unique<Form16>(program);
 }

@@ -9,20 +9,24 @@ using namespace ui;
 
 // The shareware notice: a request for a contribution and the author's postal address. "Sure
 // I'll register" closes it, "No Way" answers with the mocking window, and a caption-less button
-// almost wholly below the client area leads to the hidden password prompt.
-class Form10 : public ui::Form {
+// almost wholly below the client area closes the notice and leads to the hidden password prompt.
+class Form10 : public Form {
 public:
-    explicit Form10(ui::FormHost& program)
+    explicit Form10(FormHost& program)
         : Form(program) {}
 
 protected:
-    ui::FormDescription description() const override;
-    void connectHandlers() override;
+    FormDescription description() override;
 
 private:
-    void sureClick();
-    void noWayClick();
-    void cornerClick();
+    Label* label1 = nullptr;
+    Label* label2 = nullptr;
+    Label* label3 = nullptr;
+    Label* label4 = nullptr;
+    Label* label5 = nullptr;
+    CommandButton* command2 = nullptr;
+    CommandButton* command3 = nullptr;
+    CommandButton* command1 = nullptr;
 };
 
 namespace {
@@ -33,43 +37,24 @@ QString setting(const char* text) {
 
 } // namespace
 
-FormDescription Form10::description() const {
+FormDescription Form10::description() {
     // clang-format off
     return {.name = "Form10", .caption = "Register Info", .place = {2850, 2175, 5355, 2940}, .controls = {
-        //     name         caption                                   left  top   width height  tab
-        label("Label1",     setting(settings::contributionRequest),   {480,  240,  4455, 615},  0),
-        label("Label2",     setting(settings::authorName),            {480,  960,  4215, 255},  1),
-        label("Label3",     setting(settings::street),                {480,  1200, 4335, 255},  2),
-        label("Label4",     setting(settings::city),                  {480,  1440, 4335, 255},  3),
-        label("Label5",     "Thank you!",                             {480,  1800, 4455, 255},  4),
-        button("Command2",  "Sure I'll register",                     {1080, 2400, 1215, 495},  6),
-        button("Command3",  "No Way",                                 {3120, 2400, 1335, 495},  7),
-        // Its top 60 twips show in the bottom-left corner, in the window's own colour.
-        button("Command1",  "",                                       {0,    2880, 75,   195},  5)
+        //     member     name         caption                                   left  top   width height  tab
+        label(label1,     "Label1",    setting(settings::contributionRequest),   {480,  240,  4455, 615},  0),
+        label(label2,     "Label2",    setting(settings::authorName),            {480,  960,  4215, 255},  1),
+        label(label3,     "Label3",    setting(settings::street),                {480,  1200, 4335, 255},  2),
+        label(label4,     "Label4",    setting(settings::city),                  {480,  1440, 4335, 255},  3),
+        label(label5,     "Label5",    "Thank you!",                             {480,  1800, 4455, 255},  4),
+        button(command2,  "Command2",  "Sure I'll register",                     {1080, 2400, 1215, 495},  6).closes(),
+        button(command3,  "Command3",  "No Way",                                 {3120, 2400, 1335, 495},  7).opens(FormId::Form15),
+        // Its top 60 twips show in the bottom-left corner, in the window's own color.
+        button(command1,  "Command1",  "",                                       {0,    2880, 75,   195},  5).closes().opens(FormId::Form12)
             .notTabStop().windowBackColor().spoken("Corner"),
     }};
     // clang-format on
 }
 
-void Form10::connectHandlers() {
-    onClick("Command2", &Form10::sureClick);
-    onClick("Command3", &Form10::noWayClick);
-    onClick("Command1", &Form10::cornerClick);
-}
-
-void Form10::sureClick() {
-    unload();
-}
-
-void Form10::noWayClick() {
-    program().show(FormId::Form15);
-}
-
-void Form10::cornerClick() {
-    unload();
-    program().show(FormId::Form12);
-}
-
-std::unique_ptr<ui::Form> makeSharewareWindow(ui::FormHost& program) {
+std::unique_ptr<Form> makeSharewareWindow(FormHost& program) {
     return std::make_unique<Form10>(program);
 }

@@ -8,31 +8,34 @@
 using namespace ui;
 
 // The wrong-password window: its button answers with a message box, then closes the window.
-class Form14 : public ui::Form {
+class Form14 : public Form {
 public:
-    explicit Form14(ui::FormHost& program)
+    explicit Form14(FormHost& program)
         : Form(program) {}
 
 protected:
-    ui::FormDescription description() const override;
+    FormDescription description() override;
     void connectHandlers() override;
 
 private:
     void moronClick();
+
+    Label* label1 = nullptr;
+    CommandButton* command1 = nullptr;
 };
 
-FormDescription Form14::description() const {
+FormDescription Form14::description() {
     // clang-format off
     return {.name = "Form14", .caption = "U didn't enter the right Password", .place = {3510, 3090, 3975, 1005}, .controls = {
-        //     name         caption                                       left top  width height  tab
-        label("Label1",     "DIE SCUM",                                   {0,  120, 3975, 195},  0).centred(),
-        button("Command1",  "STUPID MORON DON\"T EVER DO THAT AGAIN",     {0,  360, 3975, 615},  1),
+        //     member     name         caption                                       left top  width height  tab
+        label(label1,     "Label1",    "DIE SCUM",                                   {0,  120, 3975, 195},  0).centered(),
+        button(command1,  "Command1",  "STUPID MORON DON\"T EVER DO THAT AGAIN",     {0,  360, 3975, 615},  1),
     }};
     // clang-format on
 }
 
 void Form14::connectHandlers() {
-    onClick("Command1", &Form14::moronClick);
+    onClick(command1, &Form14::moronClick);
 }
 
 // The window closes only once the message box has been dismissed.
@@ -41,6 +44,6 @@ void Form14::moronClick() {
     unload();
 }
 
-std::unique_ptr<ui::Form> makeWrongPasswordWindow(ui::FormHost& program) {
+std::unique_ptr<Form> makeWrongPasswordWindow(FormHost& program) {
     return std::make_unique<Form14>(program);
 }
