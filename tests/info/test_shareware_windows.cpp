@@ -111,8 +111,8 @@ private slots:
         QCOMPARE(program->loadedCount(), 3); // main menu, notice, answer
     }
 
-    // Under a palette whose buttons differ from its windows the strip keeps the window's colour.
-    void cornerShowsAsAStripInTheWindowColour() {
+    // Under a palette whose buttons differ from its windows the strip keeps the window's color.
+    void cornerShowsAsAStripInTheWindowColor() {
         const QPalette usual = QApplication::palette();
         QPalette distinct = usual;
         distinct.setColor(QPalette::Window, QColor(236, 233, 216));

@@ -22,7 +22,7 @@ using windowtest::focusName;
 
 namespace {
 
-// A window with every behaviour under test; its handlers record what they saw.
+// A window with every behavior under test; its handlers record what they saw.
 class ProbeForm : public Form {
 public:
     explicit ProbeForm(FormHost& program)
