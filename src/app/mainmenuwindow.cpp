@@ -11,8 +11,7 @@ using namespace ui;
 // windows open beside it; Exit ends the program.
 class Form1 : public Form {
 public:
-    explicit Form1(FormHost& program)
-        : Form(program) {}
+    using Form::Form;
 
 protected:
     FormDescription description() override;

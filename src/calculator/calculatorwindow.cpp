@@ -14,8 +14,7 @@ using namespace ui;
 // variables; the engine lives with the window object, so its values survive Close.
 class Calculator : public Form {
 public:
-    explicit Calculator(FormHost& program)
-        : Form(program) {}
+    using Form::Form;
 
 protected:
     FormDescription description() override;

@@ -11,8 +11,7 @@ using namespace ui;
 // goes.
 class Form6 : public Form {
 public:
-    explicit Form6(FormHost& program)
-        : Form(program) {}
+    using Form::Form;
 
 protected:
     FormDescription description() override;

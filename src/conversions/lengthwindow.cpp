@@ -15,8 +15,7 @@ using conversions::LengthUnit;
 // of the seven others.
 class Form8 : public ComputingForm {
 public:
-    explicit Form8(FormHost& program)
-        : ComputingForm(program) {}
+    using ComputingForm::ComputingForm;
 
 protected:
     FormDescription description() override;

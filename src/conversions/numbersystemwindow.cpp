@@ -14,8 +14,7 @@ using conversions::Base;
 // decimal or hexadecimal. The box is re-read on every change; choosing a base rewrites it.
 class frmNumber : public Form {
 public:
-    explicit frmNumber(FormHost& program)
-        : Form(program) {}
+    using Form::Form;
 
 protected:
     FormDescription description() override;

@@ -11,8 +11,7 @@ using namespace ui;
 // Celsius. The box typed into is never written.
 class Form7 : public ComputingForm {
 public:
-    explicit Form7(FormHost& program)
-        : ComputingForm(program) {}
+    using ComputingForm::ComputingForm;
 
 protected:
     FormDescription description() override;

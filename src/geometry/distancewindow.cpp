@@ -13,8 +13,7 @@ using namespace ui;
 // consumed: after the computation the box receives it as usual.
 class Form4 : public ComputingForm {
 public:
-    explicit Form4(FormHost& program)
-        : ComputingForm(program) {}
+    using ComputingForm::ComputingForm;
 
 protected:
     FormDescription description() override;

@@ -13,8 +13,7 @@ using namespace ui;
 // coordinates between a printed parenthesis, comma and parenthesis.
 class Form9 : public ComputingForm {
 public:
-    explicit Form9(FormHost& program)
-        : ComputingForm(program) {}
+    using ComputingForm::ComputingForm;
 
 protected:
     FormDescription description() override;

@@ -12,8 +12,7 @@ using namespace ui;
 // lies beyond the client area of the opening size; it leads to the secret message.
 class Form2 : public ComputingForm {
 public:
-    explicit Form2(FormHost& program)
-        : ComputingForm(program) {}
+    using ComputingForm::ComputingForm;
 
 protected:
     FormDescription description() override;

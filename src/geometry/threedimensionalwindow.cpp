@@ -10,8 +10,7 @@ using namespace ui;
 // Solid figures: Enter in the radius box writes the sphere's volume and surface area.
 class Form17 : public ComputingForm {
 public:
-    explicit Form17(FormHost& program)
-        : ComputingForm(program) {}
+    using ComputingForm::ComputingForm;
 
 protected:
     FormDescription description() override;

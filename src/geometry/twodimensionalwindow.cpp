@@ -12,8 +12,7 @@ using namespace ui;
 // nothing is computed into them.
 class Form18 : public ComputingForm {
 public:
-    explicit Form18(FormHost& program)
-        : ComputingForm(program) {}
+    using ComputingForm::ComputingForm;
 
 protected:
     FormDescription description() override;

@@ -11,8 +11,7 @@ using namespace ui;
 // closes it.
 class Form11 : public Form {
 public:
-    explicit Form11(FormHost& program)
-        : Form(program) {}
+    using Form::Form;
 
 protected:
     FormDescription description() override;

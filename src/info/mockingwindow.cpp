@@ -9,8 +9,7 @@ using namespace ui;
 // The mocking answer to "No Way": two banner pictures and a button that closes it.
 class Form15 : public Form {
 public:
-    explicit Form15(FormHost& program)
-        : Form(program) {}
+    using Form::Form;
 
 protected:
     FormDescription description() override;

@@ -12,8 +12,7 @@ using namespace ui;
 // wrong-password window for any other text; the prompt stays open through every attempt.
 class Form12 : public Form {
 public:
-    explicit Form12(FormHost& program)
-        : Form(program) {}
+    using Form::Form;
 
 protected:
     FormDescription description() override;

@@ -9,8 +9,7 @@ using namespace ui;
 // The secret message: the caption is the whole message, over a client area 0 twips high.
 class Form16 : public Form {
 public:
-    explicit Form16(FormHost& program)
-        : Form(program) {}
+    using Form::Form;
 
 protected:
     FormDescription description() override;

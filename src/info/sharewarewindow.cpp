@@ -12,8 +12,7 @@ using namespace ui;
 // almost wholly below the client area closes the notice and leads to the hidden password prompt.
 class Form10 : public Form {
 public:
-    explicit Form10(FormHost& program)
-        : Form(program) {}
+    using Form::Form;
 
 protected:
     FormDescription description() override;

@@ -9,8 +9,7 @@ using namespace ui;
 // The welcome window behind the right password.
 class Form13 : public Form {
 public:
-    explicit Form13(FormHost& program)
-        : Form(program) {}
+    using Form::Form;
 
 protected:
     FormDescription description() override;

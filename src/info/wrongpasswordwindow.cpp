@@ -10,8 +10,7 @@ using namespace ui;
 // The wrong-password window: its button answers with a message box, then closes the window.
 class Form14 : public Form {
 public:
-    explicit Form14(FormHost& program)
-        : Form(program) {}
+    using Form::Form;
 
 protected:
     FormDescription description() override;

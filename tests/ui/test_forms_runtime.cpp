@@ -25,8 +25,7 @@ namespace {
 // A window with every behavior under test; its handlers record what they saw.
 class ProbeForm : public Form {
 public:
-    explicit ProbeForm(FormHost& program)
-        : Form(program) {}
+    using Form::Form;
 
     int loads = 0;                // survives Unload: a window variable
     std::vector<int> codes;       // KeyPress codes seen by Text2
@@ -95,8 +94,7 @@ private:
 // A second window that can be open beside the probe; its button closes it.
 class OtherForm : public Form {
 public:
-    explicit OtherForm(FormHost& program)
-        : Form(program) {}
+    using Form::Form;
 
 protected:
     FormDescription description() override {
