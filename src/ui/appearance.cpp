@@ -24,11 +24,11 @@ QRect pixelRect(Twips place) {
     return {pixels(place.left), pixels(place.top), pixels(place.width), pixels(place.height)};
 }
 
-QFont fontFor(const FontDescription& spec) {
+QFont fontFor(const FontDescription& described) {
     QFont font(sansSerifFace);
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(int(std::lround(spec.points * 96.0 / 72.0 * widthMatch)));
-    font.setBold(spec.bold);
+    font.setPixelSize(int(std::lround(described.points * 96.0 / 72.0 * widthMatch)));
+    font.setBold(described.bold);
     return font;
 }
 

@@ -100,29 +100,29 @@ QString withoutAccessKeys(QString caption) {
     return caption;
 }
 
-void setUp(CommandButton& button, const ControlDescription& spec) {
-    button.setText(spec.caption);
+void setUp(CommandButton& button, const ControlDescription& control) {
+    button.setText(control.caption);
 }
-void setUp(Label& label, const ControlDescription& spec) {
-    label.setText(spec.caption);
-    label.setAlignment(alignmentOf(spec.align));
-    if (spec.border)
+void setUp(Label& label, const ControlDescription& control) {
+    label.setText(control.caption);
+    label.setAlignment(alignmentOf(control.align));
+    if (control.border)
         label.setFrameStyle(QFrame::Panel | QFrame::Sunken);
 }
 void setUp(TextBox&, const ControlDescription&) {}
-void setUp(Frame& frame, const ControlDescription& spec) {
-    frame.setTitle(spec.caption);
+void setUp(Frame& frame, const ControlDescription& control) {
+    frame.setTitle(control.caption);
 }
-void setUp(OptionButton& option, const ControlDescription& spec) {
-    option.setText(spec.caption);
-    option.setChecked(spec.selected);
+void setUp(OptionButton& option, const ControlDescription& control) {
+    option.setText(control.caption);
+    option.setChecked(control.selected);
 }
 void setUp(Line&, const ControlDescription&) {}
-void setUp(Image& image, const ControlDescription& spec) {
-    image.setPixmap(pictureFrom(spec.picture));
+void setUp(Image& image, const ControlDescription& control) {
+    image.setPixmap(pictureFrom(control.picture));
 }
-void setUp(PictureBox& box, const ControlDescription& spec) {
-    box.setPicture(pictureFrom(spec.picture));
+void setUp(PictureBox& box, const ControlDescription& control) {
+    box.setPicture(pictureFrom(control.picture));
 }
 
 // The widget a member holds (null while the window is unloaded or before its line is built).
@@ -131,41 +131,41 @@ QWidget* widgetIn(const ControlSlot& slot) {
 }
 
 // The control of the kind its member has, put into the member.
-QWidget* makeControl(const ControlDescription& spec, QWidget* parent) {
+QWidget* makeControl(const ControlDescription& control, QWidget* parent) {
     return std::visit(
         [&](auto** member) -> QWidget* {
             using Widget = std::remove_pointer_t<std::remove_reference_t<decltype(*member)>>;
             auto* widget = new Widget(parent);
-            setUp(*widget, spec);
+            setUp(*widget, control);
             *member = widget;
             return widget;
         },
-        spec.slot);
+        control.slot);
 }
 
-QRect placeOf(const ControlDescription& spec) {
-    if (spec.kind() != Kind::Line)
-        return pixelRect(spec.place);
-    const auto [x1, y1, x2, y2] = spec.place;
+QRect placeOf(const ControlDescription& control) {
+    if (control.kind() != Kind::Line)
+        return pixelRect(control.place);
+    const auto [x1, y1, x2, y2] = control.place;
     const int left = pixels(std::min(x1, x2));
     const int top = pixels(std::min(y1, y2));
     return {left, top, std::max(1, pixels(std::max(x1, x2)) - left + 1),
             std::max(1, pixels(std::max(y1, y2)) - top + 1)};
 }
 
-void applyColors(QWidget& widget, const ControlDescription& spec) {
-    if (!spec.back && !spec.fore && !spec.windowBack)
+void applyColors(QWidget& widget, const ControlDescription& control) {
+    if (!control.back && !control.fore && !control.windowBack)
         return;
     QPalette palette = widget.palette();
-    const bool isButton = spec.kind() == Kind::CommandButton;
-    if (spec.windowBack)
+    const bool isButton = control.kind() == Kind::CommandButton;
+    if (control.windowBack)
         palette.setColor(isButton ? QPalette::Button : QPalette::Window,
                          palette.color(QPalette::Window));
-    if (spec.back)
-        palette.setColor(isButton ? QPalette::Button : QPalette::Window, colorOf(*spec.back));
-    if (spec.fore)
+    if (control.back)
+        palette.setColor(isButton ? QPalette::Button : QPalette::Window, colorOf(*control.back));
+    if (control.fore)
         palette.setColor(isButton ? QPalette::ButtonText : QPalette::WindowText,
-                         colorOf(*spec.fore));
+                         colorOf(*control.fore));
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
 }
@@ -217,24 +217,24 @@ void Form::unload() {
 }
 
 void Form::build() {
-    const FormDescription spec = description();
+    const FormDescription described = description();
     auto* window = new FormWindow(*this);
-    window->setObjectName(spec.name);
-    window->setWindowTitle(spec.caption);
+    window->setObjectName(described.name);
+    window->setWindowTitle(described.caption);
     window->setAttribute(Qt::WA_DeleteOnClose, false);
-    if (spec.font)
-        window->setFont(fontFor(*spec.font));
-    if (spec.back) {
+    if (described.font)
+        window->setFont(fontFor(*described.font));
+    if (described.back) {
         QPalette palette = window->palette();
-        palette.setColor(QPalette::Window, colorOf(*spec.back));
+        palette.setColor(QPalette::Window, colorOf(*described.back));
         window->setPalette(palette);
         window->setAutoFillBackground(true);
     }
-    if (!spec.icon.isEmpty())
-        window->setWindowIcon(iconFrom(spec.icon));
-    const QRect client = pixelRect(spec.place);
+    if (!described.icon.isEmpty())
+        window->setWindowIcon(iconFrom(described.icon));
+    const QRect client = pixelRect(described.place);
     window->setGeometry(client);
-    if (spec.border == Border::FixedSingle) {
+    if (described.border == Border::FixedSingle) {
         window->setFixedSize(client.size());
         window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -244,14 +244,14 @@ void Form::build() {
 
     std::vector<std::pair<int, QWidget*>> tabStops;
     std::vector<std::pair<const ControlDescription*, QWidget*>> built;
-    for (const ControlDescription& control : spec.controls) {
+    for (const ControlDescription& control : described.controls) {
         QWidget* parent = window;
         if (control.container && !(parent = *control.container))
-            qFatal("%s: %s lies in a frame that no line above it builds", qPrintable(spec.name),
-                   qPrintable(control.name));
+            qFatal("%s: %s lies in a frame that no line above it builds",
+                   qPrintable(described.name), qPrintable(control.name));
         if (widgetIn(control.slot))
-            qFatal("%s: %s is bound to a member that an earlier line binds", qPrintable(spec.name),
-                   qPrintable(control.name));
+            qFatal("%s: %s is bound to a member that an earlier line binds",
+                   qPrintable(described.name), qPrintable(control.name));
         QWidget* widget = makeControl(control, parent);
         bound_.push_back(control.slot);
         widget->setObjectName(objectNameOf(control.name, control.index));
@@ -272,7 +272,7 @@ void Form::build() {
         if (!control.verbs.empty()) {
             if (kind != Kind::CommandButton)
                 qFatal("%s: %s is no command button: it cannot close or open a window",
-                       qPrintable(spec.name), qPrintable(control.name));
+                       qPrintable(described.name), qPrintable(control.name));
             connectVerbs(static_cast<CommandButton*>(widget), control.verbs);
         }
         built.emplace_back(&control, widget);
@@ -283,8 +283,8 @@ void Form::build() {
             continue;
         Label* named = *control->label;
         if (!named)
-            qFatal("%s: %s is labeled by a label the table does not build", qPrintable(spec.name),
-                   qPrintable(control->name));
+            qFatal("%s: %s is labeled by a label the table does not build",
+                   qPrintable(described.name), qPrintable(control->name));
         named->setBuddy(widget);
         if (control->accessibleName.isEmpty())
             widget->setAccessibleName(withoutAccessKeys(named->text()));
@@ -293,12 +293,12 @@ void Form::build() {
     for (const auto& [control, widget] : built)
         if (!liesBeneath(control->kind()))
             widget->raise();
-    for (auto top = spec.stackingTopmostFirst.rbegin(); top != spec.stackingTopmostFirst.rend();
-         ++top) {
+    for (auto top = described.stackingTopmostFirst.rbegin();
+         top != described.stackingTopmostFirst.rend(); ++top) {
         QWidget* widget = widgetIn(top->slot);
         if (!widget)
             qFatal("%s: the stacking names a control the table does not build",
-                   qPrintable(spec.name));
+                   qPrintable(described.name));
         widget->raise();
     }
     std::stable_sort(tabStops.begin(), tabStops.end(),
