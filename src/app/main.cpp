@@ -1,6 +1,6 @@
 // Mensuratrix: school mathematics, geometry first. Starts with the main menu and nothing else.
 
-#include "app/windows.h"
+#include "app/windowlist.h"
 #include "ui/appearance.h"
 #include "ui/program.h"
 
@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName(QStringLiteral("org.example.Mensuratrix"));
     ui::prepareApplication(app);
 
-    ui::Program program(makeAnyForm);
+    ui::Program program(windowList);
     QObject::connect(&program, &ui::Program::finished, &app, &QCoreApplication::quit);
     program.show(ui::FormId::Form1);
     if (program.hasEnded())

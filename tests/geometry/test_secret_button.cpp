@@ -3,7 +3,6 @@
 // message and closes the window.
 
 #include "programtest.h"
-#include "ui/appearance.h"
 #include "windowtest.h"
 
 #include <QLineEdit>
@@ -73,12 +72,13 @@ private slots:
         QCOMPARE(windowtest::visibleWindows("Form16"), 1);
     }
 
-    // Enlarged to a client area of 7455 x 6135 twips, the window shows the whole button; a click
-    // opens the secret message, and the legs typed so far are lost.
+    // Enlarged to a client area of 7455 x 6135 twips (497 x 409 pixels at 15 twips a pixel), the
+    // window shows the whole button; a click opens the secret message, and the legs typed so far
+    // are lost.
     void enlargedWindowShowsTheButtonForAClick() {
         ui::Form& form = openFromTheMenu();
         windowtest::type(control(form, "Text1"), "3");
-        form.window()->resize(ui::pixels(7455), ui::pixels(6135));
+        form.window()->resize(497, 409);
         auto* secret = control<QPushButton>(form, "Command1");
         QTRY_VERIFY(form.window()->rect().contains(secret->geometry()));
         QTest::mouseClick(secret, Qt::LeftButton);

@@ -40,10 +40,9 @@ MessageBoxSeen answerMessageBox(const std::function<void()>& action) {
     return seen;
 }
 
-void click(ui::Form& form, const QString& name) {
-    QWidget* target = control(form, name);
-    QVERIFY2(target, qPrintable(name));
-    QTest::mouseClick(target, Qt::LeftButton);
+void click(ui::Form& form, const QString& name, std::source_location where) {
+    if (QWidget* target = control(form, name, where))
+        QTest::mouseClick(target, Qt::LeftButton);
 }
 
 QString focusName() {
