@@ -10,6 +10,8 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
 
 using ui::FormId;
 using windowtest::click;
@@ -225,6 +227,41 @@ private slots:
         QTest::keyRelease(focused, Qt::Key_7, Qt::KeypadModifier);
         QCOMPARE(readout(calculator), "7.");
         QCOMPARE(focusName(), "Number(0)");
+    }
+
+    // Each keypad key's tooltip, also its accessible description, names the keyboard keys that
+    // click it: typing each of them clicks that key and no other.
+    void tooltipsNameTheKeysThatClickThem() {
+        ui::Form& calculator = windowtest::open(*program, FormId::Calculator);
+        QCOMPARE(control<QPushButton>(calculator, "Operator(2)")->toolTip(), "Multiply (*)");
+        QCOMPARE(control<QPushButton>(calculator, "Cancel")->toolTip(), "Clear (Esc)");
+        QCOMPARE(control<QPushButton>(calculator, "Operator(4)")->toolTip(), "Equals (Enter)");
+        const QList<QPushButton*> keys = calculator.window()->findChildren<QPushButton*>();
+        const QRegularExpression named(QStringLiteral("^[A-Z][a-z ]*[0-9]? \\((.+)\\)$"));
+        int keysWithTips = 0;
+        for (QPushButton* key : keys) {
+            if (key->text() == u"Close")
+                continue;
+            const QString tip = key->toolTip();
+            QCOMPARE(key->accessibleDescription(), tip);
+            const QRegularExpressionMatch match = named.match(tip);
+            QVERIFY2(match.hasMatch(), qPrintable(key->objectName() + ": " + tip));
+            for (const QString& keyboardKey : match.captured(1).split(QStringLiteral(" or "))) {
+                std::vector<std::unique_ptr<QSignalSpy>> clicks;
+                for (QPushButton* any : keys)
+                    clicks.push_back(std::make_unique<QSignalSpy>(any, &QPushButton::clicked));
+                const QString stroke =
+                    keyboardKey == u"Delete" ? QStringLiteral("Del") : keyboardKey;
+                windowtest::answerMessageBox([&] { typeKey(calculator, stroke); });
+                for (qsizetype i = 0; i < keys.size(); i++)
+                    QVERIFY2(clicks[i]->count() == (keys[i] == key ? 1 : 0),
+                             qPrintable(QStringLiteral("%1 typed: %2 clicked %3 times")
+                                            .arg(keyboardKey, keys[i]->objectName())
+                                            .arg(clicks[i]->count())));
+            }
+            keysWithTips++;
+        }
+        QCOMPARE(keysWithTips, 19);
     }
 
     void backspaceTakesBackTheLastCharacterTyped() {
