@@ -143,6 +143,15 @@ QWidget* makeControl(const ControlDescription& spec, QWidget* parent) {
     return nullptr;
 }
 
+// The client area a window is shown with. Qt never maps a top-level window 0 pixels wide or high:
+// it would stay off the screen, while the toolkit counted it as shown. Such a window gets the
+// least every platform maps, 1 pixel, and keeps its caption bar and close box.
+QRect clientAreaOf(const FormDescription& spec) {
+    QRect client = pixelRect(spec.place);
+    client.setSize(client.size().expandedTo(QSize(1, 1)));
+    return client;
+}
+
 QRect placeOf(const ControlDescription& spec) {
     if (spec.kind != Kind::Line)
         return pixelRect(spec.place);
@@ -231,7 +240,7 @@ void Form::build() {
     }
     if (!spec.icon.isEmpty())
         window->setWindowIcon(iconFrom(spec.icon));
-    const QRect client = pixelRect(spec.place);
+    const QRect client = clientAreaOf(spec);
     window->setGeometry(client);
     if (spec.border == Border::FixedSingle) {
         window->setFixedSize(client.size());
