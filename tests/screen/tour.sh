@@ -160,9 +160,17 @@ xwayland)
     ;;
 esac
 
+# In a sanitized build the sanitizers' options go along, and their runtime must be loaded first.
+preload=$tour
+asan_runtime=$(ldd "$tour" | awk '/libasan/ { print $3 }')
+[ -z "$asan_runtime" ] || preload="$asan_runtime:$tour"
+for variable in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+    [ -z "${!variable:-}" ] || environment+=("$variable=${!variable}")
+done
+
 coproc program_io {
     exec env -i PATH="$PATH" HOME="$work" LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$runtime" \
-        LD_PRELOAD="$tour" "${environment[@]}" "$program" 2>"$work/stderr"
+        LD_PRELOAD="$preload" "${environment[@]}" "$program" 2>"$work/stderr"
 }
 program_pid=$program_io_PID
 windows=0 toured=false seen=
