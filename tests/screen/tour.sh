@@ -163,7 +163,12 @@ esac
 # In a sanitized build the sanitizers' options go along, and their runtime must be loaded first.
 preload=$tour
 asan_runtime=$(ldd "$tour" | awk '/libasan/ { print $3 }')
-[ -z "$asan_runtime" ] || preload="$asan_runtime:$tour"
+if [ -n "$asan_runtime" ]; then
+    preload="$asan_runtime:$tour"
+    # Whole stacks of the display libraries' allocations, so that the suppressions, which name
+    # those libraries, see them (they are built without frame pointers).
+    ASAN_OPTIONS="${ASAN_OPTIONS:-}:fast_unwind_on_malloc=0"
+fi
 for variable in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
     [ -z "${!variable:-}" ] || environment+=("$variable=${!variable}")
 done
