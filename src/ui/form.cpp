@@ -143,6 +143,15 @@ QWidget* makeControl(const ControlDescription& control, QWidget* parent) {
         control.slot);
 }
 
+// The client area a window is shown with. Qt never maps a top-level window 0 pixels wide or high:
+// it would stay off the screen, while the toolkit counted it as shown. Such a window gets the
+// least every platform maps, 1 pixel, and keeps its caption bar and close box.
+QRect clientAreaOf(const FormDescription& described) {
+    QRect client = pixelRect(described.place);
+    client.setSize(client.size().expandedTo(QSize(1, 1)));
+    return client;
+}
+
 QRect placeOf(const ControlDescription& control) {
     if (control.kind() != Kind::Line)
         return pixelRect(control.place);
@@ -232,7 +241,7 @@ void Form::build() {
     }
     if (!described.icon.isEmpty())
         window->setWindowIcon(iconFrom(described.icon));
-    const QRect client = pixelRect(described.place);
+    const QRect client = clientAreaOf(described);
     window->setGeometry(client);
     if (described.border == Border::FixedSingle) {
         window->setFixedSize(client.size());

@@ -7,6 +7,8 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QWindow>
 
 using ui::FormId;
 using windowtest::control;
@@ -24,11 +26,16 @@ class TestSecretButton : public windowtest::MainMenuTest {
             QCOMPARE(focusName(), expected);
         }
     }
+    // On screen as the user sees it: exposed by the platform, not merely visible to the toolkit,
+    // its caption the whole message.
     bool secretMessageShows() const {
         ui::Form* secret = program->existing(FormId::Form16);
-        return secret && secret->isLoaded() && secret->window()->isVisible() &&
-               secret->window()->windowTitle() ==
-                   "If u found this little secret then u must be c00l !!!";
+        if (!secret || !secret->isLoaded())
+            return false;
+        QWidget* window = secret->window();
+        return window->isVisible() && window->windowHandle() &&
+               window->windowHandle()->isExposed() &&
+               window->windowTitle() == "If u found this little secret then u must be c00l !!!";
     }
 
 private slots:
@@ -70,6 +77,22 @@ private slots:
         QVERIFY(secretMessageShows());
         QCOMPARE(program->existing(FormId::Form16)->window(), first);
         QCOMPARE(windowtest::visibleWindows("Form16"), 1);
+    }
+
+    // The secret message outlives the main menu, and its close box then ends the program.
+    void closeBoxOfTheLastWindowEndsTheProgram() {
+        openFromTheMenu();
+        tabToSecret();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTRY_VERIFY(secretMessageShows());
+        QSignalSpy finished(program.get(), &ui::Program::finished);
+        QVERIFY(menu->window()->close());
+        QTest::qWait(20);
+        QCOMPARE(finished.count(), 0);
+        QVERIFY(secretMessageShows());
+        QVERIFY(program->existing(FormId::Form16)->window()->close());
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(windowtest::visibleWindows(), 0);
     }
 
     // Enlarged to a client area of 7455 x 6135 twips (497 x 409 pixels at 15 twips a pixel), the

@@ -79,8 +79,7 @@ int visibleWindows(const QString& name) {
 ui::Form& open(ui::Program& program, ui::FormId id) {
     program.show(id);
     ui::Form* form = program.form(id);
-    // A window without client area (only its title bar) has nothing to expose.
-    if (form && form->window() && !form->window()->size().isEmpty()) {
+    if (form && form->window()) {
         QApplication::setActiveWindow(form->window());
         if (!QTest::qWaitForWindowExposed(form->window()))
             qWarning("window %d was not exposed", int(id));

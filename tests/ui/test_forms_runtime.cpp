@@ -110,6 +110,20 @@ private:
     CommandButton* command1 = nullptr;
 };
 
+// A window without controls whose client area the test chooses, possibly 0 wide or 0 high.
+class FlatForm : public Form {
+public:
+    using Form::Form;
+
+    Twips place{};
+    Border border = Border::Sizable;
+
+protected:
+    FormDescription description() override {
+        return {.name = "Flat", .caption = "Only a caption", .place = place, .border = border};
+    }
+};
+
 template <class Window> std::unique_ptr<Form> make(FormHost& program) {
     return std::make_unique<Window>(program);
 }
@@ -118,6 +132,7 @@ template <class Window> std::unique_ptr<Form> make(FormHost& program) {
 constexpr WindowEntry testWindows[] = {
     {FormId::Form2, "Probe", "probe", &make<ProbeForm>},
     {FormId::Form4, "Other", "other window", &make<OtherForm>},
+    {FormId::Form16, "Flat", "window without controls", &make<FlatForm>},
 };
 
 } // namespace
@@ -369,6 +384,37 @@ private slots:
         auto& other = windowtest::open(*program, FormId::Form4);
         QCOMPARE(other.window()->minimumSize(), other.window()->maximumSize());
         QVERIFY(!(other.window()->windowFlags() & Qt::WindowMaximizeButtonHint));
+    }
+
+    // A client area 0 twips wide or high is no reason to keep a window off the screen: it opens
+    // exposed, with the least the platform shows (1 pixel) in place of the 0, and its close box
+    // closes it.
+    void windowWithoutWidthOrHeightIsOnScreen_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("fixed");
+        QTest::addColumn<QSize>("client");
+        QTest::newRow("no height") << 5715 << 0 << false << QSize(381, 1);
+        QTest::newRow("no width") << 0 << 1500 << false << QSize(1, 100);
+        QTest::newRow("neither") << 0 << 0 << false << QSize(1, 1);
+        QTest::newRow("no height, fixed border") << 5715 << 0 << true << QSize(381, 1);
+    }
+    void windowWithoutWidthOrHeightIsOnScreen() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(bool, fixed);
+        QFETCH(QSize, client);
+        auto* flat = static_cast<FlatForm*>(program->form(FormId::Form16));
+        flat->place = {2070, 2175, width, height};
+        flat->border = fixed ? Border::FixedSingle : Border::Sizable;
+        program->show(FormId::Form16);
+        QWidget* window = flat->window();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(window->geometry(), QRect(QPoint(138, 145), client));
+        QCOMPARE(window->windowTitle(), "Only a caption");
+        QVERIFY(window->close());
+        QVERIFY(!flat->isLoaded());
+        QVERIFY(!window->windowHandle() || !window->windowHandle()->isExposed());
     }
 
     void messageBoxIsModalWithStyleAndTitle_data() {
