@@ -7,7 +7,7 @@
 // box came up, the close box, Exit, the last window closing) closes the box first, lets the
 // handler that showed it return, and frees nothing twice.
 
-#include "app/windows.h"
+#include "app/windowlist.h"
 #include "programtest.h"
 #include "ui/appearance.h"
 #include "windowtest.h"
@@ -54,8 +54,9 @@ QString closingButtonOf(FormId id) {
 // Makes the window show a message box, as a user would: 5 / 0 = in the calculator, Enter with an
 // empty Other Leg, a number too large for hexadecimal in the number system window. Returns when
 // the box is gone and the handler that showed it has returned.
-void causeMessageBox(ui::Form& form) {
-    switch (form.id()) {
+void causeMessageBox(ui::Program& program, FormId id) {
+    ui::Form& form = *program.form(id);
+    switch (id) {
     case FormId::Calculator:
         for (const char* key : {"Number(5)", "Operator(0)", "Number(0)", "Operator(4)"})
             windowtest::click(form, key);
@@ -163,7 +164,7 @@ private slots:
         QWidget* closing = nullptr;
         button(pressed, closing);
         ui::Form& form = windowtest::open(*program, boxOf);
-        const BoxLife life = watchBox([&] { causeMessageBox(form); },
+        const BoxLife life = watchBox([&] { causeMessageBox(*program, boxOf); },
                                       [&] { pressByAssistiveTool(closing); }, pressLands);
         QCOMPARE(life.text, messageOf(boxOf));
         QVERIFY2(life.closedByTest, "the box closed without being answered");
@@ -180,9 +181,9 @@ private slots:
     void toggleOfAnOptionButtonUnderABoxIsRefused() {
         ui::Form& numbers = windowtest::open(*program, FormId::frmNumber);
         auto* hexadecimal = control<QAbstractButton>(numbers, "optHexButton");
-        ui::Form& calculator = windowtest::open(*program, FormId::Calculator);
+        windowtest::open(*program, FormId::Calculator);
         const BoxLife life =
-            watchBox([&] { causeMessageBox(calculator); },
+            watchBox([&] { causeMessageBox(*program, FormId::Calculator); },
                      [&] {
                          QAccessible::queryAccessibleInterface(hexadecimal)
                              ->actionInterface()
@@ -261,7 +262,7 @@ private slots:
             [&] {
                 if (!byCloseBox)
                     pressByAssistiveTool(closing);
-                causeMessageBox(form);
+                causeMessageBox(*program, boxOf);
                 returned = true;
             },
             [&] {
@@ -282,12 +283,12 @@ private slots:
     }
 
     void exitWhileABoxIsOpenClosesTheBoxAndEnds() {
-        ui::Form& calculator = windowtest::open(*program, FormId::Calculator);
+        windowtest::open(*program, FormId::Calculator);
         QSignalSpy finished(program.get(), &ui::Program::finished);
         const BoxLife life = watchBox(
             [&] {
                 pressByAssistiveTool(control(*menu, "Command1"));
-                causeMessageBox(calculator);
+                causeMessageBox(*program, FormId::Calculator);
             },
             [] {}, pressLands);
         QCOMPARE(life.text, messageOf(FormId::Calculator));
@@ -300,13 +301,13 @@ private slots:
 
     void lastWindowClosingWhileItsBoxIsOpenEndsTheProgram() {
         QWidget* closing = nullptr;
-        ui::Form& calculator = button(FormId::Calculator, closing);
+        button(FormId::Calculator, closing);
         menu->window()->close();
         QSignalSpy finished(program.get(), &ui::Program::finished);
         const BoxLife life = watchBox(
             [&] {
                 pressByAssistiveTool(closing);
-                causeMessageBox(calculator);
+                causeMessageBox(*program, FormId::Calculator);
             },
             [] {}, pressLands);
         QVERIFY2(!life.text.isEmpty() && !life.closedByTest, "the box stayed open");
@@ -331,13 +332,13 @@ private slots:
 // finishes. Exit is pressed, and before it clicks the calculator shows a box.
 int runExitScenario(QApplication& app) {
     ui::prepareApplication(app);
-    ui::Program program(makeAnyForm);
+    ui::Program program(windowList);
     QObject::connect(&program, &ui::Program::finished, &app, &QCoreApplication::quit);
     program.show(FormId::Form1);
     QTimer::singleShot(0, &app, [&] {
-        ui::Form& calculator = windowtest::open(program, FormId::Calculator);
+        windowtest::open(program, FormId::Calculator);
         pressByAssistiveTool(control(*program.form(FormId::Form1), "Command1"));
-        causeMessageBox(calculator);
+        causeMessageBox(program, FormId::Calculator);
     });
     // The program has not ended by itself: a status that says so.
     QTimer::singleShot(20000, &app, [] { QCoreApplication::exit(3); });

@@ -10,7 +10,7 @@
 //
 // The seed is printed; MONKEY_SEED=<seed> replays a run, MONKEY_STEPS=<n> makes it longer.
 
-#include "app/windows.h"
+#include "app/windowlist.h"
 #include "ui/form.h"
 #include "ui/program.h"
 #include "windowtest.h"
@@ -39,7 +39,6 @@ using ui::FormId;
 namespace {
 
 constexpr int defaultSteps = 6000;
-constexpr int lastFormId = int(FormId::Form18); // the last window of the FormId list
 // The longest paste: several times the 32767 characters at which Qt cuts a box's text by default.
 constexpr int longestPaste = 4 * 32767;
 // How long a message box waits at most for a click pressed a moment before to land.
@@ -69,6 +68,7 @@ const std::vector<MeantBox>& meantBoxes() {
     static const std::vector<MeantBox> boxes = {
         {QRegularExpression("^Can't divide by zero$"), "Calculator"},
         {QRegularExpression("^The result is too large$"), "Calculator"},
+        {QRegularExpression("^The clipboard does not hold a number$"), "Calculator"},
         {QRegularExpression("^U SUCK$"), "DIE DIE DIE"},
         {QRegularExpression("^Type a number in the (.+) box\\.$"), {}, true},
         {QRegularExpression(
@@ -257,7 +257,7 @@ void TestMonkey::randomUse() {
 void TestMonkey::startProgram() {
     program_.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    program_ = std::make_unique<ui::Program>(makeAnyForm);
+    program_ = std::make_unique<ui::Program>(windowList);
     programsStarted_++;
     note(QStringLiteral("a fresh program shows Form1"));
     program_->show(FormId::Form1);
@@ -354,8 +354,8 @@ bool TestMonkey::buttonHeldDown() const {
 
 std::vector<QWidget*> TestMonkey::loadedWindows() const {
     std::vector<QWidget*> windows;
-    for (int id = 0; id <= lastFormId; id++)
-        if (ui::Form* form = program_->existing(FormId(id)); form && form->window())
+    for (const ui::WindowEntry& entry : windowList)
+        if (ui::Form* form = program_->existing(entry.id); form && form->window())
             windows.push_back(form->window());
     return windows;
 }
@@ -447,9 +447,9 @@ void TestMonkey::closeSomeWindow() {
 
 // Opens any window, the hidden ones included, as its opener would.
 void TestMonkey::openSomeWindow() {
-    const auto id = FormId(below(lastFormId + 1));
-    note(QStringLiteral("show window %1").arg(int(id)));
-    program_->show(id);
+    const ui::WindowEntry& window = windowList[below(int(std::size(windowList)))];
+    note(QStringLiteral("show window %1").arg(QLatin1String(window.name)));
+    program_->show(window.id);
     QCoreApplication::processEvents();
     adoptNewBoxes();
 }
