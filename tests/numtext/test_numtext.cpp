@@ -5,7 +5,6 @@
 #include "bothseparators.h"
 #include "numtext/numtext.h"
 
-#include <bit>
 #include <cmath>
 #include <limits>
 #include <QTest>
@@ -28,8 +27,6 @@ class TestNumText : public QObject {
 private slots:
     void toNumber_data();
     void toNumber();
-    void longTextReadsExactly_data();
-    void longTextReadsExactly();
     void toText_data();
     void toText();
     void noTextForInfinityOrNaN();
@@ -82,6 +79,22 @@ void TestNumText::toNumber_data() {
     QTest::newRow("beyond a double") << QString("1e999") << Reading::TooLarge << 0.0;
     QTest::newRow("far beyond a double")
         << QString("-1e99999999999999999999") << Reading::TooLarge << 0.0;
+    // Texts far longer than any number a user means: every digit counts, none is dropped, and
+    // the value is the double nearest to all of them.
+    const QString zeros40000(40000, u'0');
+    const QString zeros60000(60000, u'0');
+    number("forty thousand leading zeros", zeros40000 + "5", 5);
+    number("leading zeros four times 32767 long", QString(4 * 32767, u'0') + L("12.5"), 12.5);
+    number("a hundred thousand digits of a third", L("0.") + QString(100000, u'3'), 1.0 / 3.0);
+    number("halfway between two doubles rounds to even", L("9007199254740993.") + zeros60000,
+           9007199254740992.0);
+    number("a last digit far past halfway rounds up", L("9007199254740993.") + zeros60000 + "1",
+           9007199254740994.0);
+    number("a value below the smallest double is zero", L("0.") + zeros40000 + "1", 0);
+    number("an exponent with forty thousand leading zeros", "5e" + zeros40000 + "1", 50);
+    notNumber("a letter after forty thousand digits", zeros40000 + "5x");
+    QTest::newRow("forty thousand digits are too large")
+        << QString(40000, u'1') << Reading::TooLarge << 0.0;
     if (commaLocale()) {
         notNumber("point is not the separator here", "1.5");
         notNumber("group separator is not accepted", "1.234");
@@ -97,47 +110,9 @@ void TestNumText::toNumber() {
     QFETCH(double, value);
     const auto result = numtext::toNumber(text);
     QCOMPARE(result.reading, reading);
+    // Exactly: neighbouring doubles pass QCOMPARE's fuzzy comparison.
     if (reading == Reading::Number)
-        QCOMPARE(result.value, value);
-}
-
-// Texts far longer than any number a user means: every digit counts, none is dropped, and the
-// value is the double nearest to all of them.
-void TestNumText::longTextReadsExactly_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<Reading>("reading");
-    QTest::addColumn<double>("value");
-    const auto row = [](const char* tag, const QString& text, Reading reading, double value) {
-        QTest::newRow(tag) << text << reading << value;
-    };
-    const QString zeros40000(40000, u'0');
-    const QString zeros60000(60000, u'0');
-    row("forty thousand leading zeros", zeros40000 + "5", Reading::Number, 5);
-    row("leading zeros four times 32767 long", QString(4 * 32767, u'0') + L("12.5"),
-        Reading::Number, 12.5);
-    row("a hundred thousand digits of a third", L("0.") + QString(100000, u'3'), Reading::Number,
-        1.0 / 3.0);
-    row("halfway between two doubles rounds to even", L("9007199254740993.") + zeros60000,
-        Reading::Number, 9007199254740992.0);
-    row("a last digit far past halfway rounds up", L("9007199254740993.") + zeros60000 + "1",
-        Reading::Number, 9007199254740994.0);
-    row("a value below the smallest double is zero", L("0.") + zeros40000 + "1", Reading::Number,
-        0);
-    row("an exponent with forty thousand leading zeros", "5e" + zeros40000 + "1", Reading::Number,
-        50);
-    row("forty thousand digits are too large", QString(40000, u'1'), Reading::TooLarge, 0);
-    row("a letter after forty thousand digits", zeros40000 + "5x", Reading::NotANumber, 0);
-}
-
-void TestNumText::longTextReadsExactly() {
-    QFETCH(QString, text);
-    QFETCH(Reading, reading);
-    QFETCH(double, value);
-    const auto result = numtext::toNumber(text);
-    QCOMPARE(result.reading, reading);
-    // Compared bit for bit: neighbouring doubles pass a fuzzy comparison.
-    if (reading == Reading::Number)
-        QCOMPARE(std::bit_cast<quint64>(result.value), std::bit_cast<quint64>(value));
+        QVERIFY2(result.value == value, qPrintable(QString::number(result.value, 'g', 17)));
 }
 
 void TestNumText::toText_data() {
