@@ -58,6 +58,7 @@ struct ControlDescription {
     bool border = false;   // a label's thin single border
     bool selected = false; // an option button selected when the window opens
     QString picture{};     // resource path of a picture box's or an image's bitmap
+    QString tipText{};     // tooltip and accessible description: what to type, what it does
 
     ControlDescription& in(const QString& frame) {
         container = frame;
@@ -106,6 +107,11 @@ struct ControlDescription {
     }
     ControlDescription& initiallySelected() {
         selected = true;
+        return *this;
+    }
+    // The control's tooltip, which is also its accessible description.
+    ControlDescription& tip(const QString& text) {
+        tipText = text;
         return *this;
     }
 };

@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QWidget>
 
 #ifdef __GLIBC__
@@ -19,11 +21,16 @@
 
 namespace ui {
 
-// The top-level widget of a loaded window: its close box unloads the window.
+// The top-level widget of a loaded window: its close box unloads the window, and F1 opens the
+// help at the window's page.
 class FormWindow : public QWidget {
 public:
     explicit FormWindow(Form& form)
-        : form_(form) {}
+        : form_(form) {
+        auto* help = new QShortcut(QKeySequence::HelpContents, this);
+        QObject::connect(help, &QShortcut::activated, this,
+                         [this] { form_.program_.showHelp(form_.id_); });
+    }
 
 protected:
     void closeEvent(QCloseEvent* event) override {
@@ -253,6 +260,13 @@ void Form::build() {
         if (control.font)
             widget->setFont(fontFor(*control.font));
         applyColours(*widget, control);
+        if (!control.tipText.isEmpty()) {
+            widget->setToolTip(control.tipText);
+            widget->setAccessibleDescription(control.tipText);
+        }
+        if (control.kind == Kind::TextBox)
+            QObject::connect(static_cast<TextBox*>(widget), &TextBox::helpRequested, window,
+                             [this] { program_.showHelp(id_); });
         if (!control.accessibleName.isEmpty())
             widget->setAccessibleName(control.accessibleName);
         else if (control.kind == Kind::CommandButton || control.kind == Kind::OptionButton)

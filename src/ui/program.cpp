@@ -1,6 +1,8 @@
 #include "ui/program.h"
 
+#include "help/helpwindow.h"
 #include "ui/form.h"
+#include "ui/helppages.h"
 
 #include <QWidget>
 
@@ -9,7 +11,9 @@ namespace ui {
 Program::Program(Factory factory)
     : factory_(std::move(factory)) {}
 
-Program::~Program() = default;
+Program::~Program() {
+    delete help_.data();
+}
 
 Form* Program::form(FormId id) {
     if (auto* known = existing(id))
@@ -58,6 +62,21 @@ void Program::end() {
     finish();
 }
 
+void Program::showHelp(FormId id) {
+    if (ended_)
+        return;
+    if (!help_) {
+        help_ = new help::HelpWindow;
+        // Closed, it is gone: its next opening is a fresh one.
+        help_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    help_->showPage(helpPageOf(id));
+}
+
+help::HelpWindow* Program::helpWindow() const {
+    return help_.data();
+}
+
 void Program::formLoaded() {
     loadedCount_++;
 }
@@ -80,6 +99,8 @@ void Program::formUnloaded() {
 }
 
 void Program::finish() {
+    if (help_)
+        help_->close();
     emit finished();
 }
 
