@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QKeySequence>
 #include <QListWidget>
+#include <QPointer>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTextBrowser>
@@ -14,6 +15,8 @@
 
 namespace help {
 namespace {
+
+QPointer<HelpWindow> theWindow;
 
 // Where the pages are compiled in.
 const QString root = QStringLiteral("qrc:/help/");
@@ -106,6 +109,22 @@ void HelpWindow::pageShown(const QUrl& url) {
             return;
         }
     contents_->clearSelection();
+}
+
+void showHelp(const QString& page) {
+    if (!theWindow) {
+        theWindow = new HelpWindow;
+        theWindow->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    theWindow->showPage(page);
+}
+
+HelpWindow* helpWindow() {
+    return theWindow.data();
+}
+
+void closeHelp() {
+    delete theWindow.data();
 }
 
 } // namespace help

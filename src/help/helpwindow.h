@@ -34,4 +34,12 @@ private:
 // The page that lists all the others.
 inline constexpr char contentsPage[] = "index.html";
 
+// The one help window of the program: made on first use and brought forward at the page on every
+// later one. Closed, it is gone; the next use makes a fresh one.
+void showHelp(const QString& page);
+// The help window while it is open, else nullptr.
+HelpWindow* helpWindow();
+// Closes and destroys the help window, if it is open.
+void closeHelp();
+
 } // namespace help

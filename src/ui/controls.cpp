@@ -1,5 +1,7 @@
 #include "ui/controls.h"
 
+#include "ui/helppages.h"
+
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
@@ -97,7 +99,7 @@ void TextBox::contextMenuEvent(QContextMenuEvent* event) {
         tr("Help") + u'\t' +
         QKeySequence(QKeySequence::HelpContents).toString(QKeySequence::NativeText));
     help->setObjectName(QStringLiteral("Help"));
-    connect(help, &QAction::triggered, this, &TextBox::helpRequested);
+    connect(help, &QAction::triggered, this, [this] { showHelpFor(window()); });
     menu->popup(event->globalPos());
 }
 

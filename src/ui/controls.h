@@ -49,10 +49,6 @@ public:
     // arrows, Home, End, Alt combinations).
     static int characterCode(const QKeyEvent& event);
 
-signals:
-    // Help from the right-click menu.
-    void helpRequested();
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;

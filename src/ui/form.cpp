@@ -2,6 +2,7 @@
 
 #include "numtext/numtext.h"
 #include "ui/appearance.h"
+#include "ui/helppages.h"
 #include "ui/msgbox.h"
 
 #include <algorithm>
@@ -28,8 +29,7 @@ public:
     explicit FormWindow(Form& form)
         : form_(form) {
         auto* help = new QShortcut(QKeySequence::HelpContents, this);
-        QObject::connect(help, &QShortcut::activated, this,
-                         [this] { form_.program_.showHelp(form_.id_); });
+        QObject::connect(help, &QShortcut::activated, this, [this] { showHelpFor(this); });
     }
 
 protected:
@@ -264,9 +264,6 @@ void Form::build() {
             widget->setToolTip(control.tipText);
             widget->setAccessibleDescription(control.tipText);
         }
-        if (control.kind == Kind::TextBox)
-            QObject::connect(static_cast<TextBox*>(widget), &TextBox::helpRequested, window,
-                             [this] { program_.showHelp(id_); });
         if (!control.accessibleName.isEmpty())
             widget->setAccessibleName(control.accessibleName);
         else if (control.kind == Kind::CommandButton || control.kind == Kind::OptionButton)

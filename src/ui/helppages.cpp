@@ -2,43 +2,49 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/helppages.h"
 
-namespace ui {
+#include "help/helpwindow.h"
 
-QString helpPageOf(FormId id) {
-    switch (id) {
-    case FormId::Form1:
-        return QStringLiteral("mainmenu.html");
-    case FormId::Form2:
-        return QStringLiteral("pythagorean.html");
-    case FormId::Calculator:
-        return QStringLiteral("calculator.html");
-    case FormId::Form4:
-        return QStringLiteral("distance.html");
-    case FormId::Form6:
-        return QStringLiteral("conversions.html");
-    case FormId::Form7:
-        return QStringLiteral("temperature.html");
-    case FormId::Form8:
-        return QStringLiteral("length.html");
-    case FormId::frmNumber:
-        return QStringLiteral("numbersystem.html");
-    case FormId::Form9:
-        return QStringLiteral("midpoint.html");
-    case FormId::Form10:
-    case FormId::Form11:
-    case FormId::Form15:
-        return QStringLiteral("about.html");
-    case FormId::Form17:
-        return QStringLiteral("figures3d.html");
-    case FormId::Form18:
-        return QStringLiteral("figures2d.html");
-    case FormId::Form12:
-    case FormId::Form13:
-    case FormId::Form14:
-    case FormId::Form16:
-        break;
-    }
-    return QStringLiteral("index.html");
+#include <QWidget>
+
+namespace ui {
+namespace {
+
+struct Page {
+    const char* window;
+    const char* page;
+};
+
+// The About window and the shareware notice with its answer share a page.
+// clang-format off
+constexpr Page pages[] = {
+    {"Form1",      "mainmenu.html"},
+    {"Form2",      "pythagorean.html"},
+    {"Calculator", "calculator.html"},
+    {"Form4",      "distance.html"},
+    {"Form9",      "midpoint.html"},
+    {"Form18",     "figures2d.html"},
+    {"Form17",     "figures3d.html"},
+    {"Form6",      "conversions.html"},
+    {"Form7",      "temperature.html"},
+    {"Form8",      "length.html"},
+    {"frmNumber",  "numbersystem.html"},
+    {"Form11",     "about.html"},
+    {"Form10",     "about.html"},
+    {"Form15",     "about.html"},
+};
+// clang-format on
+
+} // namespace
+
+QString helpPageOf(const QString& windowName) {
+    for (const Page& entry : pages)
+        if (windowName == QLatin1String(entry.window))
+            return QString::fromLatin1(entry.page);
+    return QString::fromLatin1(help::contentsPage);
+}
+
+void showHelpFor(const QWidget* window) {
+    help::showHelp(helpPageOf(window ? window->objectName() : QString()));
 }
 
 } // namespace ui

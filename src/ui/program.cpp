@@ -2,7 +2,6 @@
 
 #include "help/helpwindow.h"
 #include "ui/form.h"
-#include "ui/helppages.h"
 
 #include <QWidget>
 
@@ -11,8 +10,10 @@ namespace ui {
 Program::Program(Factory factory)
     : factory_(std::move(factory)) {}
 
+// The help window is not one of the program's windows and does not keep it running; it goes
+// with the program.
 Program::~Program() {
-    delete help_.data();
+    help::closeHelp();
 }
 
 Form* Program::form(FormId id) {
@@ -62,21 +63,6 @@ void Program::end() {
     finish();
 }
 
-void Program::showHelp(FormId id) {
-    if (ended_)
-        return;
-    if (!help_) {
-        help_ = new help::HelpWindow;
-        // Closed, it is gone: its next opening is a fresh one.
-        help_->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    help_->showPage(helpPageOf(id));
-}
-
-help::HelpWindow* Program::helpWindow() const {
-    return help_.data();
-}
-
 void Program::formLoaded() {
     loadedCount_++;
 }
@@ -99,8 +85,7 @@ void Program::formUnloaded() {
 }
 
 void Program::finish() {
-    if (help_)
-        help_->close();
+    help::closeHelp();
     emit finished();
 }
 

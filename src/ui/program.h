@@ -8,11 +8,6 @@
 #include <map>
 #include <memory>
 #include <QObject>
-#include <QPointer>
-
-namespace help {
-class HelpWindow;
-}
 
 namespace ui {
 
@@ -54,12 +49,6 @@ public:
     void unload(FormId id);
     // Stops the program at once: every window vanishes, no handler runs.
     void end();
-    // Opens the help window at the page of the window, or brings it forward there. The help
-    // window exists once; it is not one of the program's windows: it does not keep the program
-    // running, and it closes when the program ends.
-    void showHelp(FormId id);
-    // The help window while it is open, else nullptr.
-    help::HelpWindow* helpWindow() const;
 
     // The window object, created on first use (nullptr if this build has no such window).
     Form* form(FormId id);
@@ -82,7 +71,6 @@ private:
 
     Factory factory_;
     std::map<FormId, std::unique_ptr<Form>> forms_;
-    QPointer<help::HelpWindow> help_;
     int loadedCount_ = 0;
     bool ended_ = false;
 };

@@ -145,7 +145,7 @@ private slots:
         QWidget* help = helpOnScreen();
         QVERIFY(help);
         QVERIFY(help->close());
-        QTRY_VERIFY(!program->helpWindow());
+        QTRY_VERIFY(!help::helpWindow());
         QVERIFY(pythagorean.isLoaded());
         QVERIFY(program->isLoaded(FormId::Form1));
         QVERIFY(pythagorean.window()->isVisible());
