@@ -28,14 +28,13 @@ double celsiusToFahrenheit(double celsius) {
 }
 
 QString celsiusToFahrenheitWorking(double celsius) {
-    const auto result = numtext::toText(celsiusToFahrenheit(celsius));
-    if (!result)
-        return {};
-    //: Celsius to Fahrenheit: %1 the Celsius value, %2 9, %3 5, %4 32, %5 the result.
-    return TemperatureWorking::tr("°F = °C × %2 ÷ %3 + %4 = %1 × %2 ÷ %3 + %4 = %5")
-        .arg(operand(celsius, Place::First), operand(fahrenheitDegrees, Place::AfterOperator),
-             operand(celsiusDegrees, Place::AfterOperator), operand(freezing, Place::AfterOperator),
-             *result);
+    return numtext::lineEndingWith(celsiusToFahrenheit(celsius), [&](const QString& result) {
+        //: Celsius to Fahrenheit: %1 the Celsius value, %2 9, %3 5, %4 32, %5 the result.
+        return TemperatureWorking::tr("°F = °C × %2 ÷ %3 + %4 = %1 × %2 ÷ %3 + %4 = %5")
+            .arg(operand(celsius, Place::First), operand(fahrenheitDegrees, Place::AfterOperator),
+                 operand(celsiusDegrees, Place::AfterOperator),
+                 operand(freezing, Place::AfterOperator), result);
+    });
 }
 
 double fahrenheitToCelsius(double fahrenheit) {
@@ -43,14 +42,13 @@ double fahrenheitToCelsius(double fahrenheit) {
 }
 
 QString fahrenheitToCelsiusWorking(double fahrenheit) {
-    const auto result = numtext::toText(fahrenheitToCelsius(fahrenheit));
-    if (!result)
-        return {};
-    //: Fahrenheit to Celsius: %1 the Fahrenheit value, %2 32, %3 5, %4 9, %5 the result.
-    return TemperatureWorking::tr("°C = (°F − %2) × %3 ÷ %4 = (%1 − %2) × %3 ÷ %4 = %5")
-        .arg(operand(fahrenheit, Place::First), operand(freezing, Place::AfterOperator),
-             operand(celsiusDegrees, Place::AfterOperator),
-             operand(fahrenheitDegrees, Place::AfterOperator), *result);
+    return numtext::lineEndingWith(fahrenheitToCelsius(fahrenheit), [&](const QString& result) {
+        //: Fahrenheit to Celsius: %1 the Fahrenheit value, %2 32, %3 5, %4 9, %5 the result.
+        return TemperatureWorking::tr("°C = (°F − %2) × %3 ÷ %4 = (%1 − %2) × %3 ÷ %4 = %5")
+            .arg(operand(fahrenheit, Place::First), operand(freezing, Place::AfterOperator),
+                 operand(celsiusDegrees, Place::AfterOperator),
+                 operand(fahrenheitDegrees, Place::AfterOperator), result);
+    });
 }
 
 } // namespace conversions

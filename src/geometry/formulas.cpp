@@ -39,9 +39,9 @@ double fourThirds() {
     return four / three;
 }
 
-// The result of a worked line, as its box shows it; empty when it has none.
-QString shown(double result) {
-    return numtext::toText(result).value_or(QString());
+// A step's result in a worked line, as a box would show it.
+QString shown(double step) {
+    return numtext::toText(step).value_or(QString());
 }
 
 QString first(double value) {
@@ -61,12 +61,11 @@ double hypotenuse(double a, double b) {
 }
 
 QString hypotenuseWorking(double a, double b) {
-    const QString result = shown(hypotenuse(a, b));
-    if (result.isEmpty())
-        return result;
-    //: The hypotenuse c from the legs a and b: %1 and %2 the legs, %3 the sum of their squares.
-    return Working::tr("c = √(a² + b²) = √(%1² + %2²) = √%3 = %4")
-        .arg(raised(a), raised(b), shown(sumOfSquares(a, b)), result);
+    return numtext::lineEndingWith(hypotenuse(a, b), [&](const QString& result) {
+        //: The hypotenuse c from the legs a and b: %1 and %2 the legs, %3 the sum of their squares.
+        return Working::tr("c = √(a² + b²) = √(%1² + %2²) = √%3 = %4")
+            .arg(raised(a), raised(b), shown(sumOfSquares(a, b)), result);
+    });
 }
 
 double planeDistance(double x1, double y1, double x2, double y2) {
@@ -74,18 +73,17 @@ double planeDistance(double x1, double y1, double x2, double y2) {
 }
 
 QString planeDistanceWorking(double x1, double y1, double x2, double y2) {
-    const QString result = shown(planeDistance(x1, y1, x2, y2));
-    if (result.isEmpty())
-        return result;
-    const double dx = x2 - x1;
-    const double dy = y2 - y1;
-    //: The distance d between (x1, y1) and (x2, y2): %1 x2, %2 x1, %3 y2, %4 y1, then the two
-    //: differences, the sum of their squares and the distance.
-    return Working::tr(
-               "d = √((x2 − x1)² + (y2 − y1)²) = √((%1 − %2)² + (%3 − %4)²) = √(%5² + %6²) = "
-               "√%7 = %8")
-        .arg(first(x2), after(x1), first(y2), after(y1), raised(dx), raised(dy),
-             shown(sumOfSquares(dx, dy)), result);
+    return numtext::lineEndingWith(planeDistance(x1, y1, x2, y2), [&](const QString& result) {
+        const double dx = x2 - x1;
+        const double dy = y2 - y1;
+        //: The distance d between (x1, y1) and (x2, y2): %1 x2, %2 x1, %3 y2, %4 y1, then the two
+        //: differences, the sum of their squares and the distance.
+        return Working::tr(
+                   "d = √((x2 − x1)² + (y2 − y1)²) = √((%1 − %2)² + (%3 − %4)²) = √(%5² + %6²) = "
+                   "√%7 = %8")
+            .arg(first(x2), after(x1), first(y2), after(y1), raised(dx), raised(dy),
+                 shown(sumOfSquares(dx, dy)), result);
+    });
 }
 
 double spaceDistance(double x1, double y1, double z1, double x2, double y2, double z2) {
@@ -93,19 +91,20 @@ double spaceDistance(double x1, double y1, double z1, double x2, double y2, doub
 }
 
 QString spaceDistanceWorking(double x1, double y1, double z1, double x2, double y2, double z2) {
-    const QString result = shown(spaceDistance(x1, y1, z1, x2, y2, z2));
-    if (result.isEmpty())
-        return result;
-    const double dx = x2 - x1;
-    const double dy = y2 - y1;
-    const double dz = z2 - z1;
-    //: The distance d between (x1, y1, z1) and (x2, y2, z2): %1 to %6 x2, x1, y2, y1, z2, z1,
-    //: then the three differences, the sum of their squares and the distance.
-    return Working::tr("d = √((x2 − x1)² + (y2 − y1)² + (z2 − z1)²) = "
+    return numtext::lineEndingWith(
+        spaceDistance(x1, y1, z1, x2, y2, z2), [&](const QString& result) {
+            const double dx = x2 - x1;
+            const double dy = y2 - y1;
+            const double dz = z2 - z1;
+            //: The distance d between (x1, y1, z1) and (x2, y2, z2): %1 to %6 x2, x1, y2, y1, z2,
+            //: z1, then the three differences, the sum of their squares and the distance.
+            return Working::tr(
+                       "d = √((x2 − x1)² + (y2 − y1)² + (z2 − z1)²) = "
                        "√((%1 − %2)² + (%3 − %4)² + (%5 − %6)²) = √(%7² + %8² + %9²) = √%10 = %11")
-        .arg(first(x2), after(x1), first(y2), after(y1), first(z2), after(z1), raised(dx),
-             raised(dy), raised(dz))
-        .arg(shown(sumOfSquares(dx, dy, dz)), result);
+                .arg(first(x2), after(x1), first(y2), after(y1), first(z2), after(z1), raised(dx),
+                     raised(dy), raised(dz))
+                .arg(shown(sumOfSquares(dx, dy, dz)), result);
+        });
 }
 
 double midpoint(double p, double q) {
@@ -113,21 +112,19 @@ double midpoint(double p, double q) {
 }
 
 QString midpointXWorking(double a, double c) {
-    const QString result = shown(midpoint(a, c));
-    if (result.isEmpty())
-        return result;
-    //: The midpoint's x from the endpoints' a and c: %1 a, %2 c, %3 2, %4 a + c, %5 the result.
-    return Working::tr("x = (a + c) ÷ %3 = (%1 + %2) ÷ %3 = %4 ÷ %3 = %5")
-        .arg(first(a), after(c), after(two), first(a + c), result);
+    return numtext::lineEndingWith(midpoint(a, c), [&](const QString& result) {
+        //: The midpoint's x from the endpoints' a and c: %1 a, %2 c, %3 2, %4 a + c, %5 the result.
+        return Working::tr("x = (a + c) ÷ %3 = (%1 + %2) ÷ %3 = %4 ÷ %3 = %5")
+            .arg(first(a), after(c), after(two), first(a + c), result);
+    });
 }
 
 QString midpointYWorking(double b, double d) {
-    const QString result = shown(midpoint(b, d));
-    if (result.isEmpty())
-        return result;
-    //: The midpoint's y from the endpoints' b and d: %1 b, %2 d, %3 2, %4 b + d, %5 the result.
-    return Working::tr("y = (b + d) ÷ %3 = (%1 + %2) ÷ %3 = %4 ÷ %3 = %5")
-        .arg(first(b), after(d), after(two), first(b + d), result);
+    return numtext::lineEndingWith(midpoint(b, d), [&](const QString& result) {
+        //: The midpoint's y from the endpoints' b and d: %1 b, %2 d, %3 2, %4 b + d, %5 the result.
+        return Working::tr("y = (b + d) ÷ %3 = (%1 + %2) ÷ %3 = %4 ÷ %3 = %5")
+            .arg(first(b), after(d), after(two), first(b + d), result);
+    });
 }
 
 double circleArea(double r) {
@@ -135,11 +132,10 @@ double circleArea(double r) {
 }
 
 QString circleAreaWorking(double r) {
-    const QString result = shown(circleArea(r));
-    if (result.isEmpty())
-        return result;
-    //: The area A of a circle of radius r: %1 the program's value of pi, %2 the radius.
-    return Working::tr("A = π·r² = %1 × %2² = %3").arg(first(pi), raised(r), result);
+    return numtext::lineEndingWith(circleArea(r), [&](const QString& result) {
+        //: The area A of a circle of radius r: %1 the program's value of pi, %2 the radius.
+        return Working::tr("A = π·r² = %1 × %2² = %3").arg(first(pi), raised(r), result);
+    });
 }
 
 double circleCircumference(double r) {
@@ -147,13 +143,12 @@ double circleCircumference(double r) {
 }
 
 QString circleCircumferenceWorking(double r) {
-    const QString result = shown(circleCircumference(r));
-    if (result.isEmpty())
-        return result;
-    //: The circumference C of a circle of radius r: %1 2, %2 the program's value of pi, %3 the
-    //: radius.
-    return Working::tr("C = %1·π·r = %1 × %2 × %3 = %4")
-        .arg(first(two), after(pi), after(r), result);
+    return numtext::lineEndingWith(circleCircumference(r), [&](const QString& result) {
+        //: The circumference C of a circle of radius r: %1 2, %2 the program's value of pi, %3 the
+        //: radius.
+        return Working::tr("C = %1·π·r = %1 × %2 × %3 = %4")
+            .arg(first(two), after(pi), after(r), result);
+    });
 }
 
 double sphereVolume(double r) {
@@ -161,13 +156,12 @@ double sphereVolume(double r) {
 }
 
 QString sphereVolumeWorking(double r) {
-    const QString result = shown(sphereVolume(r));
-    if (result.isEmpty())
-        return result;
-    //: The volume V of a sphere of radius r: %1 4, %2 3, %3 the program's value of pi, %4 the
-    //: radius.
-    return Working::tr("V = (%1 ÷ %2)·π·r³ = (%1 ÷ %2) × %3 × %4³ = %5")
-        .arg(first(four), after(three), after(pi), raised(r), result);
+    return numtext::lineEndingWith(sphereVolume(r), [&](const QString& result) {
+        //: The volume V of a sphere of radius r: %1 4, %2 3, %3 the program's value of pi, %4 the
+        //: radius.
+        return Working::tr("V = (%1 ÷ %2)·π·r³ = (%1 ÷ %2) × %3 × %4³ = %5")
+            .arg(first(four), after(three), after(pi), raised(r), result);
+    });
 }
 
 double sphereSurfaceArea(double r) {
@@ -175,13 +169,12 @@ double sphereSurfaceArea(double r) {
 }
 
 QString sphereSurfaceAreaWorking(double r) {
-    const QString result = shown(sphereSurfaceArea(r));
-    if (result.isEmpty())
-        return result;
-    //: The surface area S of a sphere of radius r: %1 4, %2 the program's value of pi, %3 the
-    //: radius.
-    return Working::tr("S = %1·π·r² = %1 × %2 × %3² = %4")
-        .arg(first(four), after(pi), raised(r), result);
+    return numtext::lineEndingWith(sphereSurfaceArea(r), [&](const QString& result) {
+        //: The surface area S of a sphere of radius r: %1 4, %2 the program's value of pi, %3 the
+        //: radius.
+        return Working::tr("S = %1·π·r² = %1 × %2 × %3² = %4")
+            .arg(first(four), after(pi), raised(r), result);
+    });
 }
 
 } // namespace geometry

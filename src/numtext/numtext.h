@@ -84,5 +84,11 @@ enum class Place {
 // needs them, when it is negative after an operator or raised to a power, and when it is raised
 // to a power and written in exponent form. Empty for a value without text.
 QString operand(double value, Place place);
+// A worked line that ends with its result: `line` makes it from the result's text. Empty when
+// the result has no text (beyond the range of a double): a refused result has no working.
+template <class Line> QString lineEndingWith(double result, Line line) {
+    const auto text = toText(result);
+    return text ? QString(line(*text)) : QString();
+}
 
 } // namespace numtext
