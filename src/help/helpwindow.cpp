@@ -99,8 +99,12 @@ QString HelpWindow::page() const {
     return browser_->source().fileName();
 }
 
-// The contents list marks the page shown, however it was reached.
+// The title and the contents list name the page shown, however it was reached.
 void HelpWindow::pageShown(const QUrl& url) {
+    const QString title = browser_->documentTitle();
+    setWindowTitle(title.isEmpty() || url.fileName() == QLatin1String(contentsPage)
+                       ? tr("Mensuratrix Help")
+                       : tr("%1 - Mensuratrix Help").arg(title));
     const QString shown = url.fileName();
     for (int row = 0; row < contents_->count(); row++)
         if (contents_->item(row)->data(Qt::UserRole).toString() == shown) {

@@ -97,6 +97,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(help));
         QCOMPARE(pageShown(help), page);
         QCOMPARE(help->findChild<QTextBrowser*>(QStringLiteral("Page"))->documentTitle(), title);
+        QCOMPARE(help->windowTitle(), page == "index.html" ? QStringLiteral("Mensuratrix Help")
+                                                           : title + " - Mensuratrix Help");
         // The contents list marks the page.
         const auto* contents = help->findChild<QListWidget*>(QStringLiteral("Contents"));
         QCOMPARE(contents->currentItem()->text(),
