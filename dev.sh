@@ -12,8 +12,11 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation
+build_packages=(cmake ninja-build g++ qt6-base-dev qt6-wayland libgl-dev fonts-liberation
                 desktop-file-utils appstream dpkg-dev file)
+# The display servers of the on-screen tests (tests/screen): X11 with a window manager, and a
+# Wayland compositor with XWayland.
+screen_packages=(xvfb openbox x11-utils weston xwayland)
 bench_packages=(xvfb xdotool x11-utils libxcb1-dev)
 fuzz_packages=(clang libclang-rt-14-dev)
 
@@ -41,7 +44,7 @@ build() {
 # The whole suite again, every target built with AddressSanitizer (leaks included) and
 # UndefinedBehaviorSanitizer (cmake/Sanitizers.cmake); any report fails its test.
 test_sanitized() {
-    install_missing "${build_packages[@]}"
+    install_missing "${build_packages[@]}" "${screen_packages[@]}"
     [ -f build-asan/CMakeCache.txt ] ||
         cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMENSURATRIX_SANITIZE=ON
     cmake --build build-asan
@@ -87,6 +90,7 @@ run)
     exec ./build/src/app/mensuratrix
     ;;
 test)
+    install_missing "${screen_packages[@]}"
     build
     cd build
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"

@@ -1,6 +1,6 @@
 #include "programtest.h"
 
-#include "app/windows.h"
+#include "app/windowlist.h"
 #include "windowtest.h"
 
 namespace windowtest {
@@ -10,7 +10,7 @@ void ProgramTest::initTestCase() {
 }
 
 void ProgramTest::init() {
-    program = std::make_unique<ui::Program>(makeAnyForm);
+    program = std::make_unique<ui::Program>(windowList);
     setUp();
 }
 

@@ -1,9 +1,0 @@
-#include "info/form16.h"
-
-using namespace ui;
-
-FormDescription Form16::description() const {
-    return {.name = "Form16",
-            .caption = "If u found this little secret then u must be c00l !!!",
-            .place = {2070, 2175, 5715, 0}};
-}
