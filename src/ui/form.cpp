@@ -275,11 +275,11 @@ void Form::build() {
         if (control.font)
             widget->setFont(fontFor(*control.font));
         applyColors(*widget, control);
-        const Kind kind = control.kind();
         if (!control.tipText.isEmpty()) {
             widget->setToolTip(control.tipText);
             widget->setAccessibleDescription(control.tipText);
         }
+        const Kind kind = control.kind();
         if (!control.accessibleName.isEmpty())
             widget->setAccessibleName(control.accessibleName);
         else if (kind == Kind::CommandButton || kind == Kind::OptionButton)
