@@ -6,11 +6,11 @@
 
 #include "help/helpwindow.h"
 #include "programtest.h"
+#include "rightclick.h"
 #include "ui/form.h"
 #include "windowtest.h"
 
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QSignalSpy>
@@ -178,16 +178,12 @@ private slots:
         QWidget* box = control(distance, "Text6");
         QVERIFY(box);
         QTest::mouseClick(box, Qt::LeftButton);
-        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, box->rect().center(),
-                                     box->mapToGlobal(box->rect().center()));
-        QApplication::sendEvent(box, &rightClick);
-        QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QMenu* menu = rightclick::menuOf(box);
         QVERIFY(menu);
-        QAction* help = menu->findChild<QAction*>(QStringLiteral("Help"));
+        const auto* help = menu->findChild<QAction*>(QStringLiteral("Help"));
         QVERIFY(help);
         QVERIFY(help->text().startsWith("Help"));
-        menu->close();
-        help->trigger();
+        QVERIFY(rightclick::choose(menu, "Help"));
         QWidget* window = helpOnScreen();
         QVERIFY(window);
         QCOMPARE(pageShown(window), "distance.html");

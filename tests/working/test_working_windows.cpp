@@ -8,12 +8,12 @@
 
 #include "boxes.h"
 #include "programtest.h"
+#include "rightclick.h"
 #include "windowtest.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -42,14 +42,6 @@ QString workingOf(ui::Form& form, const QString& name) {
 // A working line always sets out its steps with " = "; a box's own tooltip never does.
 bool hasWorking(ui::Form& form, const QString& name) {
     return workingOf(form, name).contains(QStringLiteral(" = "));
-}
-
-// Opens the box's right-click menu; the caller closes it.
-QMenu* rightClickMenu(QWidget* box) {
-    const QPoint middle = box->rect().center();
-    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, middle, box->mapToGlobal(middle));
-    QApplication::sendEvent(box, &rightClick);
-    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
 }
 
 } // namespace
@@ -250,19 +242,18 @@ private slots:
         typeInto(form, {"Text1=2"});
         pressEnter(form, "Text1");
         QApplication::clipboard()->setText("something else");
-        QMenu* menu = rightClickMenu(boxes::box(form, "Text2"));
+        QMenu* menu = rightclick::menuOf(boxes::box(form, "Text2"));
         QVERIFY(menu);
-        auto* copy = menu->findChild<QAction*>("CopyWorking");
+        const auto* copy = menu->findChild<QAction*>("CopyWorking");
         QVERIFY(copy);
         QCOMPARE(copy->text(), "Copy Working");
-        const QRect place = menu->actionGeometry(copy);
-        QTest::mouseClick(menu, Qt::LeftButton, {}, place.center());
+        QVERIFY(rightclick::choose(menu, "CopyWorking"));
         QCOMPARE(QApplication::clipboard()->text(), "A = π·r² = 3.1415927 × 2² = 12.5663708");
     }
 
     void aBoxWithoutWorkingOffersNoCopy() {
         ui::Form& form = open(FormId::Form18);
-        QMenu* menu = rightClickMenu(boxes::box(form, "Text2"));
+        QMenu* menu = rightclick::menuOf(boxes::box(form, "Text2"));
         QVERIFY(menu);
         QVERIFY(!menu->findChild<QAction*>("CopyWorking"));
         QVERIFY(menu->findChild<QAction*>("Help"));
