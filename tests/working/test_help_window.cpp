@@ -139,6 +139,17 @@ private slots:
         QCOMPARE(pageShown(help), "length.html");
     }
 
+    void f1InTheHelpWindowShowsTheContents() {
+        open(*program, FormId::Form17);
+        pressF1();
+        QWidget* help = helpOnScreen();
+        QVERIFY(help);
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        QCOMPARE(pageShown(help), "figures3d.html");
+        pressF1();
+        QCOMPARE(pageShown(help), "index.html");
+    }
+
     void closingHelpLeavesTheOtherWindowsOpen() {
         open(*program, FormId::Form1);
         ui::Form& pythagorean = open(*program, FormId::Form2);
