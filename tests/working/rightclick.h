@@ -19,9 +19,17 @@ inline QMenu* menuOf(QWidget* control) {
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
 }
 
-// Clicks the menu's command of that object name; false when the menu has none.
-inline bool choose(QMenu* menu, const QString& command) {
-    auto* action = menu->findChild<QAction*>(command);
+// The menu's command of that text (what comes before a tab and the keys it names), or nullptr.
+inline QAction* commandOf(QMenu* menu, const QString& text) {
+    for (QAction* action : menu->actions())
+        if (action->text().section(u'\t', 0, 0) == text)
+            return action;
+    return nullptr;
+}
+
+// Clicks the menu's command of that text; false when the menu has none.
+inline bool choose(QMenu* menu, const QString& text) {
+    QAction* action = commandOf(menu, text);
     if (!action)
         return false;
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());

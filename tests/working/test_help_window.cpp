@@ -191,13 +191,25 @@ private slots:
         QTest::mouseClick(box, Qt::LeftButton);
         QMenu* menu = rightclick::menuOf(box);
         QVERIFY(menu);
-        const auto* help = menu->findChild<QAction*>(QStringLiteral("Help"));
+        const auto* help = rightclick::commandOf(menu, "Help");
         QVERIFY(help);
         QVERIFY(help->text().startsWith("Help"));
         QVERIFY(rightclick::choose(menu, "Help"));
         QWidget* window = helpOnScreen();
         QVERIFY(window);
         QCOMPARE(pageShown(window), "distance.html");
+    }
+
+    void helpInTheRightClickMenuOfTheCalculatorDisplay() {
+        ui::Form& calculator = open(*program, FormId::Calculator);
+        QWidget* display = control(calculator, "Readout");
+        QVERIFY(display);
+        QMenu* menu = rightclick::menuOf(display);
+        QVERIFY(menu);
+        QVERIFY(rightclick::choose(menu, "Help"));
+        QWidget* window = helpOnScreen();
+        QVERIFY(window);
+        QCOMPARE(pageShown(window), "calculator.html");
     }
 };
 

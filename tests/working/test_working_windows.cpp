@@ -244,10 +244,10 @@ private slots:
         QApplication::clipboard()->setText("something else");
         QMenu* menu = rightclick::menuOf(boxes::box(form, "Text2"));
         QVERIFY(menu);
-        const auto* copy = menu->findChild<QAction*>("CopyWorking");
+        const auto* copy = rightclick::commandOf(menu, "Copy Working");
         QVERIFY(copy);
         QCOMPARE(copy->text(), "Copy Working");
-        QVERIFY(rightclick::choose(menu, "CopyWorking"));
+        QVERIFY(rightclick::choose(menu, "Copy Working"));
         QCOMPARE(QApplication::clipboard()->text(), "A = π·r² = 3.1415927 × 2² = 12.5663708");
     }
 
@@ -255,8 +255,8 @@ private slots:
         ui::Form& form = open(FormId::Form18);
         QMenu* menu = rightclick::menuOf(boxes::box(form, "Text2"));
         QVERIFY(menu);
-        QVERIFY(!menu->findChild<QAction*>("CopyWorking"));
-        QVERIFY(menu->findChild<QAction*>("Help"));
+        QVERIFY(!rightclick::commandOf(menu, "Copy Working"));
+        QVERIFY(rightclick::commandOf(menu, "Help"));
         menu->close();
     }
 
