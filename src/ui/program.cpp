@@ -1,5 +1,6 @@
 #include "ui/program.h"
 
+#include "help/helpwindow.h"
 #include "ui/accessible.h"
 #include "ui/msgbox.h"
 
@@ -12,7 +13,11 @@ Program::Program(std::span<const WindowEntry> windows)
     installAccessibleControls();
 }
 
-Program::~Program() = default;
+// The help window is not one of the program's windows and does not keep it running; it goes
+// with the program.
+Program::~Program() {
+    help::closeHelp();
+}
 
 Form* Program::form(FormId id) {
     if (auto* known = existing(id))
@@ -86,6 +91,7 @@ void Program::formUnloaded() {
 }
 
 void Program::finish() {
+    help::closeHelp();
     emit finished();
 }
 
