@@ -333,7 +333,9 @@ void TestMonkey::step() {
         // the window in use (a box that shows there is open when its Close clicks).
         const bool thenMore = below(2) == 0;
         pressSomeButton(QString(), thenMore && below(4) != 0);
-        if (thenMore)
+        if (thenMore && below(2) == 0)
+            pressKey(Qt::Key_Return); // Enter in a box computes, and may bring up a message
+        else if (thenMore)
             step();
     } else if (roll < 90) {
         clickSomewhere();
