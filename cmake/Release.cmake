@@ -28,11 +28,6 @@ add_link_options("$<${release_configs}:LINKER:--as-needed>")
 add_compile_options("$<${release_configs}:-ffunction-sections;-fdata-sections>")
 add_link_options("$<${release_configs}:LINKER:--gc-sections>")
 
-# The dynamic loader resolves a function of a shared library on its first call (lazy binding),
-# not all of them before main(): the start pays only for the Qt functions that showing the main
-# menu calls. Some toolchains link with -z now by default; this undoes that for Release.
-add_link_options("$<${release_configs}:LINKER:-z,lazy>")
-
 # The linker optimises the executable's symbol hash table, which shortens each symbol lookup the
 # dynamic loader makes while binding.
 add_link_options("$<${release_configs}:LINKER:-O1>")
