@@ -1,16 +1,37 @@
 // Mensuratrix: school mathematics, geometry first. Starts with the main menu and nothing else.
 
+#include "app/commandline.h"
 #include "app/windows.h"
+#include "buildsettings.h"
 #include "ui/appearance.h"
 #include "ui/program.h"
 
 #include <QApplication>
 #include <QIcon>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <span>
+
 int main(int argc, char** argv) {
+    // Before QApplication, which would need a display: --help and --version print and exit.
+    const std::span<const char* const> arguments(argv, static_cast<std::size_t>(argc));
+    const app::CommandLineReply reply = app::readCommandLine(arguments.subspan(argc > 0 ? 1 : 0));
+    if (!reply.startProgram) {
+        std::fputs(reply.standardOutput.c_str(), stdout);
+        std::fputs(reply.standardError.c_str(), stderr);
+        // A help text that could not be written (a closed or full output) is a failure.
+        if (std::fflush(stdout) != 0) {
+            std::fprintf(stderr, "mensuratrix: write error: %s\n", std::strerror(errno));
+            return 1;
+        }
+        return reply.exitStatus;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Mensuratrix"));
-    QApplication::setDesktopFileName(QStringLiteral("org.example.Mensuratrix"));
+    QApplication::setDesktopFileName(QString::fromLatin1(settings::applicationId));
     ui::prepareApplication(app);
 
     ui::Program program(makeAnyForm);
