@@ -57,6 +57,8 @@ std::string helpText() {
            settings::authorEmail + "\n";
 }
 
+// The copyright line below is the text --version prints; reuse is told it is not this file's own.
+// REUSE-IgnoreStart
 std::string versionText() {
     return "mensuratrix "s + settings::programVersion +
            "\n"
@@ -67,6 +69,7 @@ std::string versionText() {
            "This is free software: you are free to change and redistribute it.\n"
            "There is NO WARRANTY, to the extent permitted by law.\n";
 }
+// REUSE-IgnoreEnd
 
 CommandLineReply refuse(std::string_view what, std::string_view argument) {
     return {false,

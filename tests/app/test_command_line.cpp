@@ -79,6 +79,7 @@ private slots:
         QVERIFY(help.endsWith(QStringLiteral("\nReport bugs to: %1\n").arg(settings::authorEmail)));
     }
 
+    // REUSE-IgnoreStart (the copyright line the program prints, not this file's)
     void versionNamesTheProgramAndItsLicence() {
         const app::CommandLineReply reply = read({"--version"});
         QVERIFY(!reply.startProgram);
@@ -90,6 +91,7 @@ private slots:
         QCOMPARE(lines.value(2), "License GPLv3+: GNU GPL version 3 or later "
                                  "<https://gnu.org/licenses/gpl.html>.");
     }
+    // REUSE-IgnoreEnd
 
     // One line on the error output that names the argument and points at --help; status 2.
     void refusesWhatItDoesNotKnow_data() {
