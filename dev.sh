@@ -108,7 +108,7 @@ package() {
     export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(commit_time)}
     cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
         -DBUILD_TESTING=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
-        -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$PWD=." >/dev/null
+        -DCMAKE_CXX_FLAGS="${CXXFLAGS:-} -ffile-prefix-map=$PWD=." >/dev/null
     cmake --build build-package
     rm -f build-package/mensuratrix_*.deb
     (cd build-package && cpack -G DEB >/dev/null)

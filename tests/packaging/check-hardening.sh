@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# check-hardening.sh <program> <work folder>
+# check-hardening.sh <program> <its build type> <work folder>
 #
-# The program as this tree built it passes hardening-check. Then a probe with the same settings
+# The program as this tree built it passes hardening-check (fortified calls only where the build
+# type optimises). Then a probe with the same settings
 # (hardening/) is built in every build type, and with a packager's flags: each protection is in
 # place by default, and a flag the packager gives, for or against a protection, is what the probe
 # gets. Prints what it finds; fails on the first surprise.
 set -euo pipefail
 program=$1
-work=$2
+program_type=$2
+work=$3
 here=$(cd "$(dirname "$0")" && pwd)
 failed=0
 
@@ -46,8 +48,10 @@ mkdir -p "$work"
 if command -v hardening-check >/dev/null; then
     # Debian 12's own start files (Scrt1.o, crti.o) carry no IBT/SHSTK note, so no program linked
     # there gets one, and hardening-check cannot see -fcf-protection; the code has it (endbr64).
-    check "hardening-check on $(basename "$program")" \
-        hardening-check --nocfprotection --quiet "$program"
+    unoptimised=()
+    [ "$program_type" = Debug ] && unoptimised=(--nofortify)
+    check "hardening-check on $(basename "$program") ($program_type)" \
+        hardening-check --nocfprotection "${unoptimised[@]}" --quiet "$program"
     check "control-flow protection in the code of $(basename "$program")" \
         bash -c "objdump -d '$program' | grep -q endbr64"
 else
