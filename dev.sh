@@ -12,6 +12,7 @@
 #   ./dev.sh bench [N]    start-up and memory benchmark under Xvfb, N runs (see bench/run.sh)
 #   ./dev.sh package      a Release build in build-package/, its .deb, checked by lintian
 #   ./dev.sh reproducible the package built twice from HEAD in two other folders, compared
+#   ./dev.sh annotate     an SPDX header for every file of ours that has none, then reuse lint
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -140,6 +141,30 @@ reproducible() {
     fi
 }
 
+# An SPDX header (copyright of the author build setting's name, licence) for every file in git
+# that lacks one, in the two-line form of .reuse/templates/mensuratrix.jinja2; files that have one
+# are left alone, so it is safe to run again after a merge. Pictures, seed inputs and the Debian
+# templates are declared in .reuse/dep5 instead.
+annotate() {
+    install_missing reuse
+    local author header gpl=(--license=GPL-3.0-or-later)
+    author=$(sed -n 's/^set(MENSURATRIX_AUTHOR_NAME "\([^"]*\)".*/\1/p' cmake/Settings.cmake)
+    header=(--copyright="$author" --year=2026 --template=mensuratrix --skip-existing)
+    {
+        # The desktop entry and the metainfo are CC0-1.0.
+        reuse annotate "${header[@]}" --license=CC0-1.0 --style=python packaging/mensuratrix.desktop.in
+        reuse annotate "${header[@]}" --license=CC0-1.0 --style=html packaging/mensuratrix.metainfo.xml.in
+        # Files whose names do not tell reuse how they comment.
+        git ls-files -z '*.h.in' | xargs -0 -r reuse annotate "${header[@]}" "${gpl[@]}" --style=c
+        git ls-files -z .ci/run .clang-format '*.supp' |
+            xargs -0 -r reuse annotate "${header[@]}" "${gpl[@]}" --style=python
+        git ls-files -z -- . ':!:LICENSES/*' ':!:.reuse/*' ':!:packaging/*.in' ':!:*.png' \
+            ':!:*.bmp' ':!:*.svg' ':!:fuzz/corpus/*' |
+            xargs -0 -r reuse annotate "${header[@]}" "${gpl[@]}" --skip-unrecognised
+    } | { grep -v '^Skipped' || true; }
+    reuse lint
+}
+
 case "${1:-}" in
 run)
     build
@@ -183,9 +208,12 @@ package)
 reproducible)
     reproducible
     ;;
+annotate)
+    annotate
+    ;;
 *)
     echo "usage: $0 run | test | test-sanitized | fuzz [seconds] | screenshots | bench [N] |" \
-        "package | reproducible" >&2
+        "package | reproducible | annotate" >&2
     exit 2
     ;;
 esac
