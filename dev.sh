@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Alex Mensor
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Mensuratrix developer commands. Each one first installs whatever this Debian machine lacks
 # (through apt-get, with sudo when not root), then configures and builds into build/.
 #
@@ -209,7 +213,9 @@ reproducible)
     reproducible
     ;;
 annotate)
+    # reuse may add a header to this very script while it runs: leave before bash reads on.
     annotate
+    exit
     ;;
 *)
     echo "usage: $0 run | test | test-sanitized | fuzz [seconds] | screenshots | bench [N] |" \

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Alex Mensor
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The start-up and memory benchmark; `./dev.sh bench [N]` installs what it needs and runs this.
 #
 #   bench/run.sh [N]     N interleaved start-ups of each program, default 10

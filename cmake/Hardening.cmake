@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Alex Mensor
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Hardening of every build type, as Debian builds its packages: stack protector, fortified libc
 # calls, stack clash protection, control-flow protection, a position-independent executable, and
 # relocations bound at start and then made read-only. Included from the top-level CMakeLists.txt,

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Alex Mensor
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Release build settings that help start-up. Included from the top-level CMakeLists.txt, and by
 # bench/ before it adds the program, so that the benchmark's bare window is built exactly like
 # the program. Everything here is a directory property or a variable, which subdirectories

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Alex Mensor
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Every target of ours compiles with these warnings. They stop the build only where
 # CMAKE_COMPILE_WARNING_AS_ERROR is on, as dev.sh and CI configure it: someone else's build with
 # a newer compiler, which may warn of more, still builds.

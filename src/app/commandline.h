@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The program's command line, read before the window system is reached, so that --help and
 // --version work without a display. Qt's own options pass through to QApplication unchanged.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Mensuratrix: school mathematics, geometry first. Starts with the main menu and nothing else.
 
 #include "app/commandline.h"

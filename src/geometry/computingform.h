@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the computing windows of the geometry family share: reading several boxes for one
 // computation, and the Enter key of a computing box (ui/enterkey.h).

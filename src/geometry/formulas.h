@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The geometry formulas, in double precision, with the arithmetic in the order the windows
 // have always done it, so that every result matches to the last digit shown. A result beyond

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command line as the program reads it before any window exists: which arguments start the
 // program, which print help or the version, and which are refused, with what text and status.
 

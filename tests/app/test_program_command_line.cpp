@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real program's command line, started with no display at all: --help and --version print
 // and exit 0, an unknown option is refused with status 2, and Qt still reads its own options.
 

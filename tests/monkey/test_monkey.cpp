@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A monkey over the whole program: the real windows, made by the real factory, driven by
 // thousands of seeded random clicks, key presses and close-box events, every message box
 // dismissed as it comes. After every step it checks what must always hold: no window is there

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Alex Mensor
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # check-hardening.sh <program> <its build type> <work folder>
 #
 # The program as this tree built it passes hardening-check (fortified calls only where the build

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Installs the build into a fresh prefix, as `cmake --install` does for a user or for the Debian
 // package, and checks what landed there: every file a desktop needs to list, show and start the
 // program, that the desktop entry and the metainfo pass their validators, and the documents a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Code each protection shows itself in, built and inspected by check-hardening.sh, never run: a
 // local array (the stack protector) and a copy into it of a length known only at run time, which
 // the fortified build turns into __strcpy_chk, the check that stops an overflow.
