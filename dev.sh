@@ -20,8 +20,11 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation
+build_packages=(cmake ninja-build g++ qt6-base-dev qt6-wayland libgl-dev fonts-liberation
                 desktop-file-utils appstream dpkg-dev file help2man git)
+# The display servers of the on-screen tests (tests/screen): X11 with a window manager, and a
+# Wayland compositor with XWayland.
+screen_packages=(xvfb openbox x11-utils weston xwayland)
 # The tests' checkers: licences (reuse), the manual page (man), hardening-check (devscripts).
 test_packages=(reuse man-db devscripts)
 package_packages=(lintian)
@@ -61,7 +64,7 @@ build() {
 # The whole suite again, every target built with AddressSanitizer (leaks included) and
 # UndefinedBehaviorSanitizer (cmake/Sanitizers.cmake); any report fails its test.
 test_sanitized() {
-    install_missing "${build_packages[@]}"
+    install_missing "${build_packages[@]}" "${screen_packages[@]}"
     configure build-asan -DCMAKE_BUILD_TYPE=Debug -DMENSURATRIX_SANITIZE=ON
     cmake --build build-asan
     (cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)")
@@ -159,7 +162,8 @@ annotate() {
         reuse annotate "${header[@]}" --license=CC0-1.0 --style=python packaging/mensuratrix.desktop.in
         reuse annotate "${header[@]}" --license=CC0-1.0 --style=html packaging/mensuratrix.metainfo.xml.in
         # Files whose names do not tell reuse how they comment.
-        git ls-files -z '*.h.in' | xargs -0 -r reuse annotate "${header[@]}" "${gpl[@]}" --style=c
+        git ls-files -z '*.h.in' '*.cpp.in' |
+            xargs -0 -r reuse annotate "${header[@]}" "${gpl[@]}" --style=c
         git ls-files -z .ci/run .clang-format '*.supp' |
             xargs -0 -r reuse annotate "${header[@]}" "${gpl[@]}" --style=python
         git ls-files -z -- . ':!:LICENSES/*' ':!:.reuse/*' ':!:packaging/*.in' ':!:*.png' \
@@ -175,7 +179,7 @@ run)
     exec ./build/src/app/mensuratrix
     ;;
 test)
-    install_missing "${test_packages[@]}"
+    install_missing "${screen_packages[@]}" "${test_packages[@]}"
     build
     cd build
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"

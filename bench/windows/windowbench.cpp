@@ -14,7 +14,7 @@
 // ROUNDS defaults to 10; naming windows (Form2 Calculator ...) limits the rounds to them, to find
 // which one holds on to memory. It runs on the platform Qt picks, e.g. xcb.
 
-#include "app/windows.h"
+#include "app/windowlist.h"
 #include "ui/appearance.h"
 #include "ui/form.h"
 #include "ui/program.h"
@@ -28,30 +28,32 @@
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 using ui::FormId;
 
-struct Window {
-    FormId id;
-    const char* name;
-    const char* mainMenuButton; // the button of the main menu that opens it, if any
+// The buttons of the main menu and the windows they open; the other windows open by Show.
+constexpr std::pair<FormId, const char*> mainMenuButtons[] = {
+    {FormId::Form2, "Command2"},  {FormId::Calculator, "Command4"}, {FormId::Form4, "Command5"},
+    {FormId::Form6, "Command6"},  {FormId::Form9, "Command7"},      {FormId::Form10, "Command8"},
+    {FormId::Form11, "Command9"}, {FormId::Form17, "Command11"},    {FormId::Form18, "Command10"},
 };
 
-constexpr Window otherWindows[] = {
-    {FormId::Form2, "Form2", "Command2"},      {FormId::Calculator, "Calculator", "Command4"},
-    {FormId::Form4, "Form4", "Command5"},      {FormId::Form6, "Form6", "Command6"},
-    {FormId::Form7, "Form7", nullptr},         {FormId::Form8, "Form8", nullptr},
-    {FormId::frmNumber, "frmNumber", nullptr}, {FormId::Form9, "Form9", "Command7"},
-    {FormId::Form10, "Form10", "Command8"},    {FormId::Form11, "Form11", "Command9"},
-    {FormId::Form12, "Form12", nullptr},       {FormId::Form13, "Form13", nullptr},
-    {FormId::Form14, "Form14", nullptr},       {FormId::Form15, "Form15", nullptr},
-    {FormId::Form16, "Form16", nullptr},       {FormId::Form17, "Form17", "Command11"},
-    {FormId::Form18, "Form18", "Command10"},
-};
+const char* mainMenuButtonOpening(FormId id) {
+    for (const auto& [opens, button] : mainMenuButtons)
+        if (opens == id)
+            return button;
+    return nullptr;
+}
+
+// Every window but the main menu, which comes first and stays open throughout.
+static_assert(windowList[0].id == FormId::Form1);
+const std::span<const ui::WindowEntry> otherWindows = std::span(windowList).subspan(1);
 
 // A field of /proc/self/status such as VmRSS or RssAnon, in KiB.
 long statusKib(const std::string& field) {
@@ -121,7 +123,7 @@ int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
     const QStringList only = QCoreApplication::arguments().mid(2);
 
-    ui::Program program(makeAnyForm);
+    ui::Program program(windowList);
     program.show(FormId::Form1);
     ui::Form* mainMenu = program.existing(FormId::Form1);
     if (!mainMenu || !mainMenu->window() || !waitExposed(mainMenu->window())) {
@@ -129,7 +131,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::vector<const char*> builtAtStart;
-    for (const Window& window : otherWindows)
+    for (const ui::WindowEntry& window : otherWindows)
         if (program.existing(window.id))
             builtAtStart.push_back(window.name);
     settleFor(1000);
@@ -141,17 +143,16 @@ int main(int argc, char** argv) {
         bool missing = false;
         bool unexposed = false;
     };
-    std::vector<Times> times(std::size(otherWindows));
+    std::vector<Times> times(otherWindows.size());
     std::vector<long> afterRound;
     for (int round = 0; round < rounds; round++) {
-        for (std::size_t i = 0; i < std::size(otherWindows); i++) {
-            const Window& window = otherWindows[i];
+        for (std::size_t i = 0; i < otherWindows.size(); i++) {
+            const ui::WindowEntry& window = otherWindows[i];
             if (!only.isEmpty() && !only.contains(QLatin1String(window.name)))
                 continue;
+            const char* button = mainMenuButtonOpening(window.id);
             QAbstractButton* opener =
-                window.mainMenuButton
-                    ? mainMenu->window()->findChild<QAbstractButton*>(window.mainMenuButton)
-                    : nullptr;
+                button ? mainMenu->window()->findChild<QAbstractButton*>(button) : nullptr;
             QElapsedTimer shown;
             shown.start();
             if (opener)
@@ -184,7 +185,7 @@ int main(int argc, char** argv) {
     std::printf("\nShow to exposed and painted, ms (%d rounds)\n", rounds);
     std::printf("  %-11s %8s %8s %8s\n", "window", "first", "median", "max");
     double worstMedian = 0;
-    for (std::size_t i = 0; i < std::size(otherWindows); i++) {
+    for (std::size_t i = 0; i < otherWindows.size(); i++) {
         const Times& t = times[i];
         if (t.ms.empty()) {
             if (!t.missing)

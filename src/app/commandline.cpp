@@ -75,16 +75,16 @@ std::string versionText() {
 // REUSE-IgnoreEnd
 
 CommandLineReply refuse(std::string_view what, std::string_view argument) {
-    return {false,
-            2,
-            {},
-            "mensuratrix: "s.append(what).append(" '").append(argument).append(
+    return {.startProgram = false,
+            .exitStatus = 2,
+            .standardError = "mensuratrix: "s.append(what).append(" '").append(argument).append(
                 "'; see 'mensuratrix --help'\n")};
 }
 
 } // namespace
 
 CommandLineReply readCommandLine(std::span<const char* const> arguments) {
+    CommandLineReply start;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i] ? arguments[i] : "";
@@ -95,13 +95,19 @@ CommandLineReply readCommandLine(std::span<const char* const> arguments) {
             continue;
         }
         if (argument == "--help" || argument == "-h")
-            return {false, 0, helpText(), {}};
+            return {.startProgram = false, .standardOutput = helpText()};
         if (argument == "--version")
-            return {false, 0, versionText(), {}};
+            return {.startProgram = false, .standardOutput = versionText()};
 
         const std::string_view name = argument.substr(argument[1] == '-' ? 2 : 1);
         if (among(qtOptionsWithValue, name)) {
-            ++i; // Qt's value, whatever it looks like
+            // Qt's value, whatever it looks like; Qt ignores the option when no value follows.
+            if (++i < arguments.size() && arguments[i]) {
+                if (name == "platform")
+                    start.qtPlatform = arguments[i];
+                else if (name == "display")
+                    start.qtDisplay = arguments[i];
+            }
             continue;
         }
         if (among(qtSwitches, name))
@@ -111,7 +117,7 @@ CommandLineReply readCommandLine(std::span<const char* const> arguments) {
             continue;
         return refuse("unknown option", argument);
     }
-    return {};
+    return start;
 }
 
 } // namespace app

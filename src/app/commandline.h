@@ -14,8 +14,12 @@ namespace app {
 struct CommandLineReply {
     bool startProgram = true;
     int exitStatus = 0;
-    std::string standardOutput;
-    std::string standardError;
+    std::string standardOutput{};
+    std::string standardError{};
+    // The values of Qt's -platform and -display, the last of each as Qt reads them; empty when
+    // not given. They tell, before Qt starts, where Qt will open the windows.
+    std::string qtPlatform{};
+    std::string qtDisplay{};
 };
 
 // `arguments` are argv[1] to argv[argc - 1]. Read left to right: the first of --help, --version

@@ -4,10 +4,11 @@
 // Mensuratrix: school mathematics, geometry first. Starts with the main menu and nothing else.
 
 #include "app/commandline.h"
-#include "app/windows.h"
+#include "app/windowlist.h"
 #include "buildsettings.h"
 #include "ui/appearance.h"
 #include "ui/program.h"
+#include "ui/session.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -32,12 +33,23 @@ int main(int argc, char** argv) {
         return reply.exitStatus;
     }
 
+    // Without a display Qt would abort with a core dump: say what is missing instead. Qt's
+    // -platform and -display options choose as QT_QPA_PLATFORM and DISPLAY do, and before them.
+    ui::Session session = ui::currentSession();
+    if (!reply.qtPlatform.empty())
+        session.requestedPlatform = QString::fromLocal8Bit(reply.qtPlatform.c_str());
+    if (!reply.qtDisplay.empty())
+        session.x11Display = true;
+    if (const QString problem = ui::whyNoWindowCanOpen(session); !problem.isEmpty()) {
+        std::fprintf(stderr, "mensuratrix: %s\n", qPrintable(problem));
+        return 1;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Mensuratrix"));
     QApplication::setDesktopFileName(QString::fromLatin1(settings::applicationId));
     ui::prepareApplication(app);
 
-    ui::Program program(makeAnyForm);
+    ui::Program program(windowList);
     QObject::connect(&program, &ui::Program::finished, &app, &QCoreApplication::quit);
     program.show(ui::FormId::Form1);
     if (program.hasEnded())

@@ -5,7 +5,7 @@
 // on the command line. Runs headless (QT_QPA_PLATFORM=offscreen); a plain title bar with the
 // window's caption is drawn above each picture, since no window manager draws one.
 
-#include "app/windows.h"
+#include "app/windowlist.h"
 #include "ui/appearance.h"
 #include "ui/form.h"
 #include "ui/program.h"
@@ -19,18 +19,6 @@
 #include <QWidget>
 
 namespace {
-
-constexpr std::pair<ui::FormId, const char*> everyWindow[] = {
-    {ui::FormId::Form1, "Form1"},           {ui::FormId::Form2, "Form2"},
-    {ui::FormId::Calculator, "Calculator"}, {ui::FormId::Form4, "Form4"},
-    {ui::FormId::Form6, "Form6"},           {ui::FormId::Form7, "Form7"},
-    {ui::FormId::Form8, "Form8"},           {ui::FormId::frmNumber, "frmNumber"},
-    {ui::FormId::Form9, "Form9"},           {ui::FormId::Form10, "Form10"},
-    {ui::FormId::Form11, "Form11"},         {ui::FormId::Form12, "Form12"},
-    {ui::FormId::Form13, "Form13"},         {ui::FormId::Form14, "Form14"},
-    {ui::FormId::Form15, "Form15"},         {ui::FormId::Form16, "Form16"},
-    {ui::FormId::Form17, "Form17"},         {ui::FormId::Form18, "Form18"},
-};
 
 QPixmap withTitleBar(QWidget& window) {
     const QPixmap client = window.grab();
@@ -68,25 +56,23 @@ int main(int argc, char** argv) {
         err << "cannot create " << folder.path() << "\n";
         return 1;
     }
-    ui::Program program(makeAnyForm);
+    ui::Program program(windowList);
     program.show(ui::FormId::Form1); // keeps the program running while the others come and go
     int written = 0;
-    for (const auto& [id, name] : everyWindow) {
-        ui::Form* form = program.form(id);
-        if (!form)
-            continue;
-        program.show(id);
+    for (const ui::WindowEntry& entry : windowList) {
+        program.show(entry.id);
         QApplication::processEvents();
-        if (QWidget* window = form->window()) {
-            const QString file = folder.filePath(QStringLiteral("%1.png").arg(QLatin1String(name)));
+        if (QWidget* window = program.form(entry.id)->window()) {
+            const QString file =
+                folder.filePath(QString::fromLatin1(entry.name) + QStringLiteral(".png"));
             if (!withTitleBar(*window).save(file)) {
                 err << "cannot write " << file << "\n";
                 return 1;
             }
             written++;
         }
-        if (id != ui::FormId::Form1)
-            program.unload(id);
+        if (entry.id != ui::FormId::Form1)
+            program.unload(entry.id);
     }
     QTextStream(stdout) << written << " windows written to " << folder.path() << "\n";
     return 0;

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The geometry formulas, in double precision, with the arithmetic in the order the windows
-// have always done it, so that every result matches to the last digit shown. A result beyond
-// the range of a double comes back as infinity; the windows refuse to show it.
+// The geometry formulas, in double precision. Each one computes in the order its comment writes,
+// brackets included: another order can round differently and change the last digit shown. A
+// result beyond the range of a double comes back as infinity; the windows refuse to show it.
 
 namespace geometry {
 

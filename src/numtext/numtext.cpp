@@ -121,6 +121,10 @@ int scanDecimal(QStringView text, qsizetype& i, QStringView separator, DecimalDi
     return digits;
 }
 
+// The signed 32-bit range that hexText and octText can show.
+constexpr double smallestWhole32 = -2147483648.0;
+constexpr double largestWhole32 = 2147483647.0;
+
 QString zeros(qsizetype count) {
     return QString(qMax<qsizetype>(count, 0), u'0');
 }

@@ -58,16 +58,13 @@ std::optional<double> readLeading(QStringView text);
 // outside the signed 32-bit range, or not a number.
 std::optional<QString> hexText(double value);
 std::optional<QString> octText(double value);
+// The hexadecimal and octal text of the empty value (no number read yet): "0".
 inline QString hexText() {
     return QStringLiteral("0");
-} // of the empty value
+}
 inline QString octText() {
     return QStringLiteral("0");
 }
-
-// The signed 32-bit range that hexText and octText can show.
-inline constexpr double smallestWhole32 = -2147483648.0;
-inline constexpr double largestWhole32 = 2147483647.0;
 
 // Text without its leading spaces (other characters, tabs included, stay).
 QString leftTrim(QStringView text);

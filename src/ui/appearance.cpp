@@ -10,11 +10,12 @@
 
 namespace ui {
 namespace {
-// Metric-compatible with the fonts the layouts were drawn with; fontconfig falls back to any
-// sans serif face when it is not installed.
+// A sans serif face with the letter widths of the common desktop faces, so that the captions
+// keep to the room the window descriptions give them; fontconfig falls back to any sans serif
+// face when it is not installed.
 constexpr char sansSerifFace[] = "Liberation Sans";
-// Its letters run wider than those of the bitmap faces the layouts were drawn with; at this
-// share of the nominal size its captions take the room theirs did.
+// At its nominal size its letters are a little too wide for the narrowest captions' controls;
+// at this share of it every caption fits.
 constexpr double widthMatch = 0.94;
 } // namespace
 
@@ -26,11 +27,11 @@ QRect pixelRect(Twips place) {
     return {pixels(place.left), pixels(place.top), pixels(place.width), pixels(place.height)};
 }
 
-QFont fontFor(const FontDescription& spec) {
+QFont fontFor(const FontDescription& described) {
     QFont font(sansSerifFace);
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(int(std::lround(spec.points * 96.0 / 72.0 * widthMatch)));
-    font.setBold(spec.bold);
+    font.setPixelSize(int(std::lround(described.points * 96.0 / 72.0 * widthMatch)));
+    font.setBold(described.bold);
     return font;
 }
 

@@ -20,7 +20,8 @@ QRect pixelRect(Twips place);
 // A named font ("MS Sans Serif", "System") on the installed sans-serif face, sized in pixels as
 // the points would be at 96 dpi.
 QFont fontFor(const FontDescription& font);
-// The font of a window that names none: the layouts were drawn for an 8-point sans serif.
+// The font of a window that names none: an 8-point sans serif, the size the window
+// descriptions' controls are measured for.
 QFont defaultFont();
 
 // Settings every run of the windows needs, the program's and the tests': the style, the default

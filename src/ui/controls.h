@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The control kinds of a window, on Qt widgets, with the behaviour the windows rely on.
+// The control kinds of a window, on Qt widgets, with the behavior the windows rely on.
 
 #include <functional>
 #include <QFrame>
@@ -15,7 +15,7 @@
 
 namespace ui {
 
-// A command button whose caption word-wraps and centres when it does not fit on one line, and
+// A command button whose caption word-wraps and centers when it does not fit on one line, and
 // which Enter clicks as well as Space when it has the focus.
 class CommandButton : public QPushButton {
     Q_OBJECT
@@ -52,7 +52,7 @@ public:
 };
 
 // A captioned box: an etched border whose top line runs through the middle of the caption. Its
-// inside is the window's own colour, the same as the opaque labels on it.
+// inside is the window's own color, the same as the opaque labels on it.
 class Frame : public QGroupBox {
     Q_OBJECT
 public:

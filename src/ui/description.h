@@ -4,18 +4,53 @@
 #pragma once
 // A window described as data: its caption, client area and a table of controls, all in twips
 // (1440 per inch; 15 twips are one device-independent pixel). The runtime builds the widgets
-// from this description when the window loads.
+// from this description when the window loads, and puts each one in the member of the window
+// that its line binds; on Unload the members are null again.
 //
-//   label("Label1", "One Leg", {240, 120, 1215, 255}, 3),
-//   textBox("Text1", {240, 360, 3255, 285}, 0).labelledBy("Label1"),
+//   label(label1, "Label1", "One Leg", {240, 120, 1215, 255}, 3),
+//   textBox(text1, "Text1", {240, 360, 3255, 285}, 0).labeledBy(label1),
+//
+// Each helper takes the member by reference with the type of its kind, so a member that does not
+// exist or holds another kind of control does not compile.
 
+#include "ui/formid.h"
+
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <QString>
+#include <variant>
 #include <vector>
 
 namespace ui {
 
+class CommandButton;
+class Label;
+class TextBox;
+class Frame;
+class OptionButton;
+class Line;
+class Image;
+class PictureBox;
+
 enum class Kind { CommandButton, Label, TextBox, Frame, OptionButton, Line, Image, PictureBox };
+
+// The member a control's widget goes into; which alternative it holds is the control's kind, in
+// the order of Kind.
+using ControlSlot = std::variant<CommandButton**, Label**, TextBox**, Frame**, OptionButton**,
+                                 Line**, Image**, PictureBox**>;
+
+inline Kind kindOf(const ControlSlot& slot) {
+    return Kind(slot.index());
+}
+
+// A control of the window named by its member, of any kind: for lists such as the stacking.
+struct ControlRef {
+    template <class Widget>
+    ControlRef(Widget*& member) // implicit, so that a list of members reads as a list
+        : slot(&member) {}
+    ControlSlot slot;
+};
 
 // Left, Top, Width, Height in twips (for a line: x1, y1, x2, y2).
 struct Twips {
@@ -38,40 +73,45 @@ struct FontDescription {
     bool bold = false;
 };
 
-enum class Align { Left, Right, Centre };
+enum class Align { Left, Right, Center };
 
 inline constexpr int noTabIndex = -1;
 
+// What a command button's click does besides its handler: close its own window or show another.
+struct Verb {
+    enum Action { Close, Open } action = Close;
+    FormId target{};
+};
+
 struct ControlDescription {
+    ControlSlot slot{};
     QString name{};
-    Kind kind = Kind::Label;
     QString caption{};
     Twips place{};
     int tabIndex = noTabIndex;
-    int index = -1;           // position in a control array; -1 for a plain control
-    QString container{};      // the frame holding the control; empty for the window
-    QString label{};          // the label that names a box (its accessible name)
+    int index = -1;              // position in a control array; -1 for a plain control
+    Frame** container = nullptr; // the frame holding the control; null for the window
+    Label** label = nullptr;     // the label that names a box (its accessible name)
     QString accessibleName{}; // spoken name where the caption does not say it ("X" is "Multiply")
     Align align = Align::Left;
-    std::optional<Rgb> back{}; // background colour
-    std::optional<Rgb> fore{}; // text colour
-    bool windowBack = false;   // background in the window's own background colour
+    std::optional<Rgb> back{}; // background color
+    std::optional<Rgb> fore{}; // text color
+    bool windowBack = false;   // background in the window's own background color
     std::optional<FontDescription> font{};
     bool tabStop = true;
-    bool border = false;   // a label's thin single border
-    bool selected = false; // an option button selected when the window opens
-    QString picture{};     // resource path of a picture box's or an image's bitmap
+    bool border = false;       // a label's thin single border
+    bool selected = false;     // an option button selected when the window opens
+    QString picture{};         // resource path of a picture box's or an image's bitmap
+    std::vector<Verb> verbs{}; // run in the order written, before the click handler
 
-    ControlDescription& in(const QString& frame) {
-        container = frame;
+    Kind kind() const { return kindOf(slot); }
+
+    ControlDescription& in(Frame*& frame) {
+        container = &frame;
         return *this;
     }
-    ControlDescription& element(int arrayIndex) {
-        index = arrayIndex;
-        return *this;
-    }
-    ControlDescription& labelledBy(const QString& labelName) {
-        label = labelName;
+    ControlDescription& labeledBy(Label*& named) {
+        label = &named;
         return *this;
     }
     ControlDescription& spoken(const QString& name) {
@@ -82,7 +122,7 @@ struct ControlDescription {
         align = a;
         return *this;
     }
-    ControlDescription& centred() { return aligned(Align::Centre); }
+    ControlDescription& centered() { return aligned(Align::Center); }
     ControlDescription& backColor(Rgb c) {
         back = c;
         return *this;
@@ -111,11 +151,21 @@ struct ControlDescription {
         selected = true;
         return *this;
     }
+    // A click of the button unloads its window.
+    ControlDescription& closes() {
+        verbs.push_back({Verb::Close, {}});
+        return *this;
+    }
+    // A click of the button shows the window `id`.
+    ControlDescription& opens(FormId id) {
+        verbs.push_back({Verb::Open, id});
+        return *this;
+    }
 };
 
 enum class Border {
-    Sizable,     // the default: resizable, with minimise and maximise buttons
-    FixedSingle, // not resizable, no maximise button
+    Sizable,     // the default: resizable, with minimize and maximize buttons
+    FixedSingle, // not resizable, no maximize button
 };
 
 struct FormDescription {
@@ -129,48 +179,56 @@ struct FormDescription {
     QString icon{}; // resource path prefix, e.g. ":/icons/calculator" (-16.png, -32.png, ...)
     // Controls whose stacking the description fixes, topmost first; the others keep the default
     // (labels, lines and images beneath, later rows above earlier ones).
-    std::vector<QString> stackingTopmostFirst{};
+    std::vector<ControlRef> stackingTopmostFirst{};
 };
 
 // A control with a caption: what the helpers of the captioned kinds below share.
-inline ControlDescription captioned(Kind kind, const QString& name, const QString& caption,
+inline ControlDescription captioned(ControlSlot slot, const QString& name, const QString& caption,
                                     Twips place, int tabIndex) {
-    return {.name = name, .kind = kind, .caption = caption, .place = place, .tabIndex = tabIndex};
+    return {.slot = slot, .name = name, .caption = caption, .place = place, .tabIndex = tabIndex};
 }
 
 // One helper per control kind, so that a description reads like a table.
-inline ControlDescription button(const QString& name, const QString& caption, Twips place,
-                                 int tabIndex) {
-    return captioned(Kind::CommandButton, name, caption, place, tabIndex);
+inline ControlDescription button(CommandButton*& member, const QString& name,
+                                 const QString& caption, Twips place, int tabIndex) {
+    return captioned(&member, name, caption, place, tabIndex);
 }
-inline ControlDescription label(const QString& name, const QString& caption, Twips place,
-                                int tabIndex) {
-    return captioned(Kind::Label, name, caption, place, tabIndex);
+// Element `index` of a control array of buttons: its object name is "Name(index)".
+template <std::size_t N>
+ControlDescription button(std::array<CommandButton*, N>& array, int index, const QString& name,
+                          const QString& caption, Twips place, int tabIndex) {
+    ControlDescription control =
+        captioned(&array.at(std::size_t(index)), name, caption, place, tabIndex);
+    control.index = index;
+    return control;
 }
-inline ControlDescription textBox(const QString& name, Twips place, int tabIndex) {
-    return {.name = name, .kind = Kind::TextBox, .place = place, .tabIndex = tabIndex};
+inline ControlDescription label(Label*& member, const QString& name, const QString& caption,
+                                Twips place, int tabIndex) {
+    return captioned(&member, name, caption, place, tabIndex);
 }
-inline ControlDescription frame(const QString& name, const QString& caption, Twips place,
-                                int tabIndex) {
-    return captioned(Kind::Frame, name, caption, place, tabIndex);
+inline ControlDescription textBox(TextBox*& member, const QString& name, Twips place,
+                                  int tabIndex) {
+    return {.slot = &member, .name = name, .place = place, .tabIndex = tabIndex};
 }
-inline ControlDescription option(const QString& name, const QString& caption, Twips place,
-                                 int tabIndex) {
-    return captioned(Kind::OptionButton, name, caption, place, tabIndex);
+inline ControlDescription frame(Frame*& member, const QString& name, const QString& caption,
+                                Twips place, int tabIndex) {
+    return captioned(&member, name, caption, place, tabIndex);
 }
-inline ControlDescription line(const QString& name, int x1, int y1, int x2, int y2) {
-    return {.name = name, .kind = Kind::Line, .place = {x1, y1, x2, y2}};
+inline ControlDescription option(OptionButton*& member, const QString& name, const QString& caption,
+                                 Twips place, int tabIndex) {
+    return captioned(&member, name, caption, place, tabIndex);
 }
-inline ControlDescription pictureBox(const QString& name, const QString& picture, Twips place,
-                                     int tabIndex) {
-    return {.name = name,
-            .kind = Kind::PictureBox,
-            .place = place,
-            .tabIndex = tabIndex,
-            .picture = picture};
+inline ControlDescription line(Line*& member, const QString& name, int x1, int y1, int x2, int y2) {
+    return {.slot = &member, .name = name, .place = {x1, y1, x2, y2}};
 }
-inline ControlDescription image(const QString& name, const QString& picture, Twips place) {
-    return {.name = name, .kind = Kind::Image, .place = place, .picture = picture};
+inline ControlDescription pictureBox(PictureBox*& member, const QString& name,
+                                     const QString& picture, Twips place, int tabIndex) {
+    return {
+        .slot = &member, .name = name, .place = place, .tabIndex = tabIndex, .picture = picture};
+}
+inline ControlDescription image(Image*& member, const QString& name, const QString& picture,
+                                Twips place) {
+    return {.slot = &member, .name = name, .place = place, .picture = picture};
 }
 
 // The object name of a control: "Number(7)" for element 7 of the array "Number".

@@ -3,18 +3,19 @@
 
 #include "ui/form.h"
 
-#include "numtext/numtext.h"
 #include "ui/appearance.h"
 #include "ui/msgbox.h"
 
 #include <algorithm>
-#include <map>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
 #include <QWidget>
+#include <type_traits>
+#include <utility>
+#include <variant>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -65,7 +66,7 @@ Qt::Alignment alignmentOf(Align align) {
     switch (align) {
     case Align::Right:
         return Qt::AlignRight | Qt::AlignTop;
-    case Align::Centre:
+    case Align::Center:
         return Qt::AlignHCenter | Qt::AlignTop;
     case Align::Left:
         break;
@@ -102,82 +103,89 @@ QString withoutAccessKeys(QString caption) {
     return caption;
 }
 
-QWidget* makeControl(const ControlDescription& spec, QWidget* parent) {
-    switch (spec.kind) {
-    case Kind::CommandButton: {
-        auto* button = new CommandButton(parent);
-        button->setText(spec.caption);
-        return button;
-    }
-    case Kind::Label: {
-        auto* label = new Label(parent);
-        label->setText(spec.caption);
-        label->setAlignment(alignmentOf(spec.align));
-        if (spec.border)
-            label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        return label;
-    }
-    case Kind::TextBox:
-        return new TextBox(parent);
-    case Kind::Frame: {
-        auto* frame = new Frame(parent);
-        frame->setTitle(spec.caption);
-        return frame;
-    }
-    case Kind::OptionButton: {
-        auto* option = new OptionButton(parent);
-        option->setText(spec.caption);
-        option->setChecked(spec.selected);
-        return option;
-    }
-    case Kind::Line:
-        return new Line(parent);
-    case Kind::Image: {
-        auto* image = new Image(parent);
-        image->setPixmap(pictureFrom(spec.picture));
-        return image;
-    }
-    case Kind::PictureBox: {
-        auto* box = new PictureBox(parent);
-        box->setPicture(pictureFrom(spec.picture));
-        return box;
-    }
-    }
-    return nullptr;
+void setUp(CommandButton& button, const ControlDescription& control) {
+    button.setText(control.caption);
+}
+void setUp(Label& label, const ControlDescription& control) {
+    label.setText(control.caption);
+    label.setAlignment(alignmentOf(control.align));
+    if (control.border)
+        label.setFrameStyle(QFrame::Panel | QFrame::Sunken);
+}
+void setUp(TextBox&, const ControlDescription&) {}
+void setUp(Frame& frame, const ControlDescription& control) {
+    frame.setTitle(control.caption);
+}
+void setUp(OptionButton& option, const ControlDescription& control) {
+    option.setText(control.caption);
+    option.setChecked(control.selected);
+}
+void setUp(Line&, const ControlDescription&) {}
+void setUp(Image& image, const ControlDescription& control) {
+    image.setPixmap(pictureFrom(control.picture));
+}
+void setUp(PictureBox& box, const ControlDescription& control) {
+    box.setPicture(pictureFrom(control.picture));
 }
 
-QRect placeOf(const ControlDescription& spec) {
-    if (spec.kind != Kind::Line)
-        return pixelRect(spec.place);
-    const auto [x1, y1, x2, y2] = spec.place;
+// The widget a member holds (null while the window is unloaded or before its line is built).
+QWidget* widgetIn(const ControlSlot& slot) {
+    return std::visit([](auto** member) -> QWidget* { return *member; }, slot);
+}
+
+// The control of the kind its member has, put into the member.
+QWidget* makeControl(const ControlDescription& control, QWidget* parent) {
+    return std::visit(
+        [&](auto** member) -> QWidget* {
+            using Widget = std::remove_pointer_t<std::remove_reference_t<decltype(*member)>>;
+            auto* widget = new Widget(parent);
+            setUp(*widget, control);
+            *member = widget;
+            return widget;
+        },
+        control.slot);
+}
+
+// The client area a window is shown with. Qt never maps a top-level window 0 pixels wide or high:
+// it would stay off the screen, while the toolkit counted it as shown. Such a window gets the
+// least every platform maps, 1 pixel, and keeps its caption bar and close box.
+QRect clientAreaOf(const FormDescription& described) {
+    QRect client = pixelRect(described.place);
+    client.setSize(client.size().expandedTo(QSize(1, 1)));
+    return client;
+}
+
+QRect placeOf(const ControlDescription& control) {
+    if (control.kind() != Kind::Line)
+        return pixelRect(control.place);
+    const auto [x1, y1, x2, y2] = control.place;
     const int left = pixels(std::min(x1, x2));
     const int top = pixels(std::min(y1, y2));
     return {left, top, std::max(1, pixels(std::max(x1, x2)) - left + 1),
             std::max(1, pixels(std::max(y1, y2)) - top + 1)};
 }
 
-void applyColours(QWidget& widget, const ControlDescription& spec) {
-    if (!spec.back && !spec.fore && !spec.windowBack)
+void applyColors(QWidget& widget, const ControlDescription& control) {
+    if (!control.back && !control.fore && !control.windowBack)
         return;
     QPalette palette = widget.palette();
-    const bool isButton = spec.kind == Kind::CommandButton;
-    if (spec.windowBack)
+    const bool isButton = control.kind() == Kind::CommandButton;
+    if (control.windowBack)
         palette.setColor(isButton ? QPalette::Button : QPalette::Window,
                          palette.color(QPalette::Window));
-    if (spec.back)
-        palette.setColor(isButton ? QPalette::Button : QPalette::Window, colorOf(*spec.back));
-    if (spec.fore)
+    if (control.back)
+        palette.setColor(isButton ? QPalette::Button : QPalette::Window, colorOf(*control.back));
+    if (control.fore)
         palette.setColor(isButton ? QPalette::ButtonText : QPalette::WindowText,
-                         colorOf(*spec.fore));
+                         colorOf(*control.fore));
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
 }
 
 } // namespace
 
-Form::Form(Program& program, FormId id)
-    : program_(program)
-    , id_(id) {}
+Form::Form(FormHost& program)
+    : program_(program) {}
 
 Form::~Form() {
     delete window_.data();
@@ -204,7 +212,9 @@ void Form::unload() {
         return;
     QWidget* window = window_;
     window_ = nullptr;
-    controls_.clear();
+    for (const ControlSlot& slot : bound_)
+        std::visit([](auto** member) { *member = nullptr; }, slot);
+    bound_.clear();
     firstFocus_ = nullptr;
     focusPending_ = false;
     window->hide();
@@ -219,24 +229,24 @@ void Form::unload() {
 }
 
 void Form::build() {
-    const FormDescription spec = description();
+    const FormDescription described = description();
     auto* window = new FormWindow(*this);
-    window->setObjectName(spec.name);
-    window->setWindowTitle(spec.caption);
+    window->setObjectName(described.name);
+    window->setWindowTitle(described.caption);
     window->setAttribute(Qt::WA_DeleteOnClose, false);
-    if (spec.font)
-        window->setFont(fontFor(*spec.font));
-    if (spec.back) {
+    if (described.font)
+        window->setFont(fontFor(*described.font));
+    if (described.back) {
         QPalette palette = window->palette();
-        palette.setColor(QPalette::Window, colorOf(*spec.back));
+        palette.setColor(QPalette::Window, colorOf(*described.back));
         window->setPalette(palette);
         window->setAutoFillBackground(true);
     }
-    if (!spec.icon.isEmpty())
-        window->setWindowIcon(iconFrom(spec.icon));
-    const QRect client = pixelRect(spec.place);
+    if (!described.icon.isEmpty())
+        window->setWindowIcon(iconFrom(described.icon));
+    const QRect client = clientAreaOf(described);
     window->setGeometry(client);
-    if (spec.border == Border::FixedSingle) {
+    if (described.border == Border::FixedSingle) {
         window->setFixedSize(client.size());
         window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -244,51 +254,64 @@ void Form::build() {
         window->setGeometry(client);
     }
 
-    std::map<QString, QWidget*> frames;
     std::vector<std::pair<int, QWidget*>> tabStops;
-    for (const ControlDescription& control : spec.controls) {
+    std::vector<std::pair<const ControlDescription*, QWidget*>> built;
+    for (const ControlDescription& control : described.controls) {
         QWidget* parent = window;
-        if (!control.container.isEmpty())
-            parent = frames.at(control.container);
+        if (control.container && !(parent = *control.container))
+            qFatal("%s: %s lies in a frame that no line above it builds",
+                   qPrintable(described.name), qPrintable(control.name));
+        if (widgetIn(control.slot))
+            qFatal("%s: %s is bound to a member that an earlier line binds",
+                   qPrintable(described.name), qPrintable(control.name));
         QWidget* widget = makeControl(control, parent);
+        bound_.push_back(control.slot);
         widget->setObjectName(objectNameOf(control.name, control.index));
         widget->setGeometry(placeOf(control));
         if (control.font)
             widget->setFont(fontFor(*control.font));
-        applyColours(*widget, control);
+        applyColors(*widget, control);
+        const Kind kind = control.kind();
         if (!control.accessibleName.isEmpty())
             widget->setAccessibleName(control.accessibleName);
-        else if (control.kind == Kind::CommandButton || control.kind == Kind::OptionButton)
+        else if (kind == Kind::CommandButton || kind == Kind::OptionButton)
             widget->setAccessibleName(withoutAccessKeys(control.caption));
-        if (takesFocus(control.kind)) {
+        if (takesFocus(kind)) {
             widget->setFocusPolicy(control.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
             if (control.tabStop)
                 tabStops.emplace_back(control.tabIndex, widget);
         }
-        if (control.kind == Kind::Frame)
-            frames[control.name] = widget;
-        controls_.push_back({control.name, control.index, control.kind, widget});
+        if (!control.verbs.empty()) {
+            if (kind != Kind::CommandButton)
+                qFatal("%s: %s is no command button: it cannot close or open a window",
+                       qPrintable(described.name), qPrintable(control.name));
+            connectVerbs(static_cast<CommandButton*>(widget), control.verbs);
+        }
+        built.emplace_back(&control, widget);
     }
     // Boxes are named by their labels, for screen readers and for messages.
-    for (const ControlDescription& control : spec.controls) {
-        if (control.label.isEmpty())
+    for (const auto& [control, widget] : built) {
+        if (!control->label)
             continue;
-        auto* box = controlWidget(control.name, control.index, control.kind);
-        auto* named = static_cast<Label*>(controlWidget(control.label, -1, Kind::Label));
-        named->setBuddy(box);
-        if (control.accessibleName.isEmpty())
-            box->setAccessibleName(withoutAccessKeys(named->text()));
+        Label* named = *control->label;
+        if (!named)
+            qFatal("%s: %s is labeled by a label the table does not build",
+                   qPrintable(described.name), qPrintable(control->name));
+        named->setBuddy(widget);
+        if (control->accessibleName.isEmpty())
+            widget->setAccessibleName(withoutAccessKeys(named->text()));
     }
     // Labels, lines and images lie beneath the other controls, each layer in table order.
-    for (const Control& control : controls_)
-        if (!liesBeneath(control.kind))
-            control.widget->raise();
-    for (auto top = spec.stackingTopmostFirst.rbegin(); top != spec.stackingTopmostFirst.rend();
-         ++top) {
-        const auto found = std::find_if(controls_.begin(), controls_.end(),
-                                        [&](const Control& c) { return c.name == *top; });
-        if (found != controls_.end())
-            found->widget->raise();
+    for (const auto& [control, widget] : built)
+        if (!liesBeneath(control->kind()))
+            widget->raise();
+    for (auto top = described.stackingTopmostFirst.rbegin();
+         top != described.stackingTopmostFirst.rend(); ++top) {
+        QWidget* widget = widgetIn(top->slot);
+        if (!widget)
+            qFatal("%s: the stacking names a control the table does not build",
+                   qPrintable(described.name));
+        widget->raise();
     }
     std::stable_sort(tabStops.begin(), tabStops.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -303,112 +326,51 @@ void Form::build() {
     load();
 }
 
-QWidget* Form::controlWidget(const QString& name, int index, Kind kind) const {
-    for (const Control& control : controls_)
-        if (control.name == name && control.index == index && control.kind == kind)
-            return control.widget;
-    qFatal("%s has no control %s of the kind asked for", qPrintable(window_->objectName()),
-           qPrintable(objectNameOf(name, index)));
+void Form::connectVerbs(CommandButton* button, const std::vector<Verb>& verbs) {
+    QObject::connect(button, &QPushButton::clicked, button, [this, verbs] {
+        for (const Verb& verb : verbs) {
+            if (verb.action == Verb::Close)
+                unload();
+            else
+                program_.show(verb.target);
+        }
+    });
 }
 
-std::vector<int> Form::arrayIndexes(const QString& name) const {
-    std::vector<int> indexes;
-    for (const Control& control : controls_)
-        if (control.name == name)
-            indexes.push_back(control.index);
-    return indexes;
+void Form::connectClick(CommandButton* button, std::function<void()> handler) {
+    if (!button)
+        missingControl();
+    QObject::connect(button, &QPushButton::clicked, button, [handler] { handler(); });
 }
 
-TextBox& Form::box(const QString& name) {
-    return *static_cast<TextBox*>(controlWidget(name, -1, Kind::TextBox));
+void Form::connectClick(OptionButton* option, std::function<void()> handler) {
+    if (!option)
+        missingControl();
+    QObject::connect(option, &QRadioButton::toggled, option, [handler](bool selected) {
+        if (selected)
+            handler();
+    });
 }
 
-Label& Form::labelControl(const QString& name) {
-    return *static_cast<Label*>(controlWidget(name, -1, Kind::Label));
+void Form::connectKeyPress(TextBox* box, std::function<void(int& code)> handler) {
+    if (!box)
+        missingControl();
+    box->onKeyPress = std::move(handler);
 }
 
-CommandButton& Form::commandButton(const QString& name, int index) {
-    return *static_cast<CommandButton*>(controlWidget(name, index, Kind::CommandButton));
+void Form::connectChange(TextBox* box, std::function<void()> handler) {
+    if (!box)
+        missingControl();
+    QObject::connect(box, &QLineEdit::textChanged, box, [handler] { handler(); });
 }
 
-OptionButton& Form::optionButton(const QString& name) {
-    return *static_cast<OptionButton*>(controlWidget(name, -1, Kind::OptionButton));
-}
-
-void Form::connectClick(const QString& name, int index, std::function<void()> handler) {
-    for (const Control& control : controls_) {
-        if (control.name != name || control.index != index)
-            continue;
-        if (control.kind == Kind::CommandButton)
-            QObject::connect(static_cast<CommandButton*>(control.widget), &QPushButton::clicked,
-                             control.widget, [handler] { handler(); });
-        else if (control.kind == Kind::OptionButton)
-            // An option button's Click: it has just become the selected one.
-            QObject::connect(static_cast<OptionButton*>(control.widget), &QRadioButton::toggled,
-                             control.widget, [handler](bool selected) {
-                                 if (selected)
-                                     handler();
-                             });
-    }
-}
-
-void Form::connectChange(const QString& name, std::function<void()> handler) {
-    QObject::connect(&box(name), &QLineEdit::textChanged, window_, [handler] { handler(); });
+void Form::missingControl() const {
+    qFatal("%s connects a handler to a control that its table does not build",
+           window_ ? qPrintable(window_->objectName()) : "a window");
 }
 
 void Form::msgBox(const QString& prompt, int style, const QString& title) {
     ui::msgBox(window_, prompt, style, title);
-}
-
-QString Form::spokenNameOf(const QString& box) const {
-    QString name = controlWidget(box, -1, Kind::TextBox)->accessibleName();
-    if (name.endsWith(u':'))
-        name.chop(1);
-    return name.isEmpty() ? box : name;
-}
-
-void Form::refuse(const QString& box, const QString& message) {
-    const QString title = caption();
-    msgBox(message, exclamationStyle, title);
-    if (!window_)
-        return;
-    TextBox& target = this->box(box);
-    target.setFocus(Qt::OtherFocusReason);
-    target.selectAll();
-}
-
-std::optional<double> Form::numberIn(const QString& box) {
-    const auto read = numtext::toNumber(this->box(box).text());
-    switch (read.reading) {
-    case numtext::Reading::Number:
-        return read.value;
-    case numtext::Reading::NotANumber:
-        refuse(box, QStringLiteral("Type a number in the %1 box.").arg(spokenNameOf(box)));
-        break;
-    case numtext::Reading::TooLarge:
-        refuse(box, QStringLiteral("The number in the %1 box is too large. Type a smaller number.")
-                        .arg(spokenNameOf(box)));
-        break;
-    }
-    return std::nullopt;
-}
-
-bool Form::writeResults(const QString& inputBox,
-                        const std::vector<std::pair<QString, double>>& results) {
-    std::vector<std::pair<QString, QString>> texts;
-    for (const auto& [box, value] : results) {
-        const auto text = numtext::toText(value);
-        if (!text) {
-            refuse(inputBox,
-                   QStringLiteral("The result is too large. Type a smaller number in the %1 box.")
-                       .arg(spokenNameOf(inputBox)));
-            return false;
-        }
-        texts.emplace_back(box, *text);
-    }
-    for (const auto& [box, text] : texts)
-        this->box(box).setText(text);
-    return true;
 }
 
 } // namespace ui

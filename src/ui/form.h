@@ -8,96 +8,103 @@
 
 #include "ui/controls.h"
 #include "ui/description.h"
-#include "ui/program.h"
+#include "ui/formid.h"
 
-#include <optional>
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <memory>
 #include <QPointer>
 #include <QString>
-#include <utility>
 #include <vector>
 
 namespace ui {
 
+// What a window asks of the program that holds it: to show another window, to end, and to be
+// told when the window loads and unloads (the program ends when none is loaded).
+class FormHost {
+public:
+    virtual void show(FormId id) = 0;
+    virtual void end() = 0;
+    virtual bool hasEnded() const = 0;
+    virtual void formLoaded() = 0;
+    virtual void formUnloaded() = 0;
+
+protected:
+    ~FormHost() = default;
+};
+
 class Form {
 public:
-    Form(Program& program, FormId id);
+    explicit Form(FormHost& program);
     virtual ~Form();
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 
-    FormId id() const { return id_; }
     void show();   // load if needed (running Load), show, bring to the front
     void unload(); // close the window and destroy its controls
     bool isLoaded() const { return window_ != nullptr; }
     QWidget* window() const { return window_; } // nullptr while unloaded
 
 protected:
-    // The window as data; read at every load.
-    virtual FormDescription description() const = 0;
+    // The window as data, read at every load. Its lines bind the window's control members, so
+    // it is not const.
+    virtual FormDescription description() = 0;
     // Connects the handlers to the freshly built controls (before Load runs).
     virtual void connectHandlers() {}
     // The window's Load event.
     virtual void load() {}
 
-    Program& program() const { return program_; }
+    FormHost& program() const { return program_; }
     QString caption() const;
 
-    TextBox& box(const QString& name);
-    Label& labelControl(const QString& name);
-    CommandButton& commandButton(const QString& name, int index = -1);
-    OptionButton& optionButton(const QString& name);
-
-    template <class F> void onClick(const QString& name, void (F::*handler)()) {
-        connectClick(name, -1, [this, handler] { (static_cast<F*>(this)->*handler)(); });
+    // The handlers of the controls' events, each connected to a control the table binds.
+    template <class F> void onClick(CommandButton* button, void (F::*handler)()) {
+        connectClick(button, [this, handler] { (static_cast<F*>(this)->*handler)(); });
+    }
+    // An option button's Click: it has just become the selected one of its group.
+    template <class F> void onClick(OptionButton* option, void (F::*handler)()) {
+        connectClick(option, [this, handler] { (static_cast<F*>(this)->*handler)(); });
     }
     // A click handler shared by a control array: it receives the element's Index.
-    template <class F> void onClick(const QString& name, void (F::*handler)(int index)) {
-        for (int index : arrayIndexes(name))
-            connectClick(name, index,
-                         [this, handler, index] { (static_cast<F*>(this)->*handler)(index); });
+    template <class F, std::size_t N>
+    void onClick(const std::array<CommandButton*, N>& array, void (F::*handler)(int index)) {
+        bool any = false;
+        for (std::size_t index = 0; index < N; index++) {
+            if (!array[index])
+                continue; // an array may leave indexes out
+            any = true;
+            connectClick(array[index],
+                         [this, handler, index] { (static_cast<F*>(this)->*handler)(int(index)); });
+        }
+        if (!any)
+            missingControl();
     }
-    template <class F> void onKeyPress(const QString& name, void (F::*handler)(int& code)) {
-        box(name).onKeyPress = [this, handler](int& code) {
-            (static_cast<F*>(this)->*handler)(code);
-        };
+    template <class F> void onKeyPress(TextBox* box, void (F::*handler)(int& code)) {
+        connectKeyPress(box,
+                        [this, handler](int& code) { (static_cast<F*>(this)->*handler)(code); });
     }
-    template <class F> void onChange(const QString& name, void (F::*handler)()) {
-        connectChange(name, [this, handler] { (static_cast<F*>(this)->*handler)(); });
+    template <class F> void onChange(TextBox* box, void (F::*handler)()) {
+        connectChange(box, [this, handler] { (static_cast<F*>(this)->*handler)(); });
     }
 
     // Message box modal to the whole program; returns when the user dismisses it.
     void msgBox(const QString& prompt, int style, const QString& title);
 
-    // The number in a box. When the box does not hold one, a message names the box, the focus
-    // goes to the box with its text selected, and the result is empty: the handler stops.
-    std::optional<double> numberIn(const QString& box);
-    // Writes each result into its box, in order, as text; but first checks that every one of
-    // them fits in a double. If one does not, nothing is written and a message says so, naming
-    // the box whose input to change; the focus goes to that box.
-    bool writeResults(const QString& inputBox,
-                      const std::vector<std::pair<QString, double>>& results);
-
 private:
     friend class FormWindow;
-    struct Control {
-        QString name;
-        int index;
-        Kind kind;
-        QWidget* widget;
-    };
 
     void build();
-    QWidget* controlWidget(const QString& name, int index, Kind kind) const;
-    std::vector<int> arrayIndexes(const QString& name) const;
-    void connectClick(const QString& name, int index, std::function<void()> handler);
-    void connectChange(const QString& name, std::function<void()> handler);
-    QString spokenNameOf(const QString& box) const;
-    void refuse(const QString& box, const QString& message);
+    void connectVerbs(CommandButton* button, const std::vector<Verb>& verbs);
+    void connectClick(CommandButton* button, std::function<void()> handler);
+    void connectClick(OptionButton* option, std::function<void()> handler);
+    void connectKeyPress(TextBox* box, std::function<void(int& code)> handler);
+    void connectChange(TextBox* box, std::function<void()> handler);
+    [[noreturn]] void missingControl() const;
 
-    Program& program_;
-    FormId id_;
+    FormHost& program_;
     QPointer<QWidget> window_;
-    std::vector<Control> controls_;
+    std::vector<ControlSlot> bound_; // the members this load has set, to clear on Unload
     QWidget* firstFocus_ = nullptr;
     bool focusPending_ = false;
 };

@@ -3,24 +3,22 @@
 
 #include "ui/program.h"
 
-#include "ui/form.h"
-
 #include <QWidget>
 
 namespace ui {
 
-Program::Program(Factory factory)
-    : factory_(std::move(factory)) {}
+Program::Program(std::span<const WindowEntry> windows)
+    : windows_(windows) {}
 
 Program::~Program() = default;
 
 Form* Program::form(FormId id) {
     if (auto* known = existing(id))
         return known;
-    auto made = factory_ ? factory_(id, *this) : nullptr;
-    if (!made)
-        return nullptr;
-    return forms_.emplace(id, std::move(made)).first->second.get();
+    for (const WindowEntry& window : windows_)
+        if (window.id == id)
+            return forms_.emplace(id, window.make(*this)).first->second.get();
+    return nullptr;
 }
 
 Form* Program::existing(FormId id) const {

@@ -7,59 +7,46 @@
 // loaded: when the handler that unloaded the last window returns with none loaded, the program
 // ends. End stops it at once.
 
-#include <functional>
+#include "ui/form.h"
+#include "ui/formid.h"
+
 #include <map>
 #include <memory>
 #include <QObject>
+#include <span>
 
 namespace ui {
 
-class Form;
-
-enum class FormId {
-    Form1,      // main menu
-    Form2,      // Pythagorean theorem
-    Calculator, // pocket calculator
-    Form4,      // distance
-    Form6,      // conversions menu
-    Form7,      // temperature
-    Form8,      // length
-    frmNumber,  // number system
-    Form9,      // midpoint
-    Form10,     // shareware notice
-    Form11,     // About
-    Form12,     // password prompt
-    Form13,     // welcome
-    Form14,     // wrong password
-    Form15,     // mocking answer
-    Form16,     // secret message
-    Form17,     // three-dimensional figures
-    Form18,     // two-dimensional figures
+// One window of a program: its id, its name (the object name of its top-level widget), what it
+// shows, and the function that makes it.
+struct WindowEntry {
+    FormId id;
+    const char* name;
+    const char* shows;
+    std::unique_ptr<Form> (*make)(FormHost& program);
 };
 
-class Program : public QObject {
+class Program : public QObject, public FormHost {
     Q_OBJECT
 public:
-    // Makes the window with the given id, or nothing for a window this build does not have.
-    using Factory = std::function<std::unique_ptr<Form>(FormId, Program&)>;
-
-    explicit Program(Factory factory);
+    // A program of the windows listed; a window not on the list does not exist in it.
+    explicit Program(std::span<const WindowEntry> windows);
     ~Program() override;
 
     // Loads the window if needed, shows it, brings it to the front.
-    void show(FormId id);
+    void show(FormId id) override;
     // Closes the window and destroys its controls; its variables stay.
     void unload(FormId id);
     // Stops the program at once: every window vanishes, no handler runs.
-    void end();
+    void end() override;
 
-    // The window object, created on first use (nullptr if this build has no such window).
+    // The window object, created on first use (nullptr if the list has no such window).
     Form* form(FormId id);
     // The window object if it exists already, without creating it.
     Form* existing(FormId id) const;
     bool isLoaded(FormId id) const;
     int loadedCount() const { return loadedCount_; }
-    bool hasEnded() const { return ended_; }
+    bool hasEnded() const override { return ended_; }
 
 signals:
     // The program has stopped: by End or because the last loaded window was unloaded. The
@@ -67,12 +54,11 @@ signals:
     void finished();
 
 private:
-    friend class Form;
-    void formLoaded();
-    void formUnloaded();
+    void formLoaded() override;
+    void formUnloaded() override;
     void finish();
 
-    Factory factory_;
+    std::span<const WindowEntry> windows_;
     std::map<FormId, std::unique_ptr<Form>> forms_;
     int loadedCount_ = 0;
     bool ended_ = false;

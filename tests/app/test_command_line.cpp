@@ -61,6 +61,38 @@ private slots:
         QCOMPARE(err(reply), QString());
     }
 
+    // Qt's platform and X11 display as Qt will read them, for the check whether a window can
+    // open at all.
+    void tellsWhereQtWillOpenTheWindows_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("display");
+        QTest::newRow("neither") << QStringList{"-reverse"} << ""
+                                 << "";
+        QTest::newRow("a platform") << QStringList{"-platform", "offscreen"} << "offscreen"
+                                    << "";
+        QTest::newRow("both, two dashes")
+            << QStringList{"--platform", "xcb", "--display", ":1"} << "xcb"
+            << ":1";
+        QTest::newRow("the last platform given")
+            << QStringList{"-platform", "wayland", "-platform", "xcb"} << "xcb"
+            << "";
+        QTest::newRow("a platform as another option's value")
+            << QStringList{"-qwindowtitle", "-platform"} << ""
+            << "";
+        QTest::newRow("a platform option without a value") << QStringList{"-platform"} << ""
+                                                           << "";
+    }
+    void tellsWhereQtWillOpenTheWindows() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, platform);
+        QFETCH(QString, display);
+        const app::CommandLineReply reply = read(arguments);
+        QVERIFY(reply.startProgram);
+        QCOMPARE(QString::fromStdString(reply.qtPlatform), platform);
+        QCOMPARE(QString::fromStdString(reply.qtDisplay), display);
+    }
+
     void helpSaysHowToUseItAndWhereToReadMore_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("--help") << QStringList{"--help"};

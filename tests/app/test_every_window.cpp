@@ -5,6 +5,7 @@
 // takes the focus, every caption fits its control with the window's font, icons come in the
 // sizes a high-density screen needs, and the windows read and write the user's decimal comma.
 
+#include "app/windowlist.h"
 #include "programtest.h"
 #include "windowtest.h"
 
@@ -23,31 +24,10 @@ using ui::FormId;
 
 namespace {
 
-constexpr std::pair<FormId, const char*> everyWindow[] = {
-    {FormId::Form1, "main menu"},
-    {FormId::Form2, "Pythagorean theorem"},
-    {FormId::Calculator, "calculator"},
-    {FormId::Form4, "distance"},
-    {FormId::Form6, "conversions menu"},
-    {FormId::Form7, "temperature"},
-    {FormId::Form8, "length"},
-    {FormId::frmNumber, "number system"},
-    {FormId::Form9, "midpoint"},
-    {FormId::Form10, "shareware notice"},
-    {FormId::Form11, "About"},
-    {FormId::Form12, "password prompt"},
-    {FormId::Form13, "welcome"},
-    {FormId::Form14, "wrong password"},
-    {FormId::Form15, "mocking answer"},
-    {FormId::Form16, "secret message"},
-    {FormId::Form17, "three-dimensional figures"},
-    {FormId::Form18, "two-dimensional figures"},
-};
-
 void addEveryWindow() {
     QTest::addColumn<FormId>("id");
-    for (const auto& [id, name] : everyWindow)
-        QTest::newRow(name) << id;
+    for (const ui::WindowEntry& window : windowList)
+        QTest::newRow(window.shows) << window.id;
 }
 
 // Names of the focusable controls that the accessibility tree below `node` offers without a name.
@@ -115,6 +95,22 @@ class TestEveryWindow : public windowtest::ProgramTest {
     }
 
 private slots:
+    // The screenshots and the benchmark name a window by the list; its widget carries the name
+    // its description gives.
+    void everyWindowHasTheNameTheListGives_data() {
+        QTest::addColumn<FormId>("id");
+        QTest::addColumn<QString>("name");
+        for (const ui::WindowEntry& window : windowList)
+            QTest::newRow(window.shows) << window.id << QString(window.name);
+    }
+    void everyWindowHasTheNameTheListGives() {
+        QFETCH(FormId, id);
+        QFETCH(QString, name);
+        ui::Form* form = openWindow(id);
+        QVERIFY2(form, "this window does not exist");
+        QCOMPARE(form->window()->objectName(), name);
+    }
+
     void screenReaderNamesEveryFocusableControl_data() { addEveryWindow(); }
     void screenReaderNamesEveryFocusableControl() {
         QFETCH(FormId, id);

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The length window Form8, driven with real keys: Enter in any unit box fills the seven others,
-// cell by cell of the factor table; round trips; the source box is never written; input that is
-// not a number, or results beyond a double, leave every box as it was.
+// every pair of units checked against the units' own relations; round trips; the source box is
+// never written; input that is not a number, or results beyond a double, leave every box as it
+// was.
 
 #include "programtest.h"
 #include "windowtest.h"
@@ -23,72 +24,26 @@ QString boxOf(const QString& unit) {
     return QStringLiteral("Text%1").arg(unitNames.indexOf(unit) + 1);
 }
 
-struct Cell {
-    const char* source;
-    const char* target;
-    const char* expected; // what the target box shows after "1" and Enter in the source box
-};
+// Each unit in tenths of a millimeter, from 1 inch = 25.4 millimeters, 1 foot = 12 inches,
+// 1 yard = 3 feet and 1 mile = 1760 yards: whole numbers, so that every ratio of two units below
+// is a single exact division.
+constexpr double tenthsOfAMillimeter[] = {254, 3048, 9144, 16093440, 10, 100, 10000, 10000000};
+constexpr int centimeters = 5;
+constexpr int inches = 0;
 
-// clang-format off
-constexpr Cell everyCell[] = {
-    {"inches",      "feet",        "0.0833333333333333"},
-    {"inches",      "yards",       "0.0277777777777778"},
-    {"inches",      "miles",       "1.57828282828283E-05"},
-    {"inches",      "millimeters", "25.4"},
-    {"inches",      "centimeters", "2.54"},
-    {"inches",      "meters",      "0.0254"},
-    {"inches",      "kilometers",  "2.54E-05"},
-    {"feet",        "inches",      "12"},
-    {"feet",        "yards",       "0.333333333333333"},
-    {"feet",        "miles",       "0.000189393939393939"},
-    {"feet",        "millimeters", "304.8"},
-    {"feet",        "centimeters", "30.48"},
-    {"feet",        "meters",      "0.3048"},
-    {"feet",        "kilometers",  "0.0003048"},
-    {"yards",       "inches",      "36"},
-    {"yards",       "feet",        "3"},
-    {"yards",       "miles",       "0.000568181818181818"},
-    {"yards",       "millimeters", "914.4"},
-    {"yards",       "centimeters", "91.44"},
-    {"yards",       "meters",      "0.9144"},
-    {"yards",       "kilometers",  "0.0009144"},
-    {"miles",       "inches",      "63360"},
-    {"miles",       "feet",        "5280"},
-    {"miles",       "yards",       "1760"},
-    {"miles",       "millimeters", "1609344"},
-    {"miles",       "centimeters", "160934.4"},
-    {"miles",       "meters",      "1609.344"},
-    {"miles",       "kilometers",  "1.609344"},
-    {"millimeters", "inches",      "0.03937007874"},
-    {"millimeters", "feet",        "0.003280839895"},
-    {"millimeters", "yards",       "0.001093613298"},
-    {"millimeters", "miles",       "6.213711922E-07"},
-    {"millimeters", "centimeters", "0.1"},
-    {"millimeters", "meters",      "0.001"},
-    {"millimeters", "kilometers",  "1E-06"},
-    {"centimeters", "inches",      "0.393700787401575"},
-    {"centimeters", "feet",        "0.03280839895"},
-    {"centimeters", "yards",       "0.01093613298"},
-    {"centimeters", "miles",       "6.213711922E-06"},
-    {"centimeters", "millimeters", "10"},
-    {"centimeters", "meters",      "0.01"},
-    {"centimeters", "kilometers",  "1E-05"},
-    {"meters",      "inches",      "39.37007874"},
-    {"meters",      "feet",        "3.280839895"},
-    {"meters",      "yards",       "1.093613298"},
-    {"meters",      "miles",       "0.0006213711922"},
-    {"meters",      "millimeters", "1000"},
-    {"meters",      "centimeters", "100"},
-    {"meters",      "kilometers",  "0.001"},
-    {"kilometers",  "inches",      "39370.07874"},
-    {"kilometers",  "feet",        "3280.839895"},
-    {"kilometers",  "yards",       "1093.613298"},
-    {"kilometers",  "miles",       "0.6213711922"},
-    {"kilometers",  "millimeters", "1000000"},
-    {"kilometers",  "centimeters", "100000"},
-    {"kilometers",  "meters",      "1000"},
-};
-// clang-format on
+bool isMetric(int unit) {
+    return unit >= 4;
+}
+
+// What the target box shows after "1" and Enter in the source box: the ratio of the two units at
+// the 15 significant digits a box shows. From a metric to a customary unit the ratio is cut to
+// 10 significant digits, except from centimeters to inches, which divides by 2.54 exactly.
+QString lengthOfOne(int source, int target) {
+    const double ratio = tenthsOfAMillimeter[source] / tenthsOfAMillimeter[target];
+    const bool cut =
+        isMetric(source) && !isMetric(target) && !(source == centimeters && target == inches);
+    return QString::number(ratio, 'g', cut ? 10 : 15).toUpper();
+}
 
 } // namespace
 
@@ -127,9 +82,13 @@ private slots:
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("expected");
-        for (const Cell& cell : everyCell)
-            QTest::addRow("%s to %s", cell.source, cell.target)
-                << boxOf(cell.source) << boxOf(cell.target) << QString(cell.expected);
+        for (int source = 0; source < int(unitNames.size()); source++)
+            for (int target = 0; target < int(unitNames.size()); target++)
+                if (target != source)
+                    QTest::addRow("%s to %s", qPrintable(unitNames[source]),
+                                  qPrintable(unitNames[target]))
+                        << boxOf(unitNames[source]) << boxOf(unitNames[target])
+                        << lengthOfOne(source, target);
     }
     void everyCellOfTheFactorTable() {
         QFETCH(QString, source);

@@ -6,11 +6,12 @@
 // message and closes the window.
 
 #include "programtest.h"
-#include "ui/appearance.h"
 #include "windowtest.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QWindow>
 
 using ui::FormId;
 using windowtest::control;
@@ -28,11 +29,16 @@ class TestSecretButton : public windowtest::MainMenuTest {
             QCOMPARE(focusName(), expected);
         }
     }
+    // On screen as the user sees it: exposed by the platform, not merely visible to the toolkit,
+    // its caption the whole message.
     bool secretMessageShows() const {
         ui::Form* secret = program->existing(FormId::Form16);
-        return secret && secret->isLoaded() && secret->window()->isVisible() &&
-               secret->window()->windowTitle() ==
-                   "If u found this little secret then u must be c00l !!!";
+        if (!secret || !secret->isLoaded())
+            return false;
+        QWidget* window = secret->window();
+        return window->isVisible() && window->windowHandle() &&
+               window->windowHandle()->isExposed() &&
+               window->windowTitle() == "If u found this little secret then u must be c00l !!!";
     }
 
 private slots:
@@ -76,12 +82,29 @@ private slots:
         QCOMPARE(windowtest::visibleWindows("Form16"), 1);
     }
 
-    // Enlarged to a client area of 7455 x 6135 twips, the window shows the whole button; a click
-    // opens the secret message, and the legs typed so far are lost.
+    // The secret message outlives the main menu, and its close box then ends the program.
+    void closeBoxOfTheLastWindowEndsTheProgram() {
+        openFromTheMenu();
+        tabToSecret();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTRY_VERIFY(secretMessageShows());
+        QSignalSpy finished(program.get(), &ui::Program::finished);
+        QVERIFY(menu->window()->close());
+        QTest::qWait(20);
+        QCOMPARE(finished.count(), 0);
+        QVERIFY(secretMessageShows());
+        QVERIFY(program->existing(FormId::Form16)->window()->close());
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(windowtest::visibleWindows(), 0);
+    }
+
+    // Enlarged to a client area of 7455 x 6135 twips (497 x 409 pixels at 15 twips a pixel), the
+    // window shows the whole button; a click opens the secret message, and the legs typed so far
+    // are lost.
     void enlargedWindowShowsTheButtonForAClick() {
         ui::Form& form = openFromTheMenu();
         windowtest::type(control(form, "Text1"), "3");
-        form.window()->resize(ui::pixels(7455), ui::pixels(6135));
+        form.window()->resize(497, 409);
         auto* secret = control<QPushButton>(form, "Command1");
         QTRY_VERIFY(form.window()->rect().contains(secret->geometry()));
         QTest::mouseClick(secret, Qt::LeftButton);

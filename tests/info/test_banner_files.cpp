@@ -49,7 +49,7 @@ private slots:
         QCOMPARE(word(bytes, 26), quint16(1));      // planes
         QCOMPARE(word(bytes, 28), quint16(24));     // bits per pixel
         QCOMPARE(dword(bytes, 30), 0u);             // no compression
-        QCOMPARE(dword(bytes, 46), 0u);             // no colour table
+        QCOMPARE(dword(bytes, 46), 0u);             // no color table
     }
 };
 

@@ -10,7 +10,7 @@
 //
 // The seed is printed; MONKEY_SEED=<seed> replays a run, MONKEY_STEPS=<n> makes it longer.
 
-#include "app/windows.h"
+#include "app/windowlist.h"
 #include "ui/form.h"
 #include "ui/program.h"
 #include "windowtest.h"
@@ -36,7 +36,6 @@ using ui::FormId;
 namespace {
 
 constexpr int defaultSteps = 6000;
-constexpr int lastFormId = int(FormId::Form18); // the last window of the FormId list
 
 // The boxes each window writes its results into; every other box holds only what the user typed.
 const std::map<QString, std::set<QString>> boxesTheProgramWrites = {
@@ -238,7 +237,7 @@ void TestMonkey::randomUse() {
 void TestMonkey::startProgram() {
     program_.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    program_ = std::make_unique<ui::Program>(makeAnyForm);
+    program_ = std::make_unique<ui::Program>(windowList);
     programsStarted_++;
     note(QStringLiteral("a fresh program shows Form1"));
     program_->show(FormId::Form1);
@@ -322,8 +321,8 @@ bool TestMonkey::buttonHeldDown() const {
 
 std::vector<QWidget*> TestMonkey::loadedWindows() const {
     std::vector<QWidget*> windows;
-    for (int id = 0; id <= lastFormId; id++)
-        if (ui::Form* form = program_->existing(FormId(id)); form && form->window())
+    for (const ui::WindowEntry& entry : windowList)
+        if (ui::Form* form = program_->existing(entry.id); form && form->window())
             windows.push_back(form->window());
     return windows;
 }
@@ -415,9 +414,9 @@ void TestMonkey::closeSomeWindow() {
 
 // Opens any window, the hidden ones included, as its opener would.
 void TestMonkey::openSomeWindow() {
-    const auto id = FormId(below(lastFormId + 1));
-    note(QStringLiteral("show window %1").arg(int(id)));
-    program_->show(id);
+    const ui::WindowEntry& window = windowList[below(int(std::size(windowList)))];
+    note(QStringLiteral("show window %1").arg(QLatin1String(window.name)));
+    program_->show(window.id);
     QCoreApplication::processEvents();
     adoptNewBoxes();
 }

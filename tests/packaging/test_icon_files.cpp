@@ -3,7 +3,7 @@
 
 // The window icons as the program loads them from its resources: each file is drawn at the size
 // its name gives (so a window at twice the scale gets a picture of twice the size, not a
-// stretched one), and the small program and calculator icons keep to the 16 standard colours.
+// stretched one), and the small program and calculator icons keep to the 16 standard colors.
 
 #include <QImage>
 #include <QSet>
@@ -11,20 +11,20 @@
 
 namespace {
 
-const QSet<QRgb> vgaColours = {
+const QSet<QRgb> vgaColors = {
     qRgb(0x00, 0x00, 0x00), qRgb(0x80, 0x00, 0x00), qRgb(0x00, 0x80, 0x00), qRgb(0x80, 0x80, 0x00),
     qRgb(0x00, 0x00, 0x80), qRgb(0x80, 0x00, 0x80), qRgb(0x00, 0x80, 0x80), qRgb(0xc0, 0xc0, 0xc0),
     qRgb(0x80, 0x80, 0x80), qRgb(0xff, 0x00, 0x00), qRgb(0x00, 0xff, 0x00), qRgb(0xff, 0xff, 0x00),
     qRgb(0x00, 0x00, 0xff), qRgb(0xff, 0x00, 0xff), qRgb(0x00, 0xff, 0xff), qRgb(0xff, 0xff, 0xff)};
 
-// Pixels that are neither fully transparent nor one of the 16 colours.
-int pixelsOutsideTheSixteenColours(const QImage& image) {
+// Pixels that are neither fully transparent nor one of the 16 colors.
+int pixelsOutsideTheSixteenColors(const QImage& image) {
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
     int outside = 0;
     for (int y = 0; y < argb.height(); y++)
         for (int x = 0; x < argb.width(); x++) {
             const QRgb pixel = argb.pixel(x, y);
-            if (qAlpha(pixel) != 0 && (qAlpha(pixel) != 255 || !vgaColours.contains(pixel)))
+            if (qAlpha(pixel) != 0 && (qAlpha(pixel) != 255 || !vgaColors.contains(pixel)))
                 outside++;
         }
     return outside;
@@ -38,7 +38,7 @@ private slots:
     void iconIsDrawnForItsSize_data() {
         QTest::addColumn<QString>("prefix");
         QTest::addColumn<int>("size");
-        QTest::addColumn<bool>("sixteenColours");
+        QTest::addColumn<bool>("sixteenColors");
         for (int size : {16, 32, 48, 64, 128, 256})
             QTest::addRow("program icon %d", size) << ":/icons/mensuratrix" << size << (size <= 32);
         for (int size : {16, 32, 48, 64})
@@ -48,12 +48,12 @@ private slots:
     void iconIsDrawnForItsSize() {
         QFETCH(QString, prefix);
         QFETCH(int, size);
-        QFETCH(bool, sixteenColours);
+        QFETCH(bool, sixteenColors);
         const QImage image(QStringLiteral("%1-%2.png").arg(prefix).arg(size));
         QVERIFY2(!image.isNull(), "not among the resources");
         QCOMPARE(image.size(), QSize(size, size));
-        if (sixteenColours)
-            QCOMPARE(pixelsOutsideTheSixteenColours(image), 0);
+        if (sixteenColors)
+            QCOMPARE(pixelsOutsideTheSixteenColors(image), 0);
     }
 };
 

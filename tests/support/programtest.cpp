@@ -3,7 +3,7 @@
 
 #include "programtest.h"
 
-#include "app/windows.h"
+#include "app/windowlist.h"
 #include "windowtest.h"
 
 namespace windowtest {
@@ -13,7 +13,7 @@ void ProgramTest::initTestCase() {
 }
 
 void ProgramTest::init() {
-    program = std::make_unique<ui::Program>(makeAnyForm);
+    program = std::make_unique<ui::Program>(windowList);
     setUp();
 }
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Base classes of window tests on the real program, with every window of it (makeAnyForm).
+// Base classes of window tests on the real program, with every window of its window list.
 // QtTest also runs the private slots initTestCase, init and cleanup that a test class inherits, so
 // a test class derived from these declares only its test functions; it must not declare init or
 // cleanup itself (that would hide these), but overrides setUp and tearDown.

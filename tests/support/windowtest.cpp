@@ -43,10 +43,9 @@ MessageBoxSeen answerMessageBox(const std::function<void()>& action) {
     return seen;
 }
 
-void click(ui::Form& form, const QString& name) {
-    QWidget* target = control(form, name);
-    QVERIFY2(target, qPrintable(name));
-    QTest::mouseClick(target, Qt::LeftButton);
+void click(ui::Form& form, const QString& name, std::source_location where) {
+    if (QWidget* target = control(form, name, where))
+        QTest::mouseClick(target, Qt::LeftButton);
 }
 
 QString focusName() {
@@ -83,8 +82,7 @@ int visibleWindows(const QString& name) {
 ui::Form& open(ui::Program& program, ui::FormId id) {
     program.show(id);
     ui::Form* form = program.form(id);
-    // A window without client area (only its title bar) has nothing to expose.
-    if (form && form->window() && !form->window()->size().isEmpty()) {
+    if (form && form->window()) {
         QApplication::setActiveWindow(form->window());
         if (!QTest::qWaitForWindowExposed(form->window()))
             qWarning("window %d was not exposed", int(id));

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <source_location>
 
 namespace windowtest {
 
@@ -31,21 +32,25 @@ struct MessageBoxSeen {
 // Runs the action; a message box it opens is read and dismissed with OK, like a user would.
 MessageBoxSeen answerMessageBox(const std::function<void()>& action);
 
-// The control with this object name in the window of a form; fails the test when it is missing.
-template <class Widget = QWidget> Widget* control(ui::Form& form, const QString& name) {
+// The control with this object name in the window of a form. When it is missing the test fails
+// at the caller's line, and the result is null.
+template <class Widget = QWidget>
+Widget* control(ui::Form& form, const QString& name,
+                std::source_location where = std::source_location::current()) {
     QWidget* window = form.window();
-    if (!window) {
-        qWarning("window %d is not loaded", int(form.id()));
-        return nullptr;
+    Widget* found = window ? window->findChild<Widget*>(name) : nullptr;
+    if (!found) {
+        const QString why =
+            window ? QStringLiteral("no control %1 in %2").arg(name, window->objectName())
+                   : QStringLiteral("no control %1: the window is not loaded").arg(name);
+        QTest::qFail(qPrintable(why), where.file_name(), int(where.line()));
     }
-    auto* found = window->findChild<Widget*>(name);
-    if (!found)
-        qWarning("no control %s in %s", qPrintable(name), qPrintable(window->objectName()));
     return found;
 }
 
 // Clicks the control with the left mouse button, in its middle; fails the test when it is missing.
-void click(ui::Form& form, const QString& name);
+void click(ui::Form& form, const QString& name,
+           std::source_location where = std::source_location::current());
 
 // The object name of the widget that has the keyboard focus ("" if none).
 QString focusName();

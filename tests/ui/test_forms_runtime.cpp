@@ -7,8 +7,10 @@
 #include "ui/appearance.h"
 #include "ui/form.h"
 #include "ui/msgbox.h"
+#include "ui/program.h"
 #include "windowtest.h"
 
+#include <array>
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,11 +25,10 @@ using windowtest::focusName;
 
 namespace {
 
-// A window with every behaviour under test; its handlers record what they saw.
+// A window with every behavior under test; its handlers record what they saw.
 class ProbeForm : public Form {
 public:
-    explicit ProbeForm(Program& program)
-        : Form(program, FormId::Form2) {}
+    using Form::Form;
 
     int loads = 0;                // survives Unload: a window variable
     std::vector<int> codes;       // KeyPress codes seen by Text2
@@ -37,32 +38,47 @@ public:
     std::vector<int> arrayClicks; // indexes received by the Key array handler
     int optionClicks = 0;         // option button B becoming selected
 
+    // The controls, bound by the table while the window is loaded.
+    Frame* frame1 = nullptr;
+    Label* label1 = nullptr;
+    TextBox* text1 = nullptr;
+    TextBox* text2 = nullptr;
+    CommandButton* command1 = nullptr;
+    CommandButton* command2 = nullptr;
+    std::array<CommandButton*, 2> key{};
+    OptionButton* option1 = nullptr;
+    OptionButton* option2 = nullptr;
+    CommandButton* hidden = nullptr;
+    CommandButton* mouse = nullptr;
+    CommandButton* swap = nullptr;
+
 protected:
-    FormDescription description() const override {
-        return {.name = "Probe",
-                .caption = "Probe",
-                .place = {1500, 1500, 6000, 4000},
-                .controls = {
-                    frame("Frame1", "Inside", {120, 120, 3000, 1800}, 2),
-                    label("Label1", "First box", {120, 240, 1200, 255}, 9).in("Frame1"),
-                    textBox("Text1", {120, 480, 2000, 285}, 4).in("Frame1").labelledBy("Label1"),
-                    textBox("Text2", {120, 960, 2000, 285}, 1).in("Frame1"),
-                    button("Command1", "Count", {3300, 120, 1095, 495}, 3),
-                    button("Command2", "A caption that wraps in two", {3300, 720, 1095, 495}, 0),
-                    button("Key", "0", {3300, 1320, 480, 480}, 5).element(0),
-                    button("Key", "1", {3900, 1320, 480, 480}, 6).element(1),
-                    option("Option1", "Option &A", {120, 2100, 1800, 300}, 7).initiallySelected(),
-                    option("Option2", "Option &B", {120, 2460, 1800, 300}, 8),
-                    button("Hidden", "Far", {9000, 9000, 600, 300}, 10),
-                    button("Mouse", "", {0, 3900, 75, 195}, 11).notTabStop(),
-                }};
+    FormDescription description() override {
+        // clang-format off
+        return {.name = "Probe", .caption = "Probe", .place = {1500, 1500, 6000, 4000}, .controls = {
+            frame(frame1,     "Frame1",    "Inside",                        {120,  120,  3000, 1800}, 2),
+            label(label1,     "Label1",    "First box",                     {120,  240,  1200, 255},  9).in(frame1),
+            textBox(text1,    "Text1",                                      {120,  480,  2000, 285},  4).in(frame1).labeledBy(label1),
+            textBox(text2,    "Text2",                                      {120,  960,  2000, 285},  1).in(frame1),
+            button(command1,  "Command1",  "Count",                         {3300, 120,  1095, 495},  3),
+            button(command2,  "Command2",  "A caption that wraps in two",   {3300, 720,  1095, 495},  0),
+            button(key, 0,    "Key",       "0",                             {3300, 1320, 480,  480},  5),
+            button(key, 1,    "Key",       "1",                             {3900, 1320, 480,  480},  6),
+            option(option1,   "Option1",   "Option &A",                     {120,  2100, 1800, 300},  7).initiallySelected(),
+            option(option2,   "Option2",   "Option &B",                     {120,  2460, 1800, 300},  8),
+            button(hidden,    "Hidden",    "Far",                           {9000, 9000, 600,  300},  10),
+            button(mouse,     "Mouse",     "",                              {0,    3900, 75,   195},  11).notTabStop(),
+            button(swap,      "Swap",      "Swap",                          {4500, 2100, 1095, 495},  12).notTabStop()
+                                                                                                        .opens(FormId::Form4).closes(),
+        }};
+        // clang-format on
     }
     void connectHandlers() override {
-        onKeyPress("Text2", &ProbeForm::text2KeyPress);
-        onChange("Text1", &ProbeForm::text1Change);
-        onClick("Command1", &ProbeForm::countClick);
-        onClick("Key", &ProbeForm::keyClick);
-        onClick("Option2", &ProbeForm::option2Click);
+        onKeyPress(text2, &ProbeForm::text2KeyPress);
+        onChange(text1, &ProbeForm::text1Change);
+        onClick(command1, &ProbeForm::countClick);
+        onClick(key, &ProbeForm::keyClick);
+        onClick(option2, &ProbeForm::option2Click);
     }
     void load() override { loads++; }
 
@@ -78,32 +94,49 @@ private:
     void option2Click() { optionClicks++; }
 };
 
-// A second window that can be open beside the probe.
+// A second window that can be open beside the probe; its button closes it.
 class OtherForm : public Form {
 public:
-    explicit OtherForm(Program& program)
-        : Form(program, FormId::Form4) {}
+    using Form::Form;
 
 protected:
-    FormDescription description() const override {
-        return {.name = "Other",
-                .caption = "Other",
-                .place = {0, 0, 3000, 1500},
-                .controls =
-                    {
-                        button("Command1", "Close", {120, 120, 975, 375}, 0),
-                    },
-                .border = Border::FixedSingle};
+    FormDescription description() override {
+        return {
+            .name = "Other",
+            .caption = "Other",
+            .place = {0, 0, 3000, 1500},
+            .controls = {button(command1, "Command1", "Close", {120, 120, 975, 375}, 0).closes()},
+            .border = Border::FixedSingle};
+    }
+
+private:
+    CommandButton* command1 = nullptr;
+};
+
+// A window without controls whose client area the test chooses, possibly 0 wide or 0 high.
+class FlatForm : public Form {
+public:
+    using Form::Form;
+
+    Twips place{};
+    Border border = Border::Sizable;
+
+protected:
+    FormDescription description() override {
+        return {.name = "Flat", .caption = "Only a caption", .place = place, .border = border};
     }
 };
 
-std::unique_ptr<Form> makeTestForm(FormId id, Program& program) {
-    if (id == FormId::Form2)
-        return std::make_unique<ProbeForm>(program);
-    if (id == FormId::Form4)
-        return std::make_unique<OtherForm>(program);
-    return nullptr;
+template <class Window> std::unique_ptr<Form> make(FormHost& program) {
+    return std::make_unique<Window>(program);
 }
+
+// The test's program: the probe and the other window, under two ids of the real program.
+constexpr WindowEntry testWindows[] = {
+    {FormId::Form2, "Probe", "probe", &make<ProbeForm>},
+    {FormId::Form4, "Other", "other window", &make<OtherForm>},
+    {FormId::Form16, "Flat", "window without controls", &make<FlatForm>},
+};
 
 } // namespace
 
@@ -117,10 +150,34 @@ class TestFormsRuntime : public QObject {
 private slots:
     void initTestCase() { windowtest::prepare(); }
     void init() {
-        program = std::make_unique<Program>(makeTestForm);
+        program = std::make_unique<Program>(testWindows);
         probe = static_cast<ProbeForm*>(&windowtest::open(*program, FormId::Form2));
     }
     void cleanup() { program.reset(); }
+
+    void membersHoldTheirControlsWhileLoaded() {
+        QCOMPARE(probe->text1, widget("Text1"));
+        QCOMPARE(probe->key[1], widget("Key(1)"));
+        QCOMPARE(probe->frame1, widget("Frame1"));
+        program->show(FormId::Form4); // keeps the program running
+        probe->unload();
+        QCOMPARE(probe->text1, nullptr);
+        QCOMPARE(probe->key[1], nullptr);
+        windowtest::open(*program, FormId::Form2);
+        QCOMPARE(probe->text1, widget("Text1"));
+    }
+
+    void verbsShowTheOtherWindowAndCloseThisOne() {
+        QSignalSpy finished(program.get(), &Program::finished);
+        QTest::mouseClick(widget("Swap"), Qt::LeftButton);
+        QVERIFY(!probe->isLoaded());
+        QVERIFY(program->isLoaded(FormId::Form4));
+        QTest::qWait(20);
+        QCOMPARE(finished.count(), 0);
+        QTest::mouseClick(control(*program->form(FormId::Form4), "Command1"), Qt::LeftButton);
+        QVERIFY(!program->isLoaded(FormId::Form4));
+        QTRY_COMPARE(finished.count(), 1);
+    }
 
     void placesWindowAndControlsInPixels() {
         QCOMPARE(probe->window()->geometry(), QRect(100, 100, 400, 267));
@@ -330,6 +387,37 @@ private slots:
         auto& other = windowtest::open(*program, FormId::Form4);
         QCOMPARE(other.window()->minimumSize(), other.window()->maximumSize());
         QVERIFY(!(other.window()->windowFlags() & Qt::WindowMaximizeButtonHint));
+    }
+
+    // A client area 0 twips wide or high is no reason to keep a window off the screen: it opens
+    // exposed, with the least the platform shows (1 pixel) in place of the 0, and its close box
+    // closes it.
+    void windowWithoutWidthOrHeightIsOnScreen_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("fixed");
+        QTest::addColumn<QSize>("client");
+        QTest::newRow("no height") << 5715 << 0 << false << QSize(381, 1);
+        QTest::newRow("no width") << 0 << 1500 << false << QSize(1, 100);
+        QTest::newRow("neither") << 0 << 0 << false << QSize(1, 1);
+        QTest::newRow("no height, fixed border") << 5715 << 0 << true << QSize(381, 1);
+    }
+    void windowWithoutWidthOrHeightIsOnScreen() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(bool, fixed);
+        QFETCH(QSize, client);
+        auto* flat = static_cast<FlatForm*>(program->form(FormId::Form16));
+        flat->place = {2070, 2175, width, height};
+        flat->border = fixed ? Border::FixedSingle : Border::Sizable;
+        program->show(FormId::Form16);
+        QWidget* window = flat->window();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(window->geometry(), QRect(QPoint(138, 145), client));
+        QCOMPARE(window->windowTitle(), "Only a caption");
+        QVERIFY(window->close());
+        QVERIFY(!flat->isLoaded());
+        QVERIFY(!window->windowHandle() || !window->windowHandle()->isExposed());
     }
 
     void messageBoxIsModalWithStyleAndTitle_data() {

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Draws the two banners of the mocking window as 24-bit uncompressed BMP files:
-//   up-yours.bmp        277 x 58  "Up Yours!" in red lettering on a grey textured ground
+//   up-yours.bmp        277 x 58  "Up Yours!" in red lettering on a gray textured ground
 //   powered-by-hate.bmp 245 x 50  a dark strip, a shotgun at its left, "powered by HATE"
 // Usage: banner-painter <output folder>
 //
@@ -54,24 +54,24 @@ int clampChannel(double value) {
     return std::clamp(int(std::lround(value)), 0, 255);
 }
 
-// A grey ground like brushed, mottled stone: coarse blotches, fine grain and faint horizontal
+// A gray ground like brushed, mottled stone: coarse blotches, fine grain and faint horizontal
 // streaks, with a raised edge.
-void paintGreyTexture(QImage& image) {
+void paintGrayTexture(QImage& image) {
     const int w = image.width();
     const int h = image.height();
     for (int y = 0; y < h; y++) {
         for (int x = 0; x < w; x++) {
-            double grey = 150;
-            grey += 34 * (valueNoise(x, y, 11, 9, 1) - 0.5);
-            grey += 16 * (valueNoise(x, y, 3, 3, 2) - 0.5);
-            grey += 18 * (hashNoise(x, y, 3) - 0.5);
-            grey += 12 * (valueNoise(x, y, 37, 1.5, 4) - 0.5);
+            double gray = 150;
+            gray += 34 * (valueNoise(x, y, 11, 9, 1) - 0.5);
+            gray += 16 * (valueNoise(x, y, 3, 3, 2) - 0.5);
+            gray += 18 * (hashNoise(x, y, 3) - 0.5);
+            gray += 12 * (valueNoise(x, y, 37, 1.5, 4) - 0.5);
             if (x < 2 || y < 2)
-                grey += 38;
+                gray += 38;
             else if (x >= w - 2 || y >= h - 2)
-                grey -= 48;
+                gray -= 48;
             image.setPixel(x, y,
-                           qRgb(clampChannel(grey), clampChannel(grey), clampChannel(grey + 3)));
+                           qRgb(clampChannel(gray), clampChannel(gray), clampChannel(gray + 3)));
         }
     }
 }
@@ -95,7 +95,7 @@ void paintDarkStrip(QImage& image) {
     painter.drawLine(0, h - hiddenRows - 2, w - 1, h - hiddenRows - 2);
 }
 
-// The outline of a text, moved and, where it is too big, shrunk to stand centred in `room`.
+// The outline of a text, moved and, where it is too big, shrunk to stand centered in `room`.
 QPainterPath lettering(const QString& text, const QFont& font, const QRectF& room) {
     QPainterPath path;
     path.addText(0, 0, font, text);
@@ -133,7 +133,7 @@ void paintRedLetters(QPainter& painter, const QPainterPath& letters, QColor rim)
 
 QImage upYours() {
     QImage image(277, 58, QImage::Format_RGB32);
-    paintGreyTexture(image);
+    paintGrayTexture(image);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF room(10, 6, image.width() - 20, image.height() - hiddenRows - 12);

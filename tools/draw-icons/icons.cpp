@@ -11,17 +11,17 @@ namespace icons {
 
 namespace {
 
-// The 16 standard VGA colours.
+// The 16 standard VGA colors.
 namespace vga {
 // clang-format off
 const QColor black    {0x00, 0x00, 0x00}, maroon   {0x80, 0x00, 0x00}, green    {0x00, 0x80, 0x00},
              olive    {0x80, 0x80, 0x00}, navy     {0x00, 0x00, 0x80}, purple   {0x80, 0x00, 0x80},
-             teal     {0x00, 0x80, 0x80}, lightGrey{0xc0, 0xc0, 0xc0}, darkGrey {0x80, 0x80, 0x80},
+             teal     {0x00, 0x80, 0x80}, lightGray{0xc0, 0xc0, 0xc0}, darkGray {0x80, 0x80, 0x80},
              red      {0xff, 0x00, 0x00}, lime     {0x00, 0xff, 0x00}, yellow   {0xff, 0xff, 0x00},
              blue     {0x00, 0x00, 0xff}, fuchsia  {0xff, 0x00, 0xff}, aqua     {0x00, 0xff, 0xff},
              white    {0xff, 0xff, 0xff};
-const QColor all[] = {black,    maroon, green, olive,  navy, purple,  teal, lightGrey,
-                      darkGrey, red,    lime,  yellow, blue, fuchsia, aqua, white};
+const QColor all[] = {black,    maroon, green, olive,  navy, purple,  teal, lightGray,
+                      darkGray, red,    lime,  yellow, blue, fuchsia, aqua, white};
 // clang-format on
 } // namespace vga
 
@@ -33,8 +33,8 @@ public:
         image_.fill(Qt::transparent);
         painter_.begin(&image_);
     }
-    void dot(int x, int y, QColor colour) { painter_.fillRect(x, y, 1, 1, colour); }
-    void fill(const QRect& rect, QColor colour) { painter_.fillRect(rect, colour); }
+    void dot(int x, int y, QColor color) { painter_.fillRect(x, y, 1, 1, color); }
+    void fill(const QRect& rect, QColor color) { painter_.fillRect(rect, color); }
     // A raised (or, swapped, sunken) edge one pixel wide just inside the rectangle.
     void bevel(const QRect& rect, QColor topLeft, QColor bottomRight) {
         fill({rect.left(), rect.top(), rect.width(), 1}, topLeft);
@@ -43,9 +43,9 @@ public:
         fill({rect.right(), rect.top(), 1, rect.height()}, bottomRight);
     }
     // A black outline one pixel wide around a filled rectangle.
-    void outlined(const QRect& rect, QColor colour) {
+    void outlined(const QRect& rect, QColor color) {
         fill(rect, vga::black);
-        fill(rect.adjusted(1, 1, -1, -1), colour);
+        fill(rect.adjusted(1, 1, -1, -1), color);
     }
     QImage finish() {
         painter_.end();
@@ -82,7 +82,7 @@ RulerPixels rulerPixelsFor(int size) {
     return {4, 5, 57, 4, 2, 3, 0, true, true};
 }
 
-// The colour of the ruler's pixel at (d, s).
+// The color of the ruler's pixel at (d, s).
 QColor rulerPixel(const RulerPixels& r, int d, int s) {
     const int fromFirstEnd = s - r.firstStep;
     const int fromLastEnd = r.lastStep - s;
@@ -118,45 +118,45 @@ void drawRulerPixels(PixelPainter& pixels, int size, bool mirrored) {
 // ----- computer, pixel art -----
 
 void drawComputerPixels16(PixelPainter& p) {
-    p.outlined({3, 0, 10, 9}, vga::lightGrey);  // monitor
+    p.outlined({3, 0, 10, 9}, vga::lightGray);  // monitor
     p.fill({5, 2, 6, 5}, vga::navy);            // screen
     p.dot(6, 3, vga::white);                    // glare
-    p.fill({6, 9, 4, 1}, vga::darkGrey);        // stand
-    p.outlined({1, 10, 14, 4}, vga::lightGrey); // system unit
+    p.fill({6, 9, 4, 1}, vga::darkGray);        // stand
+    p.outlined({1, 10, 14, 4}, vga::lightGray); // system unit
     p.fill({8, 11, 5, 1}, vga::black);          // drive slot
     p.dot(3, 11, vga::lime);                    // power light
-    p.fill({2, 12, 12, 1}, vga::darkGrey);
+    p.fill({2, 12, 12, 1}, vga::darkGray);
     p.fill({0, 14, 16, 2}, vga::black); // keyboard
-    p.fill({1, 14, 14, 1}, vga::lightGrey);
+    p.fill({1, 14, 14, 1}, vga::lightGray);
     for (int x = 2; x < 14; x += 2)
-        p.dot(x, 14, vga::darkGrey);
+        p.dot(x, 14, vga::darkGray);
 }
 
 void drawComputerPixels32(PixelPainter& p) {
     // Monitor with a sunken screen.
-    p.outlined({5, 1, 22, 17}, vga::lightGrey);
-    p.bevel({6, 2, 20, 15}, vga::white, vga::darkGrey);
-    p.bevel({8, 4, 16, 11}, vga::darkGrey, vga::white);
+    p.outlined({5, 1, 22, 17}, vga::lightGray);
+    p.bevel({6, 2, 20, 15}, vga::white, vga::darkGray);
+    p.bevel({8, 4, 16, 11}, vga::darkGray, vga::white);
     p.fill({9, 5, 14, 9}, vga::navy);
     p.fill({10, 6, 3, 1}, vga::white);
     p.dot(10, 7, vga::white);
-    p.dot(20, 12, vga::darkGrey);
-    p.dot(21, 11, vga::darkGrey);
+    p.dot(20, 12, vga::darkGray);
+    p.dot(21, 11, vga::darkGray);
     // Stand.
     p.fill({12, 18, 8, 2}, vga::black);
-    p.fill({13, 18, 6, 1}, vga::darkGrey);
+    p.fill({13, 18, 6, 1}, vga::darkGray);
     // System unit with a drive and a power light.
-    p.outlined({2, 20, 28, 7}, vga::lightGrey);
-    p.bevel({3, 21, 26, 5}, vga::white, vga::darkGrey);
-    p.fill({17, 22, 10, 2}, vga::darkGrey);
+    p.outlined({2, 20, 28, 7}, vga::lightGray);
+    p.bevel({3, 21, 26, 5}, vga::white, vga::darkGray);
+    p.fill({17, 22, 10, 2}, vga::darkGray);
     p.fill({18, 22, 8, 1}, vga::black);
     p.fill({5, 23, 2, 1}, vga::lime);
     // Keyboard with two rows of keys.
-    p.outlined({1, 27, 30, 5}, vga::lightGrey);
+    p.outlined({1, 27, 30, 5}, vga::lightGray);
     for (int row = 0; row < 2; row++)
         for (int x = 3 + row; x < 28; x += 2)
-            p.dot(x, 28 + row, vga::darkGrey);
-    p.fill({2, 30, 28, 1}, vga::darkGrey);
+            p.dot(x, 28 + row, vga::darkGray);
+    p.fill({2, 30, 28, 1}, vga::darkGray);
 }
 
 // ----- smooth drawings -----
@@ -205,7 +205,7 @@ void addRuler(Scene& scene, qreal length, qreal width, qreal outline, qreal unit
     scene.push_back({place.map(marks), solid(QColor(0x3d, 0x2c, 0x00))});
 }
 
-// A grey tile with a darker rim, lit from above. Returns the outline of its face.
+// A gray tile with a darker rim, lit from above. Returns the outline of its face.
 QPainterPath addTile(Scene& scene, int size, int margin, qreal radius) {
     const QRectF outer(margin, margin, size - 2 * margin, size - 2 * margin);
     const qreal rim = std::max(1, size / 64);
@@ -229,8 +229,8 @@ bool isPixelArtSize(int size) {
 QImage rulersPixelArt(int size) {
     PixelPainter pixels(size);
     const QRect tile(0, 0, size, size);
-    pixels.fill(tile, vga::darkGrey);
-    pixels.bevel(tile, vga::lightGrey, vga::black);
+    pixels.fill(tile, vga::darkGray);
+    pixels.bevel(tile, vga::lightGray, vga::black);
     drawRulerPixels(pixels, size, true);
     drawRulerPixels(pixels, size, false);
     return pixels.finish();
@@ -246,10 +246,10 @@ Scene rulersScene(int size) {
     const qreal reach = size / 2.0 - margin - size / 20.0;
     const qreal length = 2 * (reach * std::sqrt(2.0) - width / 2);
     const qreal outline = std::max<qreal>(1, size / 64.0);
-    const QPointF centre(size / 2.0, size / 2.0);
+    const QPointF center(size / 2.0, size / 2.0);
     for (qreal angle : {-45.0, 45.0}) {
         QTransform place;
-        place.translate(centre.x(), centre.y());
+        place.translate(center.x(), center.y());
         place.rotate(angle);
         addRuler(scene, length, width, outline, unit, place, face);
     }
@@ -325,10 +325,10 @@ Scene computerScene(int size) {
     return scene;
 }
 
-QImage inVgaColours(const QImage& image) {
+QImage inVgaColors(const QImage& image) {
     QList<QRgb> table;
-    for (const QColor& colour : vga::all)
-        table << colour.rgb();
+    for (const QColor& color : vga::all)
+        table << color.rgb();
     const int transparent = int(table.size());
     table << qRgba(0, 0, 0, 0);
     QImage indexed(image.size(), QImage::Format_Indexed8);

@@ -27,14 +27,14 @@ bool write(const QImage& image, const QString& path) {
     return true;
 }
 
-// Writes <prefix>-<size>.png for each size: pixel art (kept to the 16 colours) for the small
+// Writes <prefix>-<size>.png for each size: pixel art (kept to the 16 colors) for the small
 // sizes, the smooth drawing for the others.
 bool writeSizes(const QDir& folder, const QString& prefix, std::initializer_list<int> sizes,
                 const std::function<QImage(int)>& pixelArt,
                 const std::function<icons::Scene(int)>& scene) {
     bool ok = true;
     for (int size : sizes) {
-        const QImage image = icons::isPixelArtSize(size) ? icons::inVgaColours(pixelArt(size))
+        const QImage image = icons::isPixelArtSize(size) ? icons::inVgaColors(pixelArt(size))
                                                          : icons::render(scene(size), size);
         ok &= write(image, folder.filePath(QStringLiteral("%1-%2.png").arg(prefix).arg(size)));
     }

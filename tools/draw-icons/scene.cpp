@@ -9,8 +9,8 @@
 
 namespace icons {
 
-Fill solid(QColor colour) {
-    return {colour, {}, {}, {}};
+Fill solid(QColor color) {
+    return {color, {}, {}, {}};
 }
 
 Fill gradient(QPointF from, QPointF to, QGradientStops stops) {
@@ -25,7 +25,7 @@ QImage render(const Scene& scene, int size) {
     painter.setPen(Qt::NoPen);
     for (const Shape& shape : scene) {
         if (shape.fill.stops.isEmpty()) {
-            painter.setBrush(shape.fill.colour);
+            painter.setBrush(shape.fill.color);
         } else {
             QLinearGradient brush(shape.fill.from, shape.fill.to);
             brush.setStops(shape.fill.stops);
@@ -71,10 +71,10 @@ QString pathData(const QPainterPath& path) {
     return parts.join(' ');
 }
 
-QString colourAttributes(const QString& name, QColor colour) {
-    QString text = QStringLiteral(" %1=\"%2\"").arg(name, colour.name(QColor::HexRgb));
-    if (colour.alpha() != 255)
-        text += QStringLiteral(" %1-opacity=\"%2\"").arg(name, number(colour.alphaF()));
+QString colorAttributes(const QString& name, QColor color) {
+    QString text = QStringLiteral(" %1=\"%2\"").arg(name, color.name(QColor::HexRgb));
+    if (color.alpha() != 255)
+        text += QStringLiteral(" %1-opacity=\"%2\"").arg(name, number(color.alphaF()));
     return text;
 }
 
@@ -90,7 +90,7 @@ QString svg(const Scene& scene, int size) {
                                      : "";
         QString fill;
         if (shape.fill.stops.isEmpty()) {
-            fill = colourAttributes("fill", shape.fill.colour);
+            fill = colorAttributes("fill", shape.fill.color);
         } else {
             const QString id = QStringLiteral("g%1").arg(gradients++);
             defs += QStringLiteral("    <linearGradient id=\"%1\" gradientUnits=\"userSpaceOnUse\" "
@@ -99,7 +99,7 @@ QString svg(const Scene& scene, int size) {
                              number(shape.fill.to.x()), number(shape.fill.to.y()));
             for (const QGradientStop& stop : shape.fill.stops)
                 defs += QStringLiteral("      <stop offset=\"%1\"%2/>\n")
-                            .arg(number(stop.first), colourAttributes("stop-color", stop.second));
+                            .arg(number(stop.first), colorAttributes("stop-color", stop.second));
             defs += QStringLiteral("    </linearGradient>\n");
             fill = QStringLiteral(" fill=\"url(#%1)\"").arg(id);
         }

@@ -15,15 +15,15 @@
 
 namespace icons {
 
-// A solid colour, or a linear gradient when `stops` is not empty.
+// A solid color, or a linear gradient when `stops` is not empty.
 struct Fill {
-    QColor colour;
+    QColor color;
     QPointF from;
     QPointF to;
     QGradientStops stops;
 };
 
-Fill solid(QColor colour);
+Fill solid(QColor color);
 Fill gradient(QPointF from, QPointF to, QGradientStops stops);
 
 struct Shape {

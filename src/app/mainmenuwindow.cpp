@@ -1,0 +1,80 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "buildsettings.h"
+#include "ui/form.h"
+
+#include <memory>
+
+using namespace ui;
+
+// The main menu: a notice on the left, a button for every tool window, and Exit. The tool
+// windows open beside it; Exit ends the program.
+class Form1 : public Form {
+public:
+    using Form::Form;
+
+protected:
+    FormDescription description() override;
+    void connectHandlers() override;
+
+private:
+    void exitClick();
+
+    Label* label1 = nullptr;
+    CommandButton* command2 = nullptr;
+    CommandButton* command4 = nullptr;
+    CommandButton* command10 = nullptr;
+    CommandButton* command6 = nullptr;
+    CommandButton* command9 = nullptr;
+    CommandButton* command5 = nullptr;
+    CommandButton* command7 = nullptr;
+    CommandButton* command11 = nullptr;
+    CommandButton* command8 = nullptr;
+    Label* label2 = nullptr;
+    CommandButton* command1 = nullptr;
+};
+
+namespace {
+
+// The notice: what the program is for and where to send bug reports.
+QString noticeText() {
+    return QStringLiteral("This program is for solving math problems.  It is most useful for "
+                          "geometry.  If you notice any bugs with this program or have any "
+                          "suggestions please send E-Mail to %1.")
+        .arg(QLatin1String(settings::authorEmail));
+}
+
+} // namespace
+
+FormDescription Form1::description() {
+    // clang-format off
+    return {.name = "Form1", .caption = "Mensuratrix", .place = {195, 450, 10350, 1425}, .controls = {
+        //     member      name          caption                 left  top  width height  tab
+        label(label1,      "Label1",     noticeText(),           {0,    120, 2895, 1095}, 0),
+        button(command2,   "Command2",   "Pyhagorean Theorem",   {3000, 120, 1095, 495},  2).opens(FormId::Form2),
+        button(command4,   "Command4",   "Calculator",           {4200, 120, 1095, 495},  3).opens(FormId::Calculator),
+        button(command10,  "Command10",  "2-D Figures",          {5400, 120, 1095, 495},  10).opens(FormId::Form18),
+        button(command6,   "Command6",   "Conversions",          {6600, 120, 1095, 495},  5).opens(FormId::Form6),
+        button(command9,   "Command9",   "About",                {9480, 120, 735,  375},  8).opens(FormId::Form11),
+        button(command5,   "Command5",   "Distance Formula",     {3000, 720, 1095, 495},  4).opens(FormId::Form4),
+        button(command7,   "Command7",   "Midpoint Formulas",    {4200, 720, 1095, 495},  6).opens(FormId::Form9),
+        button(command11,  "Command11",  "3-D Figures",          {5400, 720, 1095, 495},  11).opens(FormId::Form17),
+        button(command8,   "Command8",   "Registering Info",     {6600, 720, 1095, 495},  7).opens(FormId::Form10),
+        label(label2,      "Label2",     "<----Please Read",     {7680, 840, 1215, 255},  9),
+        button(command1,   "Command1",   "Exit",                 {9480, 840, 735,  375},  1),
+    }, .icon = ":/icons/mensuratrix"};
+    // clang-format on
+}
+
+void Form1::connectHandlers() {
+    onClick(command1, &Form1::exitClick);
+}
+
+void Form1::exitClick() {
+    unload();
+    program().end();
+}
+
+std::unique_ptr<Form> makeMainMenuWindow(FormHost& program) {
+    return std::make_unique<Form1>(program);
+}

@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/form.h"
+
+#include <memory>
+
+using namespace ui;
+
+// The conversions menu: one button per conversion window, and Close. A tool button shows its
+// window first and then closes the menu, so that the program still has a window when the menu
+// goes.
+class Form6 : public Form {
+public:
+    using Form::Form;
+
+protected:
+    FormDescription description() override;
+
+private:
+    CommandButton* command1 = nullptr;
+    CommandButton* command2 = nullptr;
+    CommandButton* command4 = nullptr;
+    CommandButton* command3 = nullptr;
+};
+
+FormDescription Form6::description() {
+    // clang-format off
+    return {.name = "Form6", .caption = "Conversions", .place = {4035, 1380, 4920, 750}, .controls = {
+        //     member     name         caption                    left  top  width height  tab
+        button(command1,  "Command1",  "Temperature",             {120,  120, 1095, 495},  0).opens(FormId::Form7).closes(),
+        button(command2,  "Command2",  "Length",                  {1320, 120, 1095, 495},  1).opens(FormId::Form8).closes(),
+        button(command4,  "Command4",  "Oct, hex, and decimal",   {2520, 120, 1095, 495},  3).opens(FormId::frmNumber).closes(),
+        button(command3,  "Command3",  "Close",                   {4080, 120, 735,  375},  2).closes(),
+    }};
+    // clang-format on
+}
+
+std::unique_ptr<Form> makeConversionsMenuWindow(FormHost& program) {
+    return std::make_unique<Form6>(program);
+}

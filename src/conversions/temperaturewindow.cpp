@@ -1,0 +1,65 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "conversions/temperature.h"
+#include "ui/computingform.h"
+
+#include <memory>
+
+using namespace ui;
+
+// Temperature: Enter in the Celsius box writes Fahrenheit, Enter in the Fahrenheit box writes
+// Celsius. The box typed into is never written.
+class Form7 : public ComputingForm {
+public:
+    using ComputingForm::ComputingForm;
+
+protected:
+    FormDescription description() override;
+    void connectHandlers() override;
+
+private:
+    void text1KeyPress(int& code);
+    void text2KeyPress(int& code);
+
+    Label* label1 = nullptr;
+    TextBox* text1 = nullptr;
+    Label* label2 = nullptr;
+    TextBox* text2 = nullptr;
+    CommandButton* command1 = nullptr;
+};
+
+FormDescription Form7::description() {
+    // clang-format off
+    return {.name = "Form7", .caption = "Temperature", .place = {1620, 1845, 4770, 2295}, .controls = {
+        //      member    name         caption        left  top   width height  tab
+        label(label1,     "Label1",    "Celsius",     {360,  360,  1215, 255},  1),
+        textBox(text1,    "Text1",                    {1800, 360,  2535, 285},  0).labeledBy(label1),
+        label(label2,     "Label2",    "Fahrenheit",  {360,  960,  1215, 255},  3),
+        textBox(text2,    "Text2",                    {1800, 960,  2535, 285},  2).labeledBy(label2),
+        button(command1,  "Command1",  "Close",       {3840, 1800, 855,  495},  4).closes(),
+    }};
+    // clang-format on
+}
+
+void Form7::connectHandlers() {
+    onKeyPress(text1, &Form7::text1KeyPress);
+    onKeyPress(text2, &Form7::text2KeyPress);
+}
+
+void Form7::text1KeyPress(int& code) {
+    if (!takeEnter(code))
+        return;
+    if (const auto celsius = numberIn(text1))
+        writeResults(text1, {{text2, conversions::celsiusToFahrenheit(*celsius)}});
+}
+
+void Form7::text2KeyPress(int& code) {
+    if (!takeEnter(code))
+        return;
+    if (const auto fahrenheit = numberIn(text2))
+        writeResults(text2, {{text1, conversions::fahrenheitToCelsius(*fahrenheit)}});
+}
+
+std::unique_ptr<Form> makeTemperatureWindow(FormHost& program) {
+    return std::make_unique<Form7>(program);
+}

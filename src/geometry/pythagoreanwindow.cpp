@@ -1,0 +1,68 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "geometry/formulas.h"
+#include "ui/computingform.h"
+
+#include <array>
+#include <memory>
+
+using namespace ui;
+
+// The Pythagorean theorem: Enter in the second leg box writes the hypotenuse. A "SECRET" button
+// lies beyond the client area of the opening size; it leads to the secret message.
+class Form2 : public ComputingForm {
+public:
+    using ComputingForm::ComputingForm;
+
+protected:
+    FormDescription description() override;
+    void connectHandlers() override;
+
+private:
+    void text2KeyPress(int& code);
+
+    Label* label1 = nullptr;
+    TextBox* text1 = nullptr;
+    Label* label2 = nullptr;
+    TextBox* text2 = nullptr;
+    Label* label3 = nullptr;
+    TextBox* text3 = nullptr;
+    CommandButton* command2 = nullptr;
+    CommandButton* command1 = nullptr;
+};
+
+FormDescription Form2::description() {
+    // clang-format off
+    return {.name = "Form2", .caption = "Pythagorean Theorem", .place = {1725, 1860, 4545, 2865}, .controls = {
+        //     member     name         caption         left  top   width height  tab
+        label(label1,     "Label1",    "One Leg",      {240,  120,  1215, 255},  3),
+        textBox(text1,    "Text1",                     {240,  360,  3255, 285},  0).labeledBy(label1),
+        label(label2,     "Label2",    "Other Leg",    {240,  720,  1215, 255},  4),
+        textBox(text2,    "Text2",                     {240,  960,  3255, 285},  1).labeledBy(label2),
+        label(label3,     "Label3",    "Hypotenuse",   {240,  1560, 1335, 255},  5),
+        textBox(text3,    "Text3",                     {240,  1800, 3255, 285},  2).labeledBy(label3),
+        button(command2,  "Command2",  "Close",        {3480, 2280, 975,  495},  6).closes(),
+        // Beyond the 4545 x 2865 client area: seen only in an enlarged window, yet a tab stop.
+        button(command1,  "Command1",  "SECRET",       {6600, 5880, 855,  255},  7).opens(FormId::Form16).closes(),
+    }};
+    // clang-format on
+}
+
+void Form2::connectHandlers() {
+    onKeyPress(text2, &Form2::text2KeyPress);
+}
+
+void Form2::text2KeyPress(int& code) {
+    if (!takeEnter(code))
+        return;
+    const std::array legs{text1, text2};
+    const auto read = numbersIn(legs);
+    if (!read)
+        return;
+    const auto [a, b] = *read;
+    writeResults(boxWithLargest(legs, *read), {{text3, geometry::hypotenuse(a, b)}});
+}
+
+std::unique_ptr<Form> makePythagoreanWindow(FormHost& program) {
+    return std::make_unique<Form2>(program);
+}

@@ -1,0 +1,61 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "buildsettings.h"
+#include "ui/form.h"
+
+#include <memory>
+
+using namespace ui;
+
+// About: who made the program, its version and release date, where to send bugs. "Whatever"
+// closes it.
+class Form11 : public Form {
+public:
+    using Form::Form;
+
+protected:
+    FormDescription description() override;
+
+private:
+    Label* label1 = nullptr;
+    Label* label2 = nullptr;
+    Label* label3 = nullptr;
+    Label* label5 = nullptr;
+    CommandButton* command1 = nullptr;
+};
+
+namespace {
+
+// "Mensuratrix was made with <tool> by <author>".
+QString creditLine() {
+    return QStringLiteral("Mensuratrix was made with %1 by %2")
+        .arg(QString::fromUtf8(settings::toolName), QString::fromUtf8(settings::authorName));
+}
+
+// "Bugs and Suggestions go to : <e-mail>".
+QString feedbackLine() {
+    return QStringLiteral("Bugs and Suggestions go to : %1")
+        .arg(QString::fromUtf8(settings::authorEmail));
+}
+
+} // namespace
+
+FormDescription Form11::description() {
+    // clang-format off
+    return {.name = "Form11", .caption = "About", .place = {2715, 465, 5190, 2040}, .controls = {
+        //     member     name         caption                                           left  top   width height  tab
+        label(label1,     "Label1",    creditLine(),                                     {120,  120,  4935, 255},  0),
+        label(label2,     "Label2",    "Version : beta 5",                               {1680, 600,  1455, 255},  1),
+        // As wide as their texts need at this program's font, with room to spare: the feedback
+        // line reaches the credit line's right edge, so a longer address fits as well; the
+        // release line stops at the button's left edge.
+        label(label3,     "Label3",    feedbackLine(),                                   {600,  960,  4455, 255},  2),
+        label(label5,     "Label5",    "Released : Wednesday , September 11th, 1996",    {840,  1320, 3240, 255},  4),
+        button(command1,  "Command1",  "Whatever",                                       {4080, 1560, 975,  375},  5).closes(),
+    }};
+    // clang-format on
+}
+
+std::unique_ptr<Form> makeAboutWindow(FormHost& program) {
+    return std::make_unique<Form11>(program);
+}

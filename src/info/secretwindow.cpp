@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/form.h"
+
+#include <memory>
+
+using namespace ui;
+
+// The secret message: the caption is the whole message, over a client area 0 twips high.
+class Form16 : public Form {
+public:
+    using Form::Form;
+
+protected:
+    FormDescription description() override;
+};
+
+FormDescription Form16::description() {
+    return {.name = "Form16",
+            .caption = "If u found this little secret then u must be c00l !!!",
+            .place = {2070, 2175, 5715, 0}};
+}
+
+std::unique_ptr<Form> makeSecretWindow(FormHost& program) {
+    return std::make_unique<Form16>(program);
+}

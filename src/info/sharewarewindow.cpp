@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "buildsettings.h"
+#include "ui/form.h"
+
+#include <memory>
+
+using namespace ui;
+
+// The shareware notice: a request for a contribution and the author's postal address. "Sure
+// I'll register" closes it, "No Way" answers with the mocking window, and a caption-less button
+// almost wholly below the client area closes the notice and leads to the hidden password prompt.
+class Form10 : public Form {
+public:
+    using Form::Form;
+
+protected:
+    FormDescription description() override;
+
+private:
+    Label* label1 = nullptr;
+    Label* label2 = nullptr;
+    Label* label3 = nullptr;
+    Label* label4 = nullptr;
+    Label* label5 = nullptr;
+    CommandButton* command2 = nullptr;
+    CommandButton* command3 = nullptr;
+    CommandButton* command1 = nullptr;
+};
+
+namespace {
+
+QString setting(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+} // namespace
+
+FormDescription Form10::description() {
+    // clang-format off
+    return {.name = "Form10", .caption = "Register Info", .place = {2850, 2175, 5355, 2940}, .controls = {
+        //     member     name         caption                                   left  top   width height  tab
+        label(label1,     "Label1",    setting(settings::contributionRequest),   {480,  240,  4455, 615},  0),
+        label(label2,     "Label2",    setting(settings::authorName),            {480,  960,  4215, 255},  1),
+        label(label3,     "Label3",    setting(settings::street),                {480,  1200, 4335, 255},  2),
+        label(label4,     "Label4",    setting(settings::city),                  {480,  1440, 4335, 255},  3),
+        label(label5,     "Label5",    "Thank you!",                             {480,  1800, 4455, 255},  4),
+        button(command2,  "Command2",  "Sure I'll register",                     {1080, 2400, 1215, 495},  6).closes(),
+        button(command3,  "Command3",  "No Way",                                 {3120, 2400, 1335, 495},  7).opens(FormId::Form15),
+        // Its top 60 twips show in the bottom-left corner, in the window's own color.
+        button(command1,  "Command1",  "",                                       {0,    2880, 75,   195},  5).closes().opens(FormId::Form12)
+            .notTabStop().windowBackColor().spoken("Corner"),
+    }};
+    // clang-format on
+}
+
+std::unique_ptr<Form> makeSharewareWindow(FormHost& program) {
+    return std::make_unique<Form10>(program);
+}

@@ -1,0 +1,67 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/computingform.h"
+
+#include "numtext/numtext.h"
+#include "ui/msgbox.h"
+
+#include <QPointer>
+
+namespace ui {
+namespace {
+
+// How a message names a box: by its label's text without a final colon, else by its own name.
+QString spokenNameOf(const TextBox& box) {
+    QString name = box.accessibleName();
+    if (name.endsWith(u':'))
+        name.chop(1);
+    return name.isEmpty() ? box.objectName() : name;
+}
+
+} // namespace
+
+void ComputingForm::refuse(TextBox* box, const QString& message) {
+    const QPointer<TextBox> target = box;
+    msgBox(message, exclamationStyle, caption());
+    // The window may have closed while the message showed.
+    if (!target || !isLoaded() || target->window() != window())
+        return;
+    target->setFocus(Qt::OtherFocusReason);
+    target->selectAll();
+}
+
+std::optional<double> ComputingForm::numberIn(TextBox* box) {
+    const auto read = numtext::toNumber(box->text());
+    switch (read.reading) {
+    case numtext::Reading::Number:
+        return read.value;
+    case numtext::Reading::NotANumber:
+        refuse(box, QStringLiteral("Type a number in the %1 box.").arg(spokenNameOf(*box)));
+        break;
+    case numtext::Reading::TooLarge:
+        refuse(box, QStringLiteral("The number in the %1 box is too large. Type a smaller number.")
+                        .arg(spokenNameOf(*box)));
+        break;
+    }
+    return std::nullopt;
+}
+
+bool ComputingForm::writeResults(TextBox* inputBox,
+                                 const std::vector<std::pair<TextBox*, double>>& results) {
+    std::vector<std::pair<TextBox*, QString>> texts;
+    for (const auto& [box, value] : results) {
+        const auto text = numtext::toText(value);
+        if (!text) {
+            refuse(inputBox,
+                   QStringLiteral("The result is too large. Type a smaller number in the %1 box.")
+                       .arg(spokenNameOf(*inputBox)));
+            return false;
+        }
+        texts.emplace_back(box, *text);
+    }
+    for (const auto& [box, text] : texts)
+        box->setText(text);
+    return true;
+}
+
+} // namespace ui

@@ -1,0 +1,160 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A tour of the real program, preloaded into it by tests/screen/tour.sh (LD_PRELOAD); it is built
+// for the tests only and never installed, so the program itself carries no test mode. Once the
+// event loop runs, it opens every window from its button, as a user would, and after each one
+// is shown (as the toolkit sees it) it says so on stdout and waits for a line on stdin: meanwhile
+// the runner asks the X server or the compositor whether the window is really on screen. Then it
+// shows an open window once more, and ends the program with the main menu's "Exit".
+//
+// Lines written: "window <name> <width>x<height> <caption>" for a window just opened, with its
+// client size in pixels; "again <name> <width>x<height> <caption>" for an open window shown
+// again; "exit" before clicking "Exit"; "failed <what>" when the tour cannot go on.
+
+#include "testpassword.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <poll.h>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <string>
+
+namespace {
+
+// One press of a button: the window it is on, the button, what to type first into `box`, and
+// the window it opens.
+struct Press {
+    const char* on;
+    const char* button;
+    const char* opens;
+    const char* box = nullptr;
+    const char* typed = nullptr;
+};
+
+// clang-format off
+const Press tour[] = {
+    {"Form1",  "Command2",  "Form2"},
+    {"Form2",  "Command1",  "Form16"},   // "SECRET", beyond the client area: pressed by Space
+    {"Form1",  "Command4",  "Calculator"},
+    {"Form1",  "Command5",  "Form4"},
+    {"Form1",  "Command7",  "Form9"},
+    {"Form1",  "Command10", "Form18"},
+    {"Form1",  "Command11", "Form17"},
+    {"Form1",  "Command9",  "Form11"},
+    {"Form1",  "Command6",  "Form6"},
+    {"Form6",  "Command1",  "Form7"},
+    {"Form1",  "Command6",  "Form6"},
+    {"Form6",  "Command2",  "Form8"},
+    {"Form1",  "Command6",  "Form6"},
+    {"Form6",  "Command4",  "frmNumber"},
+    {"Form1",  "Command8",  "Form10"},
+    {"Form10", "Command3",  "Form15"},
+    {"Form10", "Command1",  "Form12"},   // the caption-less corner button
+    {"Form12", "Command2",  "Form14", "Text1", "not the password"},
+    {"Form12", "Command2",  "Form13", "Text1", configuredPassword},
+    {"Form1",  "Command2",  "Form2"},
+    {"Form1",  "Command6",  "Form6"},
+    {"Form1",  "Command8",  "Form10"},
+};
+// clang-format on
+
+// Shown again while open: it is only brought forward.
+const Press again{"Form1", "Command4", "Calculator"};
+
+QWidget* openWindow(const char* name) {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top->objectName() == QLatin1String(name))
+            return top;
+    return nullptr;
+}
+
+void say(const std::string& line) {
+    std::fputs((line + '\n').c_str(), stdout);
+    std::fflush(stdout);
+}
+
+[[noreturn]] void fail(const std::string& what) {
+    say("failed " + what);
+    std::_Exit(3);
+}
+
+std::string describe(const char* kind, QWidget* window) {
+    return std::string(kind) + ' ' + window->objectName().toStdString() + ' ' +
+           std::to_string(window->width()) + 'x' + std::to_string(window->height()) + ' ' +
+           window->windowTitle().toStdString();
+}
+
+// Waits for the runner's line, the event loop running meanwhile, so that the window is painted
+// and the compositor can map it.
+void awaitAnswer() {
+    const bool answered = QTest::qWaitFor(
+        [] {
+            pollfd input{0, POLLIN, 0};
+            return poll(&input, 1, 0) > 0;
+        },
+        60000);
+    std::string line;
+    if (!answered || !std::getline(std::cin, line) || line != "ok")
+        fail("no answer from the runner");
+}
+
+// The window once the toolkit counts it as shown; whether it is on screen is for the runner to
+// find out from the server.
+QWidget* shown(const char* name) {
+    QWidget* window = nullptr;
+    if (!QTest::qWaitFor([&] { return (window = openWindow(name)) != nullptr; }, 5000))
+        fail(std::string(name) + " did not open");
+    return window;
+}
+
+QWidget* pressButton(const Press& press) {
+    QWidget* from = openWindow(press.on);
+    if (!from)
+        fail(std::string(press.on) + " is not open");
+    if (press.box) {
+        auto* box = from->findChild<QLineEdit*>(press.box);
+        if (!box)
+            fail(std::string("no box ") + press.box);
+        // Set, not typed: Qt 6.4's Wayland plugin crashes on a key event in a text box when the
+        // compositor has no seat at all (no keyboard), as weston's headless backend has none.
+        box->setText(QString::fromUtf8(press.typed));
+    }
+    auto* button = from->findChild<QWidget*>(press.button);
+    if (!button)
+        fail(std::string("no button ") + press.button + " on " + press.on);
+    // A button outside the client area cannot be clicked; it is pressed from the keyboard.
+    if (from->rect().contains(button->geometry()))
+        QTest::mouseClick(button, Qt::LeftButton);
+    else
+        QTest::keyClick(button, Qt::Key_Space);
+    return shown(press.opens);
+}
+
+void takeTheTour() {
+    say(describe("window", shown("Form1")));
+    awaitAnswer();
+    for (const Press& press : tour) {
+        say(describe("window", pressButton(press)));
+        awaitAnswer();
+    }
+    say(describe("again", pressButton(again)));
+    awaitAnswer();
+    say("exit");
+    awaitAnswer();
+    QTest::mouseClick(openWindow("Form1")->findChild<QWidget*>("Command1"), Qt::LeftButton);
+}
+
+void startTheTour() {
+    QTimer::singleShot(0, qApp, takeTheTour);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(startTheTour)
