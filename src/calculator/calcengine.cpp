@@ -5,15 +5,31 @@
 
 #include "numtext/numtext.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace calculator {
 namespace {
 
 const QString minus = QStringLiteral("-");
-const QString equals = QStringLiteral("=");
-const QString percentKey = QStringLiteral("%");
+
+// clang-format off
+struct OperatorKey {
+    Operator op;
+    const char16_t* caption;
+};
+constexpr OperatorKey operatorKeys[] = {
+    {Operator::None,     u" "},
+    {Operator::Divide,   u"/"},
+    {Operator::Plus,     u"+"},
+    {Operator::Multiply, u"X"},
+    {Operator::Minus,    u"-"},
+    {Operator::Equals,   u"="},
+    {Operator::Percent,  u"%"},
+};
+// clang-format on
 
 // A display text as a number. A text that is no number (a lone "-") counts as 0; one beyond the
 // range of a double counts as an infinity of its sign, so that what is computed from it is
@@ -40,7 +56,107 @@ double numberOf(const CalcValue& value) {
     return 0.0;
 }
 
+bool allDigits(QStringView text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// A number as the user types it: its sign, the digits before the decimal point and those after.
+struct TypedNumber {
+    bool negative = false;
+    QString whole;
+    QString fraction;
+    bool point = false;
+};
+
+// Reads a pasted text as a number to type (see CalcEngine::paste); nothing when the text is not
+// one.
+std::optional<TypedNumber> readPasted(QStringView text) {
+    if (text.size() > CalcEngine::longestPaste)
+        return std::nullopt;
+    QStringView rest = text.trimmed();
+    TypedNumber number;
+    if (rest.startsWith(minus)) {
+        number.negative = true;
+        rest = rest.sliced(1);
+    }
+    // The exponent form of a shown result: one digit 1 to 9, maybe a point and more digits, "E",
+    // a sign and two or three digits.
+    const qsizetype e = rest.indexOf(u'E');
+    int exponent = 0;
+    if (e >= 0) {
+        const QStringView written = rest.sliced(e + 1);
+        if (written.size() < 3 || written.size() > 4 ||
+            (written[0] != u'+' && written[0] != u'-') || !allDigits(written.sliced(1)))
+            return std::nullopt;
+        for (const QChar c : written.sliced(1))
+            exponent = exponent * 10 + (c.unicode() - u'0');
+        if (written[0] == u'-')
+            exponent = -exponent;
+        rest = rest.first(e);
+    }
+    // Either the point or the user's separator marks the decimals, once at most.
+    const QString separator = numtext::decimalSeparator();
+    qsizetype point = rest.indexOf(separator);
+    qsizetype pointSize = separator.size();
+    if (const qsizetype dot = rest.indexOf(u'.'); dot >= 0 && (point < 0 || dot < point)) {
+        point = dot;
+        pointSize = 1;
+    }
+    number.point = point >= 0;
+    number.whole = (number.point ? rest.first(point) : rest).toString();
+    number.fraction = number.point ? rest.sliced(point + pointSize).toString() : QString();
+    if (!allDigits(number.whole) || !allDigits(number.fraction) ||
+        number.whole.size() + number.fraction.size() == 0)
+        return std::nullopt;
+    if (e >= 0 && (number.whole.size() != 1 || number.whole == u"0" ||
+                   (number.point && number.fraction.isEmpty())))
+        return std::nullopt;
+
+    // Beyond the range of a double: too large, or so small that it reads as zero.
+    const QString asRead = (number.negative ? minus : QString()) + number.whole + separator +
+                           number.fraction +
+                           (e >= 0 ? QStringLiteral("E%1").arg(exponent) : QString());
+    const numtext::NumberResult read = numtext::toNumber(asRead);
+    const auto nonZero = [](QChar c) { return c != u'0'; };
+    const bool zero = std::none_of(number.whole.begin(), number.whole.end(), nonZero) &&
+                      std::none_of(number.fraction.begin(), number.fraction.end(), nonZero);
+    if (!read.ok() || (read.value == 0.0 && !zero))
+        return std::nullopt;
+
+    if (e >= 0) {
+        // The same decimal number written out in digits reads as the same double.
+        const QString digits = number.whole + number.fraction;
+        const qsizetype wholeDigits = number.whole.size() + exponent;
+        if (wholeDigits <= 0) {
+            number.whole.clear();
+            number.fraction = QString(-wholeDigits, u'0') + digits;
+        } else if (wholeDigits >= digits.size()) {
+            number.whole = digits + QString(wholeDigits - digits.size(), u'0');
+            number.fraction.clear();
+        } else {
+            number.whole = digits.first(wholeDigits);
+            number.fraction = digits.sliced(wholeDigits);
+        }
+        number.point = !number.fraction.isEmpty();
+    }
+    return number;
+}
+
 } // namespace
+
+QString caption(Operator op) {
+    for (const OperatorKey& key : operatorKeys)
+        if (key.op == op)
+            return QString::fromUtf16(key.caption);
+    return {};
+}
+
+Operator operatorOf(QStringView caption) {
+    for (const OperatorKey& key : operatorKeys)
+        if (caption == QStringView(key.caption))
+            return key.op;
+    return Operator::None;
+}
 
 QString refusalMessage(Refusal refusal) {
     switch (refusal) {
@@ -48,6 +164,8 @@ QString refusalMessage(Refusal refusal) {
         return QStringLiteral("Can't divide by zero");
     case Refusal::TooLarge:
         return QStringLiteral("The result is too large");
+    case Refusal::ClipboardNotANumber:
+        return QStringLiteral("The clipboard does not hold a number");
     case Refusal::None:
         break;
     }
@@ -69,14 +187,14 @@ QString CalcEngine::separator() {
 void CalcEngine::load() {
     PointEntered = false;
     OperandCount = 0;
-    EntryMode = none;
-    PendingOperator = QStringLiteral(" ");
+    EntryMode = EntryMode::NONE;
+    PendingOperator = Operator::None;
     display_ = zeroText();
     decimalCaption_ = separator();
 }
 
 void CalcEngine::digit(const QString& caption) {
-    if (EntryMode != typing) {
+    if (EntryMode != EntryMode::NUMS) {
         display_ = separator();
         PointEntered = false;
     }
@@ -89,18 +207,18 @@ void CalcEngine::digit(const QString& caption) {
         // typed: the digit then starts a new number.
         display_ = (at == 0 ? QString() : numtext::left(display_, at - 1)) + caption + point;
     }
-    if (EntryMode == negative)
+    if (EntryMode == EntryMode::NEG)
         display_ = minus + display_;
-    EntryMode = typing;
+    EntryMode = EntryMode::NUMS;
 }
 
 void CalcEngine::decimalPoint() {
-    if (EntryMode == negative)
+    if (EntryMode == EntryMode::NEG)
         display_ = negativeZeroText();
-    else if (EntryMode != typing)
+    else if (EntryMode != EntryMode::NUMS)
         display_ = zeroText();
     PointEntered = true;
-    EntryMode = typing;
+    EntryMode = EntryMode::NUMS;
 }
 
 void CalcEngine::clear() {
@@ -113,28 +231,30 @@ void CalcEngine::clear() {
 void CalcEngine::clearEntry() {
     display_ = zeroText();
     PointEntered = false;
-    EntryMode = entryCleared;
+    EntryMode = EntryMode::CE;
 }
 
 Refusal CalcEngine::operatorKey(const QString& caption) {
+    const Operator op = operatorOf(caption);
     Refusal refusal = Refusal::None;
     ReadoutCopy = display_;
-    if (EntryMode == typing)
+    if (EntryMode == EntryMode::NUMS)
         countOperand();
     switch (OperandCount) {
     case 0:
         // No operand yet: a minus starts a negative first number.
-        if (caption == minus && EntryMode != negative) {
+        if (op == Operator::Minus && EntryMode != EntryMode::NEG) {
             display_ = minus + display_;
-            EntryMode = negative;
+            EntryMode = EntryMode::NEG;
         }
         break;
     case 1:
         Accumulator = display_;
         // A minus after an operator other than "=" starts a negative second number.
-        if (caption == minus && EntryMode != typing && PendingOperator != equals) {
+        if (op == Operator::Minus && EntryMode != EntryMode::NUMS &&
+            PendingOperator != Operator::Equals) {
             display_ = minus;
-            EntryMode = negative;
+            EntryMode = EntryMode::NEG;
         }
         break;
     case 2:
@@ -147,9 +267,9 @@ Refusal CalcEngine::operatorKey(const QString& caption) {
         // Past two operands (after the percent key): nothing is computed until C.
         break;
     }
-    if (EntryMode != negative) {
-        EntryMode = operated;
-        PendingOperator = caption;
+    if (EntryMode != EntryMode::NEG) {
+        EntryMode = EntryMode::OPS;
+        PendingOperator = op;
     }
     return refusal;
 }
@@ -160,10 +280,63 @@ Refusal CalcEngine::percent() {
         display_ = *text;
     else
         refusal = Refusal::TooLarge;
-    EntryMode = operated;
-    PendingOperator = percentKey;
+    EntryMode = EntryMode::OPS;
+    PendingOperator = Operator::Percent;
     countOperand();
     return refusal;
+}
+
+void CalcEngine::backspace() {
+    if (EntryMode != EntryMode::NUMS)
+        return;
+    const QString point = separator();
+    const int at = numtext::position(display_, point);
+    if (at == 0)
+        return; // the separator changed while the number was typed: nothing to take back
+    if (PointEntered) {
+        // The decimals follow the separator; the separator itself stays on the display.
+        if (at - 1 + point.size() == display_.size())
+            PointEntered = false;
+        else
+            display_.chop(1);
+        return;
+    }
+    QString whole = numtext::left(display_, at - 1);
+    const bool negative = whole.startsWith(minus);
+    if (whole.size() > (negative ? 1 : 0))
+        whole.chop(1);
+    // With its last digit gone the number being typed is zero, and shows as such.
+    if (whole.size() == (negative ? 1 : 0))
+        display_ = negative ? negativeZeroText() : zeroText();
+    else
+        display_ = whole + point;
+}
+
+QString CalcEngine::copyText() const {
+    const QString point = separator();
+    if (display_ == minus)
+        return numtext::toText(0.0).value_or(QString());
+    if (display_.endsWith(point))
+        return display_.chopped(point.size());
+    return display_;
+}
+
+Refusal CalcEngine::paste(QStringView text) {
+    if (text.isEmpty())
+        return Refusal::None;
+    const std::optional<TypedNumber> number = readPasted(text);
+    if (!number)
+        return Refusal::ClipboardNotANumber;
+    // A minus waiting for its number makes the pasted number negative, as it does a typed one.
+    const bool negative = number->negative || EntryMode == EntryMode::NEG;
+    if (number->whole.isEmpty())
+        display_ = negative ? negativeZeroText() : zeroText();
+    else
+        display_ = (negative ? minus : QString()) + number->whole + separator();
+    display_ += number->fraction;
+    PointEntered = number->point;
+    EntryMode = EntryMode::NUMS;
+    return Refusal::None;
 }
 
 void CalcEngine::countOperand() {
@@ -175,19 +348,26 @@ Refusal CalcEngine::evaluate() {
     const double a = numberOf(Accumulator);
     const double b = numberOf(Operand);
     double result = 0.0;
-    if (PendingOperator == QStringLiteral("/")) {
+    switch (PendingOperator) {
+    case Operator::Divide:
         if (b == 0.0)
             return Refusal::DivideByZero;
         result = a / b;
-    } else if (PendingOperator == QStringLiteral("+")) {
+        break;
+    case Operator::Plus:
         result = a + b;
-    } else if (PendingOperator == QStringLiteral("X") || PendingOperator == percentKey) {
+        break;
+    case Operator::Multiply:
+    case Operator::Percent:
         result = a * b;
-    } else if (PendingOperator == minus) {
+        break;
+    case Operator::Minus:
         result = a - b;
-    } else if (PendingOperator == equals) {
+        break;
+    case Operator::Equals:
         result = b;
-    } else {
+        break;
+    case Operator::None:
         return Refusal::None; // no operator pending: nothing to compute
     }
     if (!std::isfinite(result))

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <QString>
+#include <QStringView>
 #include <variant>
 
 namespace calculator {
@@ -17,11 +18,31 @@ namespace calculator {
 // What a variable of the calculator holds: nothing (counts as 0), a text or a double.
 using CalcValue = std::variant<std::monostate, QString, double>;
 
+// What the last key did. Only NUMS and NEG change what a key does; the others behave alike.
+enum class EntryMode {
+    NONE, // the window loaded, or C: a digit starts a new number
+    NUMS, // a number is being typed: digits extend it, an operator key completes it
+    OPS,  // an operator or the percent key: a digit starts a new number
+    NEG,  // the minus key started a negative number: the next digit follows a "-"
+    CE,   // CE: a digit starts a new number
+};
+
+// The operator that the next computation applies: the operator keys and the percent key, or
+// nothing yet.
+enum class Operator { None, Divide, Plus, Multiply, Minus, Equals, Percent };
+
+// The caption of the key that stands for an operator (" " for none). Keys are recognised by
+// their captions, and these are the only place that ties captions to operators.
+QString caption(Operator op);
+// The operator whose key has this caption; None for any other text.
+Operator operatorOf(QStringView caption);
+
 // A key press that refused to compute; the window shows the message for it.
 enum class Refusal {
     None,
-    DivideByZero, // "/" pending and the second operand is zero
-    TooLarge,     // the result lies beyond the range of a double
+    DivideByZero,        // "/" pending and the second operand is zero
+    TooLarge,            // the result lies beyond the range of a double
+    ClipboardNotANumber, // the pasted text is not a number the calculator takes
 };
 
 // The message box text for a refusal (empty for none); the box's title is the window's.
@@ -29,15 +50,10 @@ QString refusalMessage(Refusal refusal);
 
 class CalcEngine {
 public:
-    // The entry modes: what the last key did.
-    static inline const QString none = QStringLiteral("NONE");       // loaded or cleared
-    static inline const QString typing = QStringLiteral("NUMS");     // a number is being typed
-    static inline const QString operated = QStringLiteral("OPS");    // operator or percent key
-    static inline const QString negative = QStringLiteral("NEG");    // a minus sign waits
-    static inline const QString entryCleared = QStringLiteral("CE"); // CE
-
     // The largest value OperandCount reaches; further operands leave it there.
     static constexpr std::int16_t largestOperandCount = 32767;
+    // The longest clipboard text that paste reads.
+    static constexpr qsizetype longestPaste = 100;
 
     // The texts made by formatting 0 with "0.", "-0." and ".", in the user's separator.
     static QString zeroText();
@@ -56,6 +72,22 @@ public:
     Refusal operatorKey(const QString& caption);
     Refusal percent();
 
+    // Takes back the last character typed of the number being entered: a digit, or the decimal
+    // point pressed last. Anything else on the display (a result, the zero of a cleared entry, a
+    // waiting minus) stays as it is.
+    void backspace();
+    // The display's number as text for the clipboard: as shown, without the separator that
+    // follows a whole number being typed ("42." gives "42"); a lone minus, which counts as 0,
+    // gives "0".
+    QString copyText() const;
+    // Enters a number from the clipboard as the number being typed, as if its digits had been
+    // typed: surrounding white space, an optional "-", digits with at most one decimal point
+    // ("." or the user's separator), or the exponent form that results are shown in ("1E+20",
+    // "2.5E-07"), written out in digits so that it reads as the same double. Any other text, a
+    // text longer than longestPaste, or a value beyond the range of a double is refused and
+    // changes nothing; an empty text changes nothing either.
+    Refusal paste(QStringView text);
+
     const QString& display() const { return display_; }
     const QString& decimalCaption() const { return decimalCaption_; }
 
@@ -65,8 +97,8 @@ public:
     CalcValue Operand{};
     bool PointEntered = false;
     std::int16_t OperandCount = 0;
-    QString EntryMode{};
-    QString PendingOperator{};
+    calculator::EntryMode EntryMode = calculator::EntryMode::NONE;
+    Operator PendingOperator = Operator::None;
     QString ReadoutCopy{};
 
 private:

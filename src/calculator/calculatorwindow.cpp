@@ -1,17 +1,27 @@
 // SPDX-FileCopyrightText: 2026 Alex Mensor
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculator/calcengine.h"
+#include "calculator/keyboard.h"
+#include "ui/contextmenu.h"
 #include "ui/form.h"
+#include "ui/keypreview.h"
 #include "ui/msgbox.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
 
 using namespace ui;
 
 // The pocket calculator: a display strip over a keypad of digit, operator and clear keys. The
 // keys only pass their clicks to the engine, which keeps the display text and the calculator's
-// variables; the engine lives with the window object, so its values survive Close.
+// variables; the engine lives with the window object, so its values survive Close. Keys typed
+// on the keyboard click the keypad's keys; the display copies and pastes its number.
 class Calculator : public Form {
 public:
     using Form::Form;
@@ -29,6 +39,18 @@ private:
     void operatorClick(int index);
     void percentClick();
 
+    // A typed key: clicks the keypad key it stands for, or copies, pastes, takes back a digit.
+    bool keyPressed(const QKeyEvent& event);
+    // The release of a typed key: the keypad key it clicked comes up again.
+    bool keyReleased(const QKeyEvent& event);
+    // Clicks the key as the mouse does, and shows it pressed until the keyboard's key comes up,
+    // for a moment at most.
+    void press(CommandButton* key, int keyboardKey);
+    void releaseShownKey();
+    void backspace();
+    void copy();
+    void paste();
+
     // Shows the message of a refused computation, then the engine's display.
     void showOutcome(calculator::Refusal refusal);
     void showDisplay();
@@ -44,6 +66,9 @@ private:
     Label* readout = nullptr;
 
     calculator::CalcEngine engine_;
+    QPointer<CommandButton> shownDown_; // the keypad key shown pressed by a typed key
+    int shownDownBy_ = 0;               // the keyboard's key that pressed it
+    int presses_ = 0;                   // typed key presses so far
 };
 
 namespace {
@@ -52,6 +77,8 @@ constexpr Rgb lightGray{192, 192, 192};
 constexpr Rgb white{255, 255, 255};
 const FontDescription windowFont{"System", 9.75, true};
 const FontDescription readoutFont{"MS Sans Serif", 12, true};
+// How long a typed key shows its keypad key pressed at most, as long as an animated click.
+constexpr int longestShownPress = 100; // milliseconds
 } // namespace
 
 FormDescription Calculator::description() {
@@ -60,31 +87,41 @@ FormDescription Calculator::description() {
             .controls = {
         //     member           name           caption   left  top   width height  tab
         button(command1,        "Command1",    "Close",  {960,  3840, 1455, 495},  20).closes(),
-        button(number, 7,       "Number",      "7",      {1560, 720,  480,  480},  7),
-        button(number, 8,       "Number",      "8",      {2160, 720,  480,  480},  8),
-        button(number, 9,       "Number",      "9",      {2760, 720,  480,  480},  9),
-        button(cancel,          "Cancel",      "C",      {720,  720,  480,  480},  10).spoken("Clear"),
-        button(cancelEntry,     "CancelEntry", "CE",     {120,  720,  480,  480},  11).spoken("Clear entry"),
-        button(number, 4,       "Number",      "4",      {1560, 1320, 480,  480},  4),
-        button(number, 5,       "Number",      "5",      {2160, 1320, 480,  480},  5),
-        button(number, 6,       "Number",      "6",      {2760, 1320, 480,  480},  6),
-        button(operators, 1,    "Operator",    "+",      {720,  1320, 480,  480},  12).spoken("Plus"),
-        button(operators, 3,    "Operator",    "-",      {120,  1320, 480,  480},  13).spoken("Minus"),
-        button(number, 1,       "Number",      "1",      {1560, 1920, 480,  480},  1),
-        button(number, 2,       "Number",      "2",      {2160, 1920, 480,  480},  2),
-        button(number, 3,       "Number",      "3",      {2760, 1920, 480,  480},  3),
-        button(operators, 2,    "Operator",    "X",      {720,  1920, 480,  480},  14).spoken("Multiply"),
-        button(operators, 0,    "Operator",    "/",      {120,  1920, 480,  480},  15).spoken("Divide"),
-        button(number, 0,       "Number",      "0",      {1560, 2520, 1680, 495},  0),
-        button(decimal,         "Decimal",     ".",      {720,  2520, 495,  495},  18).spoken("Decimal point"),
+        button(number, 7,       "Number",      "7",      {1560, 720,  480,  480},  7).tip("Digit 7 (7)"),
+        button(number, 8,       "Number",      "8",      {2160, 720,  480,  480},  8).tip("Digit 8 (8)"),
+        button(number, 9,       "Number",      "9",      {2760, 720,  480,  480},  9).tip("Digit 9 (9)"),
+        button(cancel,          "Cancel",      "C",      {720,  720,  480,  480},  10).spoken("Clear")
+                                                                                .tip("Clear (Esc)"),
+        button(cancelEntry,     "CancelEntry", "CE",     {120,  720,  480,  480},  11).spoken("Clear entry")
+                                                                                .tip("Clear entry (Delete)"),
+        button(number, 4,       "Number",      "4",      {1560, 1320, 480,  480},  4).tip("Digit 4 (4)"),
+        button(number, 5,       "Number",      "5",      {2160, 1320, 480,  480},  5).tip("Digit 5 (5)"),
+        button(number, 6,       "Number",      "6",      {2760, 1320, 480,  480},  6).tip("Digit 6 (6)"),
+        button(operators, 1,    "Operator",    "+",      {720,  1320, 480,  480},  12).spoken("Plus")
+                                                                                .tip("Plus (+)"),
+        button(operators, 3,    "Operator",    "-",      {120,  1320, 480,  480},  13).spoken("Minus")
+                                                                                .tip("Minus (-)"),
+        button(number, 1,       "Number",      "1",      {1560, 1920, 480,  480},  1).tip("Digit 1 (1)"),
+        button(number, 2,       "Number",      "2",      {2160, 1920, 480,  480},  2).tip("Digit 2 (2)"),
+        button(number, 3,       "Number",      "3",      {2760, 1920, 480,  480},  3).tip("Digit 3 (3)"),
+        button(operators, 2,    "Operator",    "X",      {720,  1920, 480,  480},  14).spoken("Multiply")
+                                                                                .tip("Multiply (*)"),
+        button(operators, 0,    "Operator",    "/",      {120,  1920, 480,  480},  15).spoken("Divide")
+                                                                                .tip("Divide (/)"),
+        button(number, 0,       "Number",      "0",      {1560, 2520, 1680, 495},  0).tip("Digit 0 (0)"),
+        button(decimal,         "Decimal",     ".",      {720,  2520, 495,  495},  18).spoken("Decimal point")
+                                                                                .tip("Decimal point (. or ,)"),
         button(operators, 4,    "Operator",    "=",      {120,  3120, 3135, 495},  16).spoken("Equals")
+                                                                                .tip("Equals (Enter)")
                                                                                 .backColor(lightGray),
-        button(percent,         "Percent",     "%",      {120,  2520, 495,  480},  17).spoken("Percent"),
+        button(percent,         "Percent",     "%",      {120,  2520, 495,  480},  17).spoken("Percent")
+                                                                                .tip("Percent (%)"),
         label(readout,          "Readout",     "0.",     {120,  105,  3135, 390},  19).backColor(darkBlue)
                                                                                 .foreColor(white)
                                                                                 .bordered()
                                                                                 .aligned(Align::Right)
-                                                                                .withFont(readoutFont),
+                                                                                .withFont(readoutFont)
+                                                                                .tip("Copy (Ctrl+C), Paste (Ctrl+V); right-click for both"),
     }, .border = Border::FixedSingle, .font = windowFont, .back = darkBlue,
        .icon = ":/icons/calculator"};
     // clang-format on
@@ -97,6 +134,11 @@ void Calculator::connectHandlers() {
     onClick(cancelEntry, &Calculator::cancelEntryClick);
     onClick(operators, &Calculator::operatorClick);
     onClick(percent, &Calculator::percentClick);
+    previewKeys(*window(), [this](const QKeyEvent& event) {
+        return event.type() == QEvent::KeyPress ? keyPressed(event) : keyReleased(event);
+    });
+    contextMenu(*readout, {{"Copy", QKeySequence::Copy, [this] { copy(); }},
+                           {"Paste", QKeySequence::Paste, [this] { paste(); }}});
 }
 
 void Calculator::load() {
@@ -134,6 +176,100 @@ void Calculator::operatorClick(int index) {
 
 void Calculator::percentClick() {
     showOutcome(engine_.percent());
+}
+
+bool Calculator::keyPressed(const QKeyEvent& event) {
+    using Kind = calculator::TypedKey::Kind;
+    std::optional<calculator::TypedKey> key;
+    if (event.matches(QKeySequence::Copy))
+        key = calculator::TypedKey{.kind = Kind::Copy};
+    else if (event.matches(QKeySequence::Paste))
+        key = calculator::TypedKey{.kind = Kind::Paste};
+    else
+        key = calculator::typedKey(event.key(), event.modifiers(), event.text());
+    if (!key)
+        return false;
+    switch (key->kind) {
+    case Kind::Number:
+        press(number[key->digit], event.key());
+        break;
+    case Kind::Decimal:
+        press(decimal, event.key());
+        break;
+    case Kind::Operator: {
+        // The operator key is the one captioned with the operator.
+        const auto captioned =
+            std::find_if(operators.begin(), operators.end(), [&](auto* candidate) {
+                return candidate->text() == calculator::caption(key->op);
+            });
+        if (captioned != operators.end())
+            press(*captioned, event.key());
+        break;
+    }
+    case Kind::Percent:
+        press(percent, event.key());
+        break;
+    case Kind::Cancel:
+        press(cancel, event.key());
+        break;
+    case Kind::CancelEntry:
+        press(cancelEntry, event.key());
+        break;
+    case Kind::Backspace:
+        backspace();
+        break;
+    case Kind::Copy:
+        copy();
+        break;
+    case Kind::Paste:
+        paste();
+        break;
+    }
+    return true;
+}
+
+bool Calculator::keyReleased(const QKeyEvent& event) {
+    if (!shownDown_ || event.key() != shownDownBy_)
+        return false;
+    if (!event.isAutoRepeat())
+        releaseShownKey();
+    return true;
+}
+
+void Calculator::press(CommandButton* key, int keyboardKey) {
+    releaseShownKey();
+    QPointer<CommandButton> pressed = key;
+    key->click();
+    if (!pressed)
+        return;
+    pressed->setDown(true);
+    shownDown_ = pressed;
+    shownDownBy_ = keyboardKey;
+    // A release that never comes here (it went to a message box the click brought up, or to
+    // another window) must not leave the key down.
+    QTimer::singleShot(longestShownPress, pressed, [this, press = ++presses_] {
+        if (presses_ == press)
+            releaseShownKey();
+    });
+}
+
+void Calculator::releaseShownKey() {
+    if (shownDown_)
+        shownDown_->setDown(false);
+    shownDown_ = nullptr;
+}
+
+void Calculator::backspace() {
+    engine_.backspace();
+    showDisplay();
+}
+
+void Calculator::copy() {
+    QGuiApplication::clipboard()->setText(engine_.copyText());
+}
+
+void Calculator::paste() {
+    showOutcome(engine_.paste(QGuiApplication::clipboard()->text()));
 }
 
 void Calculator::showOutcome(calculator::Refusal refusal) {

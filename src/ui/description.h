@@ -102,6 +102,7 @@ struct ControlDescription {
     bool border = false;       // a label's thin single border
     bool selected = false;     // an option button selected when the window opens
     QString picture{};         // resource path of a picture box's or an image's bitmap
+    QString tipText{};         // tooltip and accessible description: what to type, what it does
     std::vector<Verb> verbs{}; // run in the order written, before the click handler
 
     Kind kind() const { return kindOf(slot); }
@@ -149,6 +150,11 @@ struct ControlDescription {
     }
     ControlDescription& initiallySelected() {
         selected = true;
+        return *this;
+    }
+    // The control's tooltip, which is also its accessible description.
+    ControlDescription& tip(const QString& text) {
+        tipText = text;
         return *this;
     }
     // A click of the button unloads its window.

@@ -271,6 +271,10 @@ void Form::build() {
         if (control.font)
             widget->setFont(fontFor(*control.font));
         applyColors(*widget, control);
+        if (!control.tipText.isEmpty()) {
+            widget->setToolTip(control.tipText);
+            widget->setAccessibleDescription(control.tipText);
+        }
         const Kind kind = control.kind();
         if (!control.accessibleName.isEmpty())
             widget->setAccessibleName(control.accessibleName);

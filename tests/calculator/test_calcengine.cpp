@@ -16,6 +16,8 @@
 
 using calculator::CalcEngine;
 using calculator::CalcValue;
+using calculator::EntryMode;
+using calculator::Operator;
 using calculator::Refusal;
 
 namespace {
@@ -28,10 +30,27 @@ QString L(const QString& text) {
 
 const QString divideByZero = QStringLiteral(" [Can't divide by zero]");
 const QString tooLarge = QStringLiteral(" [The result is too large]");
+const QString notANumber = QStringLiteral(" [The clipboard does not hold a number]");
 
-// Presses one key: "0" to "9", ".", "C", "CE", "%", or an operator caption.
+// Keys that paste a text: paste(t) pastes t written with the user's separator in place of each
+// ".", pasteAsIs(t) pastes t as it stands.
+QString paste(const QString& text) {
+    return "paste:" + text;
+}
+QString pasteAsIs(const QString& text) {
+    return "paste=" + text;
+}
+
+// Presses one key: "0" to "9", ".", "C", "CE", "%", an operator caption, "BS" (Backspace), or
+// a paste key.
 Refusal press(CalcEngine& engine, const QString& key) {
-    if (key.size() == 1 && key[0].isDigit())
+    if (key.startsWith(u"paste:"))
+        return engine.paste(QString(key.sliced(6)).replace(u'.', numtext::decimalSeparator()));
+    if (key.startsWith(u"paste="))
+        return engine.paste(key.sliced(6));
+    if (key == u"BS")
+        engine.backspace();
+    else if (key.size() == 1 && key[0].isDigit())
         engine.digit(key);
     else if (key == u".")
         engine.decimalPoint();
@@ -79,6 +98,25 @@ void row(const char* tag, const Sequence& sequence) {
 
 const QString oneAndTwoHundredZeros = u'1' + QString(200, u'0');
 
+// Every variable of the engine and its display, for comparing a state before and after a key.
+QString stateOf(const CalcEngine& engine) {
+    const auto value = [](const CalcValue& v) {
+        if (const auto* text = std::get_if<QString>(&v))
+            return QStringLiteral("text \"%1\"").arg(*text);
+        if (const auto* number = std::get_if<double>(&v))
+            return QStringLiteral("number %1").arg(*number, 0, 'g', 17);
+        return QStringLiteral("nothing");
+    };
+    return QStringLiteral("display \"%1\", Accumulator %2, Operand %3, PointEntered %4, "
+                          "OperandCount %5, EntryMode %6, PendingOperator \"%7\", "
+                          "ReadoutCopy \"%8\"")
+        .arg(engine.display(), value(engine.Accumulator), value(engine.Operand))
+        .arg(engine.PointEntered)
+        .arg(engine.OperandCount)
+        .arg(int(engine.EntryMode))
+        .arg(calculator::caption(engine.PendingOperator), engine.ReadoutCopy);
+}
+
 CalcEngine loaded() {
     CalcEngine engine;
     engine.load();
@@ -98,6 +136,12 @@ private slots:
     void reloadingKeepsAccumulatorAndOperand();
     void operandCountStopsAtTheLargestValue();
     void separatorChangedWhileTypingStartsANewNumber();
+    void copyGivesTheNumberShown_data();
+    void copyGivesTheNumberShown();
+    void copyThenPasteKeepsTheValue_data();
+    void copyThenPasteKeepsTheValue();
+    void refusedPasteChangesNoVariable_data();
+    void refusedPasteChangesNoVariable();
     void randomKeysKeepTheStateSound();
 };
 
@@ -107,8 +151,8 @@ void TestCalcEngine::opensWithZeroAndTheSeparator() {
     QCOMPARE(engine.decimalCaption(), L("."));
     QCOMPARE(engine.Accumulator, CalcValue());
     QCOMPARE(engine.Operand, CalcValue());
-    QCOMPARE(engine.EntryMode, "NONE");
-    QCOMPARE(engine.PendingOperator, " ");
+    QCOMPARE(engine.EntryMode, EntryMode::NONE);
+    QCOMPARE(calculator::caption(engine.PendingOperator), " ");
 }
 
 void TestCalcEngine::keySequences_data() {
@@ -221,6 +265,108 @@ void TestCalcEngine::keySequences_data() {
     const QString fourHundredNines(400, u'9');
     row("percent of a number too large to read",
         Sequence().type(fourHundredNines).press("%", fourHundredNines + u'.' + tooLarge));
+
+    // Backspace takes back what was typed of the number being entered, and nothing else.
+    row("backspace takes back digits", {"1", "2", "3", "BS", "BS", "4"},
+        {"1.", "12.", "123.", "12.", "1.", "14."});
+    row("backspace takes back decimals", {"1", "2", ".", "2", "5", "BS", "BS", "7"},
+        {"1.", "12.", "12.", "12.2", "12.25", "12.2", "12.", "12.7"});
+    row("backspace takes back the point just pressed", {"1", "2", ".", "BS", "3"},
+        {"1.", "12.", "12.", "12.", "123."});
+    row("backspace after the decimals takes back the point", {"1", ".", "5", "BS", "BS", "2"},
+        {"1.", "1.", "1.5", "1.", "1.", "12."});
+    row("backspace on the only digit leaves a typed zero", {"9", "+", "7", "BS", "="},
+        {"9.", "9.", "7.", "0.", "9"});
+    row("backspace on the only digit of a negative number", {"-", "7", "BS", "X", "3", "="},
+        {"-0.", "-7.", "-0.", "-0.", "3.", "0"});
+    row("backspace in a negative second operand", {"2", "+", "-", "1", "5", "BS", "="},
+        {"2.", "2.", "-", "-1.", "-15.", "-1.", "1"});
+    row("backspace in the second operand", {"1", "2", "+", "3", "4", "BS", "="},
+        {"1.", "12.", "12.", "3.", "34.", "3.", "15"});
+    row("backspace right after an operator changes nothing", {"1", "2", "+", "BS", "3", "="},
+        {"1.", "12.", "12.", "12.", "3.", "15"});
+    row("backspace on a result changes nothing", {"2", "+", "3", "=", "BS", "+", "1", "="},
+        {"2.", "2.", "3.", "5", "5", "5", "1.", "6"});
+    row("backspace on a percent changes nothing", {"5", "0", "%", "BS"},
+        {"5.", "50.", "0.5", "0.5"});
+    row("backspace on a fresh window changes nothing", {"BS", "5"}, {"0.", "5."});
+    row("backspace after CE changes nothing", {"5", "CE", "BS", "3"}, {"5.", "0.", "0.", "3."});
+    row("backspace on a waiting minus changes nothing", {"1", "+", "-", "BS", "5", "="},
+        {"1.", "1.", "-", "-", "-5.", "-4"});
+    row("backspace on a refused division changes nothing", {"5", "/", "0", "=", "BS"},
+        {"5.", "5.", "0.", "5." + divideByZero, "5."});
+
+    // Paste enters a number as if it had been typed.
+    row("paste a whole number", {paste("42"), "+", "1", "="}, {"42.", "42.", "1.", "43"});
+    row("paste a decimal", {paste("12.5"), "X", "2", "="}, {"12.5", "12.5", "2.", "25"});
+    row("paste a negative number", {paste("-7"), "+", "2", "="}, {"-7.", "-7.", "2.", "-5"});
+    row("paste with surrounding white space", {paste("  3.25 \n"), "+", "1", "="},
+        {"3.25", "3.25", "1.", "4.25"});
+    row("paste a leading point", {paste(".5"), "+", "1", "="}, {"0.5", "0.5", "1.", "1.5"});
+    row("paste a negative leading point", {paste("-.5")}, {"-0.5"});
+    row("paste a trailing point then a digit", {paste("5."), "3"}, {"5.", "5.3"});
+    row("paste keeps leading zeros as typed", {paste("007"), "="}, {"007.", "007."});
+    row("paste then digits extend it", {paste("12"), "3", ".", "4"},
+        {"12.", "123.", "123.", "123.4"});
+    row("paste then backspace", {paste("12.5"), "BS", "BS", "BS"}, {"12.5", "12.", "12.", "1."});
+    row("paste replaces the number being typed", {"9", paste("12"), "+", "1", "="},
+        {"9.", "12.", "12.", "1.", "13"});
+    row("paste after an operator", {"2", "+", paste("3"), "="}, {"2.", "2.", "3.", "5"});
+    row("paste after a result starts a new number", {"2", "+", "3", "=", paste("4"), "+", "1", "="},
+        {"2.", "2.", "3.", "5", "4.", "4", "1.", "5"});
+    row("paste after a waiting minus is negative", {"2", "+", "-", paste("3"), "="},
+        {"2.", "2.", "-", "-3.", "-1"});
+    row("paste of a negative after a waiting minus", {"2", "+", "-", paste("-3"), "="},
+        {"2.", "2.", "-", "-3.", "-1"});
+    row("paste the point whatever the separator", {pasteAsIs("2.5"), "X", "2", "="},
+        {"2.5", "2.5", "2.", "5"});
+    row("paste a large exponent form", {paste("9.9999998E+15"), "X", "1", "="},
+        {"9999999800000000.", "9999999800000000.", "1.", "9.9999998E+15"});
+    row("paste a small exponent form", {paste("-1.5E-07"), "+", "0", "="},
+        {"-0.00000015", "-0.00000015", "0.", "-1.5E-07"});
+    row("paste a whole exponent form", {paste("1E+20"), "/", "4", "="},
+        {"100000000000000000000.", "100000000000000000000.", "4.", "2.5E+19"});
+    row("paste the largest shown value",
+        Sequence()
+            .press(paste("1.79769313486231E+308"), "179769313486231" + QString(294, u'0') + u'.')
+            .press("/", "179769313486231" + QString(294, u'0') + u'.')
+            .type("1")
+            .press("=", "1.79769313486231E+308"));
+    row("paste a hundred characters",
+        Sequence()
+            .press(paste(QString(49, u' ') + "1" + QString(50, u' ')), "1.")
+            .press("+", "1."));
+    row("empty paste changes nothing", {"1", pasteAsIs(""), "2"}, {"1.", "1.", "12."});
+
+    // Anything else is refused, and the number being typed goes on.
+    row("paste of letters", {"1", pasteAsIs("abc"), "2"}, {"1.", "1." + notANumber, "12."});
+    row("paste of a number and letters", {"1", paste("12kg"), "2"},
+        {"1.", "1." + notANumber, "12."});
+    row("paste of digit groups", {"1", pasteAsIs("1,234.5"), "2"},
+        {"1.", "1." + notANumber, "12."});
+    row("paste of two points", {"1", paste("1.2.3"), "2"}, {"1.", "1." + notANumber, "12."});
+    row("paste of a point and a comma", {"1", pasteAsIs("1.2,3"), "2"},
+        {"1.", "1." + notANumber, "12."});
+    row("paste of two minus signs", {"1", paste("--5")}, {"1.", "1." + notANumber});
+    row("paste of a plus sign", {"1", paste("+5")}, {"1.", "1." + notANumber});
+    row("paste of a lone minus", {"1", paste("-")}, {"1.", "1." + notANumber});
+    row("paste of a lone point", {"1", paste(".")}, {"1.", "1." + notANumber});
+    row("paste of white space only", {"1", paste("   ")}, {"1.", "1." + notANumber});
+    row("paste of a space inside", {"1", paste("1 2")}, {"1.", "1." + notANumber});
+    row("paste of a lower-case exponent", {"1", paste("1e5")}, {"1.", "1." + notANumber});
+    row("paste of an exponent without a sign", {"1", paste("1E5")}, {"1.", "1." + notANumber});
+    row("paste of an exponent of many digits", {"1", paste("1E+0005")}, {"1.", "1." + notANumber});
+    row("paste of an exponent after many digits", {"1", paste("12E+05")},
+        {"1.", "1." + notANumber});
+    row("paste beyond the range of a double", {"1", paste("2E+308")}, {"1.", "1." + notANumber});
+    row("paste of a value too small for a double", {"1", paste("1E-400")},
+        {"1.", "1." + notANumber});
+    row("paste of more than a hundred characters", {"1", paste("1" + QString(100, u' '))},
+        {"1.", "1." + notANumber});
+    row("refused paste keeps a waiting minus", {"2", "+", "-", paste("x"), "3", "="},
+        {"2.", "2.", "-", "-" + notANumber, "-3.", "-1"});
+    row("refused paste keeps a result", {"2", "+", "3", "=", paste("x"), "+", "1", "="},
+        {"2.", "2.", "3.", "5", "5" + notANumber, "5", "1.", "6"});
 }
 
 void TestCalcEngine::keySequences() {
@@ -257,8 +403,8 @@ void TestCalcEngine::clearLeavesAFreshState() {
     QCOMPARE(engine.Operand, CalcValue(0.0));
     QCOMPARE(engine.PointEntered, false);
     QCOMPARE(engine.OperandCount, 0);
-    QCOMPARE(engine.EntryMode, "NONE");
-    QCOMPARE(engine.PendingOperator, " ");
+    QCOMPARE(engine.EntryMode, EntryMode::NONE);
+    QCOMPARE(engine.PendingOperator, Operator::None);
     QStringList seen;
     for (const QString key : {"2", "+", "3", "="})
         seen << seenAfter(engine, key);
@@ -316,13 +462,104 @@ void TestCalcEngine::separatorChangedWhileTypingStartsANewNumber() {
                                 "39"}));
 }
 
-// Many random keys, checking after each what must always hold. Set CALCULATOR_WALK_SEED to
-// repeat a walk.
+void TestCalcEngine::copyGivesTheNumberShown_data() {
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("fresh window") << QStringList{} << "0";
+    QTest::newRow("whole number being typed") << QStringList{"4", "2"} << "42";
+    QTest::newRow("point just pressed") << QStringList{"4", "2", "."} << "42";
+    QTest::newRow("decimals being typed") << QStringList{"1", ".", "5", "0"} << "1.50";
+    QTest::newRow("leading zero as typed") << QStringList{"0", "5"} << "05";
+    QTest::newRow("negative zero") << QStringList{"-"} << "-0";
+    QTest::newRow("negative number being typed") << QStringList{"-", "7"} << "-7";
+    QTest::newRow("lone minus counts as zero") << QStringList{"1", "+", "-"} << "0";
+    QTest::newRow("result") << QStringList{"1", "/", "4", "="} << "0.25";
+    QTest::newRow("whole result") << QStringList{"2", "-", "5", "="} << "-3";
+    QTest::newRow("result in exponent form")
+        << QStringList{"9", "9", "9", "9", "9", "9", "9", "9", "X",
+                       "9", "9", "9", "9", "9", "9", "9", "9", "="}
+        << "9.9999998E+15";
+    QTest::newRow("small result in exponent form")
+        << QStringList{"1", "/", "8", "0", "0", "0", "0", "0", "="} << "1.25E-06";
+    QTest::newRow("operand kept by a refused division") << QStringList{"5", "/", "0", "="} << "5";
+}
+
+void TestCalcEngine::copyGivesTheNumberShown() {
+    QFETCH(QStringList, keys);
+    QFETCH(QString, copied);
+    CalcEngine engine = loaded();
+    for (const QString& key : keys)
+        press(engine, key);
+    const QString display = engine.display();
+    QCOMPARE(engine.copyText(), L(copied));
+    QCOMPARE(engine.display(), display);
+}
+
+void TestCalcEngine::copyThenPasteKeepsTheValue_data() {
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("a third") << QStringList{"1", "/", "3", "="} << "0.333333333333333";
+    QTest::newRow("negative decimal") << QStringList{"1", "-", "3", ".", "2", "5", "="} << "-2.25";
+    QTest::newRow("large") << QStringList{"2", "/", "3", "X", "1", "0", "0", "0", "0",
+                                          "0", "0", "0", "0", "0", "0", "0", "0", "0",
+                                          "0", "0", "0", "0", "0", "0", "="}
+                           << "6.66666666666667E+18";
+    QTest::newRow("small") << QStringList{"-", "2", "/", "3", "0", "0", "0", "0", "0", "0", "="}
+                           << "-6.66666666666667E-07";
+}
+
+// The copy of a result, pasted and multiplied by 1, shows the same result again.
+void TestCalcEngine::copyThenPasteKeepsTheValue() {
+    QFETCH(QStringList, keys);
+    QFETCH(QString, result);
+    CalcEngine engine = loaded();
+    for (const QString& key : keys)
+        press(engine, key);
+    QCOMPARE(engine.display(), L(result));
+    const QString copied = engine.copyText();
+    engine.clear();
+    QCOMPARE(engine.paste(copied), Refusal::None);
+    QStringList seen;
+    for (const QString key : {"X", "1", "="})
+        seen << seenAfter(engine, key);
+    QCOMPARE(seen.last(), L(result));
+}
+
+void TestCalcEngine::refusedPasteChangesNoVariable_data() {
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("text");
+    const QStringList states[] = {{},
+                                  {"1", ".", "5"},
+                                  {"1", "2", "+", "-"},
+                                  {"2", "+", "3", "="},
+                                  {"5", "/", "0", "="},
+                                  {"2", "X", "1", "%", "%"}};
+    const char* stateNames[] = {"fresh",          "typing a decimal",         "minus sign waiting",
+                                "after a result", "after a refused division", "stopped by percent"};
+    const QString texts[] = {"x", "1,234.5", "1.2.3", "--1", "1E+999", QString(101, u'1')};
+    const char* textNames[] = {"letter",          "digit groups", "two points",
+                               "two minus signs", "too large",    "too long"};
+    for (int s = 0; s < 6; s++)
+        for (int t = 0; t < 6; t++)
+            QTest::addRow("%s, %s", stateNames[s], textNames[t]) << states[s] << texts[t];
+}
+
+void TestCalcEngine::refusedPasteChangesNoVariable() {
+    QFETCH(QStringList, keys);
+    QFETCH(QString, text);
+    CalcEngine engine = loaded();
+    for (const QString& key : keys)
+        press(engine, key);
+    const QString before = stateOf(engine);
+    QCOMPARE(engine.paste(text), Refusal::ClipboardNotANumber);
+    QCOMPARE(stateOf(engine), before);
+}
+
+// Many random keys, checking after each what must always hold; "copy paste" pastes the copy of
+// the display. Set CALCULATOR_WALK_SEED to repeat a walk.
 void TestCalcEngine::randomKeysKeepTheStateSound() {
-    const QStringList keys{"0", "1", "2",  "3", "4", "5", "6", "7", "8", "9",
-                           ".", "C", "CE", "+", "-", "X", "/", "=", "%"};
-    const QStringList entryModes{"NONE", "NUMS", "OPS", "NEG", "CE"};
-    const QStringList operators{" ", "+", "-", "X", "/", "=", "%"};
+    const QStringList keys{"0", "1",  "2", "3", "4", "5", "6", "7", "8",  "9",         ".",
+                           "C", "CE", "+", "-", "X", "/", "=", "%", "BS", "copy paste"};
     bool seeded = false;
     quint32 seed = qEnvironmentVariable("CALCULATOR_WALK_SEED").toUInt(&seeded);
     if (!seeded)
@@ -343,7 +580,10 @@ void TestCalcEngine::randomKeysKeepTheStateSound() {
             recent.removeFirst();
         const CalcValue accumulatorBefore = engine.Accumulator;
         const QString displayBefore = engine.display();
-        const Refusal refusal = press(engine, key);
+        const QString stateBefore = stateOf(engine);
+        const QString copied = engine.copyText();
+        const bool pasting = key == u"copy paste";
+        const Refusal refusal = pasting ? engine.paste(copied) : press(engine, key);
         const QString& display = engine.display();
         const auto context = [&] {
             return QStringLiteral("step %1, display \"%2\", last keys %3")
@@ -355,23 +595,26 @@ void TestCalcEngine::randomKeysKeepTheStateSound() {
                 QFAIL(qPrintable(QStringLiteral("%1 at %2").arg(what, context())));
         };
         check(engine.OperandCount >= 0, "negative operand count");
-        check(entryModes.contains(engine.EntryMode), "unknown entry mode");
-        check(operators.contains(engine.PendingOperator), "unknown pending operator");
         const bool readsAsNumber =
             numtext::toNumber(display).reading != numtext::Reading::NotANumber;
-        const bool signWaits = display == u"-" && engine.EntryMode == CalcEngine::negative;
+        const bool signWaits = display == u"-" && engine.EntryMode == EntryMode::NEG;
         // A refused division shows the first operand as it stood, which may be a lone minus.
         const bool keptMinus =
             display == u"-" && engine.Accumulator == CalcValue(QStringLiteral("-"));
         check(readsAsNumber || signWaits || keptMinus, "display is not a number");
-        if (engine.EntryMode == CalcEngine::typing)
+        if (engine.EntryMode == EntryMode::NUMS)
             check(engine.PointEntered ? display.contains(separator) : display.endsWith(separator),
                   "typed number without its separator");
         if (refusal != Refusal::None)
             check(engine.Accumulator == accumulatorBefore, "refused key changed Accumulator");
         if (refusal != Refusal::None && key == u"%")
             check(display == displayBefore, "refused percent changed the display");
-        if (refusal != Refusal::None && key != u"%") {
+        if (pasting && refusal != Refusal::None)
+            check(stateOf(engine) == stateBefore, "refused paste changed the state");
+        if (pasting && refusal == Refusal::None)
+            check(numtext::toNumber(display).value == numtext::toNumber(copied).value,
+                  "pasted copy changed the number");
+        if (refusal != Refusal::None && key != u"%" && !pasting) {
             const auto* text = std::get_if<QString>(&engine.Accumulator);
             const auto* number = std::get_if<double>(&engine.Accumulator);
             check(text ? display == *text : display == numtext::toText(number ? *number : 0.0),

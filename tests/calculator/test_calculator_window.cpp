@@ -7,9 +7,14 @@
 #include "programtest.h"
 #include "windowtest.h"
 
+#include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
 
 using ui::FormId;
 using windowtest::click;
@@ -30,6 +35,56 @@ QString keyName(const QString& key) {
         {"-", "Operator(3)"}, {"=", "Operator(4)"}, {"%", "Percent"},
     };
     return others.value(key);
+}
+
+// Types one key into the window, where a user's keys go: to its focused control. A window that is
+// not active (as after a message box, headless) is activated first, as the user would click it.
+// The key is a character as it is typed ("7", "+", "*", "x"), "kp:" and a character or "Enter" for
+// the keypad's keys, or one of "Enter", "Esc", "Del", "BS", "Space", "Ctrl+C", "Ctrl+V",
+// "Ctrl+Ins", "Shift+Ins".
+void typeKey(ui::Form& form, const QString& stroke) {
+    QWidget* window = form.window();
+    QVERIFY2(window, "the window is not loaded");
+    if (QApplication::activeWindow() != window) {
+        QApplication::setActiveWindow(window);
+        QVERIFY(QTest::qWaitForWindowActive(window, 1000));
+    }
+    QWidget* focused = window->focusWidget() ? window->focusWidget() : window;
+    static const QMap<QString, std::pair<Qt::Key, Qt::KeyboardModifiers>> named{
+        {"Enter", {Qt::Key_Return, Qt::NoModifier}},
+        {"kp:Enter", {Qt::Key_Enter, Qt::KeypadModifier}},
+        {"Esc", {Qt::Key_Escape, Qt::NoModifier}},
+        {"Del", {Qt::Key_Delete, Qt::NoModifier}},
+        {"BS", {Qt::Key_Backspace, Qt::NoModifier}},
+        {"Space", {Qt::Key_Space, Qt::NoModifier}},
+        {"Ctrl+C", {Qt::Key_C, Qt::ControlModifier}},
+        {"Ctrl+V", {Qt::Key_V, Qt::ControlModifier}},
+        {"Ctrl+Ins", {Qt::Key_Insert, Qt::ControlModifier}},
+        {"Shift+Ins", {Qt::Key_Insert, Qt::ShiftModifier}},
+    };
+    if (const auto found = named.constFind(stroke); found != named.constEnd()) {
+        QTest::keyClick(focused, found->first, found->second);
+    } else if (stroke.startsWith(u"kp:")) {
+        // A keypad key's code is its character's (Qt::Key_7 is '7', Qt::Key_Asterisk '*').
+        QTest::keyClick(focused, Qt::Key(stroke[3].unicode()), Qt::KeypadModifier);
+    } else {
+        QCOMPARE(stroke.size(), 1);
+        QTest::keyClick(focused, stroke[0].toLatin1());
+    }
+}
+
+void setClipboard(const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+}
+
+// Clicks the mouse as a user does, through the window: a right click opens a context menu.
+void clickThroughWindow(QWidget* widget, Qt::MouseButton button) {
+    QTest::mouseClick(widget->window()->windowHandle(), button, {},
+                      widget->mapTo(widget->window(), widget->rect().center()));
+}
+
+QString clipboardText() {
+    return QGuiApplication::clipboard()->text();
 }
 
 } // namespace
@@ -72,17 +127,254 @@ private slots:
                               "+", "-", "X", "/", "=", "%", ".", "Close", "0", "1"}));
     }
 
-    void spaceAndEnterPressTheFocusedKeyOnly() {
+    void spaceClicksTheFocusedKeyAndTypedKeysLeaveTheFocus() {
         ui::Form& calculator = windowtest::open(*program, FormId::Calculator);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QCOMPARE(readout(calculator), "12.");
-        // Typed digits and operators are no keys of the calculator.
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus);
+        QCOMPARE(focusName(), "Number(2)");
+        for (const QString key : {"5", "+", "kp:7", "Enter"})
+            typeKey(calculator, key);
+        QCOMPARE(readout(calculator), "132");
+        QCOMPARE(focusName(), "Number(2)");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(readout(calculator), "2.");
+        QCOMPARE(windowtest::tabCaptions(2), QStringList({"3", "4"}));
+    }
+
+    void enterGivesEqualsWhateverKeyHasTheFocus() {
+        ui::Form& calculator = windowtest::open(*program, FormId::Calculator);
+        QCOMPARE(focusName(), "Number(0)");
+        for (const QString key : {"4", "+", "3", "Enter"})
+            typeKey(calculator, key);
+        QCOMPARE(readout(calculator), "7");
+        QCOMPARE(focusName(), "Number(0)");
+        // On the Close key as well: Enter does not close the window.
+        control<QPushButton>(calculator, "Command1")->setFocus();
+        for (const QString key : {"X", "2", "kp:Enter"})
+            typeKey(calculator, key);
+        QCOMPARE(readout(calculator), "14");
+        QVERIFY(calculator.isLoaded());
+    }
+
+    // Rows: keys typed and the same keys clicked; the display after each key must be the same.
+    void typedKeysShowWhatClickedKeysShow_data() {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QStringList>("clicked");
+        QTest::addColumn<bool>("comma");
+        QTest::newRow("sum on the main row with Enter")
+            << QStringList{"1", "2", "+", "3", "Enter"} << QStringList{"1", "2", "+", "3", "="}
+            << false;
+        QTest::newRow("keypad keys")
+            << QStringList{"kp:7", "kp:.", "kp:5", "kp:*", "kp:2", "kp:-",
+                           "kp:1", "kp:/", "kp:4", "kp:+", "kp:0", "kp:Enter"}
+            << QStringList{"7", ".", "5", "X", "2", "-", "1", "/", "4", "+", "0", "="} << false;
+        QTest::newRow("x and X multiply, = gives the result")
+            << QStringList{"6", "x", "7", "X", "2", "="}
+            << QStringList{"6", "X", "7", "X", "2", "="} << false;
+        QTest::newRow("minus sign and percent") << QStringList{"-", "5", "0", "%", "Enter"}
+                                                << QStringList{"-", "5", "0", "%", "="} << false;
+        QTest::newRow("Delete and Escape")
+            << QStringList{"1", "2", "Del", "3", "+", "4", "Esc", "5", "+", "1", "Enter"}
+            << QStringList{"1", "2", "CE", "3", "+", "4", "C", "5", "+", "1", "="} << false;
+        QTest::newRow("comma types the decimal point")
+            << QStringList{"1", ",", "5", "Enter"} << QStringList{"1", ".", "5", "="} << false;
+        QTest::newRow("a digit typed again at once")
+            << QStringList{"1", "1", "1", "+", "1", "Enter"}
+            << QStringList{"1", "1", "1", "+", "1", "="} << false;
+        QTest::newRow("dividing by zero")
+            << QStringList{"5", "/", "0", "Enter", "+", "3", "Enter"}
+            << QStringList{"5", "/", "0", "=", "+", "3", "="} << false;
+        QTest::newRow("point, comma and the keypad's key with a comma")
+            << QStringList{"1", ".", "5", "+", "kp:,", "5", "+", ",", "2", "kp:Enter"}
+            << QStringList{"1", ".", "5", "+", ".", "5", "+", ".", "2", "="} << true;
+    }
+    void typedKeysShowWhatClickedKeysShow() {
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, clicked);
+        QFETCH(bool, comma);
+        if (comma)
+            QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        ui::Form& calculator = windowtest::open(*program, FormId::Calculator);
+        const auto seenAfter = [&](const std::function<void()>& key) {
+            const auto box = windowtest::answerMessageBox(key);
+            return calctest::seen(readout(calculator), box.shown ? box.text : QString());
+        };
+        QStringList byKeyboard;
+        for (const QString& key : typed)
+            byKeyboard << seenAfter([&] { typeKey(calculator, key); });
+        QCOMPARE(focusName(), "Number(0)");
+        click(calculator, "Cancel");
+        QStringList byMouse;
+        for (const QString& key : clicked)
+            byMouse << seenAfter([&] { click(calculator, keyName(key)); });
+        QCOMPARE(byKeyboard, byMouse);
+    }
+
+    // The keypad key stays down while its keyboard key is held, for a moment at most.
+    void typedKeyShowsItsKeyPressed() {
+        ui::Form& calculator = windowtest::open(*program, FormId::Calculator);
+        auto* times = control<QPushButton>(calculator, "Operator(2)");
+        auto* seven = control<QPushButton>(calculator, "Number(7)");
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyPress(focused, '*');
+        QVERIFY(times->isDown());
+        QTest::keyRelease(focused, '*');
+        QVERIFY(!times->isDown());
+        QTest::keyPress(focused, Qt::Key_7, Qt::KeypadModifier);
+        QVERIFY(seven->isDown());
+        QCOMPARE(readout(calculator), "7.");
+        QTRY_VERIFY_WITH_TIMEOUT(!seven->isDown(), 1000);
+        QTest::keyRelease(focused, Qt::Key_7, Qt::KeypadModifier);
+        QCOMPARE(readout(calculator), "7.");
+        QCOMPARE(focusName(), "Number(0)");
+    }
+
+    // Each keypad key's tooltip, also its accessible description, names the keyboard keys that
+    // click it: typing each of them clicks that key and no other.
+    void tooltipsNameTheKeysThatClickThem() {
+        ui::Form& calculator = windowtest::open(*program, FormId::Calculator);
+        QCOMPARE(control<QPushButton>(calculator, "Operator(2)")->toolTip(), "Multiply (*)");
+        QCOMPARE(control<QPushButton>(calculator, "Cancel")->toolTip(), "Clear (Esc)");
+        QCOMPARE(control<QPushButton>(calculator, "Operator(4)")->toolTip(), "Equals (Enter)");
+        const QList<QPushButton*> keys = calculator.window()->findChildren<QPushButton*>();
+        const QRegularExpression named(QStringLiteral("^[A-Z][a-z ]*[0-9]? \\((.+)\\)$"));
+        int keysWithTips = 0;
+        for (QPushButton* key : keys) {
+            if (key->text() == u"Close")
+                continue;
+            const QString tip = key->toolTip();
+            QCOMPARE(key->accessibleDescription(), tip);
+            const QRegularExpressionMatch match = named.match(tip);
+            QVERIFY2(match.hasMatch(), qPrintable(key->objectName() + ": " + tip));
+            for (const QString& keyboardKey : match.captured(1).split(QStringLiteral(" or "))) {
+                std::vector<std::unique_ptr<QSignalSpy>> clicks;
+                for (QPushButton* any : keys)
+                    clicks.push_back(std::make_unique<QSignalSpy>(any, &QPushButton::clicked));
+                const QString stroke =
+                    keyboardKey == u"Delete" ? QStringLiteral("Del") : keyboardKey;
+                windowtest::answerMessageBox([&] { typeKey(calculator, stroke); });
+                for (qsizetype i = 0; i < keys.size(); i++)
+                    QVERIFY2(clicks[i]->count() == (keys[i] == key ? 1 : 0),
+                             qPrintable(QStringLiteral("%1 typed: %2 clicked %3 times")
+                                            .arg(keyboardKey, keys[i]->objectName())
+                                            .arg(clicks[i]->count())));
+            }
+            keysWithTips++;
+        }
+        QCOMPARE(keysWithTips, 19);
+    }
+
+    void backspaceTakesBackTheLastCharacterTyped() {
+        ui::Form& calculator = windowtest::open(*program, FormId::Calculator);
+        QStringList seen;
+        for (const QString key : {"1", "2", ".", "5", "BS", "BS", "BS", "+", "BS"}) {
+            typeKey(calculator, key);
+            seen << readout(calculator);
+        }
+        QCOMPARE(seen, QStringList({"1.", "12.", "12.", "12.5", "12.", "12.", "1.", "1.", "1."}));
+    }
+
+    void copyThenPasteRoundTripsAResult() {
+        ui::Form& calculator = windowtest::open(*program, FormId::Calculator);
+        setClipboard("");
+        for (const QString key : {"2", "/", "3", "Enter"})
+            typeKey(calculator, key);
+        QCOMPARE(readout(calculator), "0.666666666666667");
+        typeKey(calculator, "Ctrl+C");
+        QCOMPARE(clipboardText(), "0.666666666666667");
+        QCOMPARE(readout(calculator), "0.666666666666667");
+        typeKey(calculator, "Esc");
+        typeKey(calculator, "Ctrl+V");
+        QCOMPARE(readout(calculator), "0.666666666666667");
+        for (const QString key : {"+", "1", "Enter"})
+            typeKey(calculator, key);
+        QCOMPARE(readout(calculator), "1.66666666666667");
+        // The other keys of the platform, and a whole number being typed copies without its point.
+        for (const QString key : {"4", "2", "Ctrl+Ins"})
+            typeKey(calculator, key);
+        QCOMPARE(clipboardText(), "42");
+        for (const QString key : {"Esc", "Shift+Ins"})
+            typeKey(calculator, key);
+        QCOMPARE(readout(calculator), "42.");
+    }
+
+    void refusedPasteShowsTheMessageAndKeepsTheDisplay_data() {
+        QTest::addColumn<QString>("clipboard");
+        QTest::newRow("letters") << "abc";
+        QTest::newRow("digit groups") << "1,234.5";
+        QTest::newRow("two points") << "1.2.3";
+        QTest::newRow("beyond a double") << "1E+999";
+        QTest::newRow("more than a hundred characters") << QString(101, u'1');
+    }
+    void refusedPasteShowsTheMessageAndKeepsTheDisplay() {
+        QFETCH(QString, clipboard);
+        ui::Form& calculator = windowtest::open(*program, FormId::Calculator);
+        for (const QString key : {"1", "2"})
+            typeKey(calculator, key);
+        setClipboard(clipboard);
+        const auto box = windowtest::answerMessageBox([&] { typeKey(calculator, "Ctrl+V"); });
+        QVERIFY(box.shown);
+        QCOMPARE(box.text, "The clipboard does not hold a number");
+        QCOMPARE(box.title, "Calculator");
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QVERIFY(box.applicationModal);
         QCOMPARE(readout(calculator), "12.");
+        // The number is still being typed.
+        typeKey(calculator, "3");
+        QCOMPARE(readout(calculator), "123.");
+    }
+
+    void emptyClipboardChangesNothing() {
+        ui::Form& calculator = windowtest::open(*program, FormId::Calculator);
+        typeKey(calculator, "7");
+        QGuiApplication::clipboard()->clear();
+        const auto box = windowtest::answerMessageBox([&] { typeKey(calculator, "Ctrl+V"); });
+        QVERIFY(!box.shown);
+        QCOMPARE(readout(calculator), "7.");
+    }
+
+    void displayMenuCopiesAndPastes() {
+        ui::Form& calculator = windowtest::open(*program, FormId::Calculator);
+        auto* display = control<QLabel>(calculator, "Readout");
+        const auto choose = [&](const QString& command) {
+            clickThroughWindow(display, Qt::RightButton);
+            QMenu* menu = nullptr;
+            QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+            QStringList commands;
+            QAction* chosen = nullptr;
+            for (QAction* action : menu->actions()) {
+                commands << action->text();
+                if (action->text() == command)
+                    chosen = action;
+            }
+            QCOMPARE(commands, QStringList({"Copy", "Paste"}));
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+            QTRY_VERIFY(!QApplication::activePopupWidget());
+        };
+        for (const QString key : {"1", "2", "5"})
+            typeKey(calculator, key);
+        choose("Copy");
+        QCOMPARE(clipboardText(), "125");
+        setClipboard("-2.5");
+        choose("Paste");
+        QCOMPARE(readout(calculator), "-2.5");
+        QCOMPARE(focusName(), "Number(0)");
+    }
+
+    void keysTypedInAnotherWindowLeaveTheCalculatorAlone() {
+        ui::Form& calculator = windowtest::open(*program, FormId::Calculator);
+        typeKey(calculator, "4");
+        ui::Form& other = windowtest::open(*program, FormId::Form2);
+        auto* box = control<QLineEdit>(other, "Text1");
+        QCOMPARE(QApplication::focusWidget(), box);
+        setClipboard("9");
+        for (const QString key : {"1", "+", "2", "*", "Del", "BS", "Esc", "Ctrl+V", "Enter"})
+            typeKey(other, key);
+        QCOMPARE(readout(calculator), "4.");
+        QCOMPARE(box->text(), "1+29");
     }
 
     // Rows: keys clicked, display after each (" [message]" when a message box came up), and

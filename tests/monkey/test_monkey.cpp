@@ -61,6 +61,7 @@ const std::vector<MeantBox>& meantBoxes() {
     static const std::vector<MeantBox> boxes = {
         {QRegularExpression("^Can't divide by zero$"), "Calculator"},
         {QRegularExpression("^The result is too large$"), "Calculator"},
+        {QRegularExpression("^The clipboard does not hold a number$"), "Calculator"},
         {QRegularExpression("^U SUCK$"), "DIE DIE DIE"},
         {QRegularExpression("^Type a number in the (.+) box\\.$"), {}, true},
         {QRegularExpression(

@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "calculator/keyboard.h"
+
+namespace calculator {
+namespace {
+
+using Kind = TypedKey::Kind;
+
+TypedKey pressing(Kind kind) {
+    return {.kind = kind};
+}
+
+TypedKey operatorKey(Operator op) {
+    return {.kind = Kind::Operator, .op = op};
+}
+
+// The key a typed character presses.
+std::optional<TypedKey> byCharacter(QChar c) {
+    if (c >= u'0' && c <= u'9')
+        return TypedKey{.kind = Kind::Number, .digit = c.unicode() - u'0'};
+    switch (c.unicode()) {
+    case u'.':
+    case u',':
+        return pressing(Kind::Decimal);
+    case u'%':
+        return pressing(Kind::Percent);
+    case u'*':
+    case u'x':
+        return operatorKey(Operator::Multiply);
+    default:
+        break;
+    }
+    // The other operators type their own captions ("+", "-", "/", "=", "X").
+    const Operator op = operatorOf(QStringView(&c, 1));
+    if (op == Operator::None || op == Operator::Percent)
+        return std::nullopt;
+    return operatorKey(op);
+}
+
+} // namespace
+
+std::optional<TypedKey> typedKey(int key, Qt::KeyboardModifiers modifiers, QStringView text) {
+    const Qt::KeyboardModifiers held =
+        modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (key == Qt::Key_Copy || (held == Qt::ControlModifier && key == Qt::Key_C) ||
+        (held == Qt::ControlModifier && key == Qt::Key_Insert))
+        return pressing(Kind::Copy);
+    if (key == Qt::Key_Paste || (held == Qt::ControlModifier && key == Qt::Key_V) ||
+        (held == Qt::ShiftModifier && key == Qt::Key_Insert))
+        return pressing(Kind::Paste);
+    if (held & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return std::nullopt;
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return operatorKey(Operator::Equals);
+    case Qt::Key_Escape:
+        return pressing(Kind::Cancel);
+    case Qt::Key_Delete:
+        return pressing(Kind::CancelEntry);
+    case Qt::Key_Backspace:
+        return pressing(Kind::Backspace);
+    default:
+        break;
+    }
+    if (text.size() == 1)
+        return byCharacter(text[0]);
+    // A key that reports no text: the printable keys' codes are their characters.
+    if (text.isEmpty() && key >= 0x21 && key <= 0x7e)
+        return byCharacter(QChar(key));
+    return std::nullopt;
+}
+
+} // namespace calculator
