@@ -4,12 +4,15 @@
 #include "ui/form.h"
 
 #include <memory>
+#include <QCoreApplication>
 
 using namespace ui;
 
 // The main menu: a notice on the left, a button for every tool window, and Exit. The tool
 // windows open beside it; Exit ends the program.
 class Form1 : public Form {
+    Q_DECLARE_TR_FUNCTIONS(Form1)
+
 public:
     using Form::Form;
 
@@ -51,17 +54,17 @@ FormDescription Form1::description() {
     return {.name = "Form1", .caption = "Mensuratrix", .place = {195, 450, 10350, 1425}, .controls = {
         //     member      name          caption                 left  top  width height  tab
         label(label1,      "Label1",     noticeText(),           {0,    120, 2895, 1095}, 0),
-        button(command2,   "Command2",   "Pyhagorean Theorem",   {3000, 120, 1095, 495},  2).opens(FormId::Form2),
-        button(command4,   "Command4",   "Calculator",           {4200, 120, 1095, 495},  3).opens(FormId::Calculator),
-        button(command10,  "Command10",  "2-D Figures",          {5400, 120, 1095, 495},  10).opens(FormId::Form18),
-        button(command6,   "Command6",   "Conversions",          {6600, 120, 1095, 495},  5).opens(FormId::Form6),
-        button(command9,   "Command9",   "About",                {9480, 120, 735,  375},  8).opens(FormId::Form11),
-        button(command5,   "Command5",   "Distance Formula",     {3000, 720, 1095, 495},  4).opens(FormId::Form4),
-        button(command7,   "Command7",   "Midpoint Formulas",    {4200, 720, 1095, 495},  6).opens(FormId::Form9),
-        button(command11,  "Command11",  "3-D Figures",          {5400, 720, 1095, 495},  11).opens(FormId::Form17),
-        button(command8,   "Command8",   "Registering Info",     {6600, 720, 1095, 495},  7).opens(FormId::Form10),
+        button(command2,   "Command2",   "Pyhagorean Theorem",   {3000, 120, 1095, 495},  2).opens(FormId::Form2).tip(tr("Opens the Pythagorean Theorem window: the hypotenuse of a right triangle from its two legs.")),
+        button(command4,   "Command4",   "Calculator",           {4200, 120, 1095, 495},  3).opens(FormId::Calculator).tip(tr("Opens the calculator.")),
+        button(command10,  "Command10",  "2-D Figures",          {5400, 120, 1095, 495},  10).opens(FormId::Form18).tip(tr("Opens the Two-Dimensional Figures window: the area and circumference of a circle.")),
+        button(command6,   "Command6",   "Conversions",          {6600, 120, 1095, 495},  5).opens(FormId::Form6).tip(tr("Opens the Conversions window: temperature, length and number systems.")),
+        button(command9,   "Command9",   "About",                {9480, 120, 735,  375},  8).opens(FormId::Form11).tip(tr("Shows who made the program.")),
+        button(command5,   "Command5",   "Distance Formula",     {3000, 720, 1095, 495},  4).opens(FormId::Form4).tip(tr("Opens the Distance window: the distance between two points, in the plane or in space.")),
+        button(command7,   "Command7",   "Midpoint Formulas",    {4200, 720, 1095, 495},  6).opens(FormId::Form9).tip(tr("Opens the Midpoint Formulas window: the point halfway between two points.")),
+        button(command11,  "Command11",  "3-D Figures",          {5400, 720, 1095, 495},  11).opens(FormId::Form17).tip(tr("Opens the Three-Dimensional Figures window: the volume and surface area of a sphere.")),
+        button(command8,   "Command8",   "Registering Info",     {6600, 720, 1095, 495},  7).opens(FormId::Form10).tip(tr("Opens the shareware notice.")),
         label(label2,      "Label2",     "<----Please Read",     {7680, 840, 1215, 255},  9),
-        button(command1,   "Command1",   "Exit",                 {9480, 840, 735,  375},  1),
+        button(command1,   "Command1",   "Exit",                 {9480, 840, 735,  375},  1).tip(tr("Closes every window and ends the program.")),
     }, .icon = ":/icons/mensuratrix"};
     // clang-format on
 }

@@ -4,6 +4,7 @@
 #include "calculator/keyboard.h"
 #include "ui/contextmenu.h"
 #include "ui/form.h"
+#include "ui/helppages.h"
 #include "ui/keypreview.h"
 #include "ui/msgbox.h"
 
@@ -137,8 +138,10 @@ void Calculator::connectHandlers() {
     previewKeys(*window(), [this](const QKeyEvent& event) {
         return event.type() == QEvent::KeyPress ? keyPressed(event) : keyReleased(event);
     });
-    contextMenu(*readout, {{"Copy", QKeySequence::Copy, [this] { copy(); }},
-                           {"Paste", QKeySequence::Paste, [this] { paste(); }}});
+    contextMenu(*readout,
+                {{"Copy", QKeySequence::Copy, [this] { copy(); }},
+                 {"Paste", QKeySequence::Paste, [this] { paste(); }},
+                 {"Help", QKeySequence::HelpContents, [this] { showHelpFor(window()); }}});
 }
 
 void Calculator::load() {

@@ -3,6 +3,7 @@
 #include "ui/form.h"
 
 #include <memory>
+#include <QCoreApplication>
 
 using namespace ui;
 
@@ -10,6 +11,8 @@ using namespace ui;
 // window first and then closes the menu, so that the program still has a window when the menu
 // goes.
 class Form6 : public Form {
+    Q_DECLARE_TR_FUNCTIONS(Form6)
+
 public:
     using Form::Form;
 
@@ -27,10 +30,10 @@ FormDescription Form6::description() {
     // clang-format off
     return {.name = "Form6", .caption = "Conversions", .place = {4035, 1380, 4920, 750}, .controls = {
         //     member     name         caption                    left  top  width height  tab
-        button(command1,  "Command1",  "Temperature",             {120,  120, 1095, 495},  0).opens(FormId::Form7).closes(),
-        button(command2,  "Command2",  "Length",                  {1320, 120, 1095, 495},  1).opens(FormId::Form8).closes(),
-        button(command4,  "Command4",  "Oct, hex, and decimal",   {2520, 120, 1095, 495},  3).opens(FormId::frmNumber).closes(),
-        button(command3,  "Command3",  "Close",                   {4080, 120, 735,  375},  2).closes(),
+        button(command1,  "Command1",  "Temperature",             {120,  120, 1095, 495},  0).opens(FormId::Form7).closes().tip(tr("Opens the Temperature window and closes this one.")),
+        button(command2,  "Command2",  "Length",                  {1320, 120, 1095, 495},  1).opens(FormId::Form8).closes().tip(tr("Opens the Length window and closes this one.")),
+        button(command4,  "Command4",  "Oct, hex, and decimal",   {2520, 120, 1095, 495},  3).opens(FormId::frmNumber).closes().tip(tr("Opens the Number System window and closes this one.")),
+        button(command3,  "Command3",  "Close",                   {4080, 120, 735,  375},  2).closes().tip(tr("Closes this window.")),
     }};
     // clang-format on
 }

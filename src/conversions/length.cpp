@@ -3,7 +3,17 @@
 
 #include "conversions/length.h"
 
+#include "numtext/numtext.h"
+
+#include <QCoreApplication>
+
 namespace conversions {
+
+// The texts of the worked lines, for translation.
+class LengthWorking {
+    Q_DECLARE_TR_FUNCTIONS(conversions::LengthWorking)
+};
+
 namespace {
 
 enum class Operation { Same, Times, DividedBy };
@@ -39,6 +49,29 @@ constexpr Factor factors[lengthUnitCount][lengthUnitCount] = {
 };
 // clang-format on
 
+// A unit as its box's label names it.
+QString nameOf(LengthUnit unit) {
+    switch (unit) {
+    case LengthUnit::Inches:
+        return LengthWorking::tr("Inches");
+    case LengthUnit::Feet:
+        return LengthWorking::tr("Feet");
+    case LengthUnit::Yards:
+        return LengthWorking::tr("Yards");
+    case LengthUnit::Miles:
+        return LengthWorking::tr("Miles");
+    case LengthUnit::Millimeters:
+        return LengthWorking::tr("Millimeters");
+    case LengthUnit::Centimeters:
+        return LengthWorking::tr("Centimeters");
+    case LengthUnit::Meters:
+        return LengthWorking::tr("Meters");
+    case LengthUnit::Kilometers:
+        return LengthWorking::tr("Kilometers");
+    }
+    return {};
+}
+
 } // namespace
 
 double convertLength(double value, LengthUnit from, LengthUnit to) {
@@ -52,6 +85,23 @@ double convertLength(double value, LengthUnit from, LengthUnit to) {
         break;
     }
     return value;
+}
+
+QString convertLengthWorking(double value, LengthUnit from, LengthUnit to) {
+    const Factor factor = factors[int(from)][int(to)];
+    if (factor.operation == Operation::Same)
+        return {};
+    return numtext::lineEndingWith(convertLength(value, from, to), [&](const QString& result) {
+        const QString line = factor.operation == Operation::Times
+                                 //: A length converted by multiplying: %1 the unit converted to,
+                                 //: %2 the unit converted from, %3 the factor, %4 the length given.
+                                 ? LengthWorking::tr("%1 = %2 × %3 = %4 × %3 = %5")
+                                 //: A length converted by dividing: as above, with ÷.
+                                 : LengthWorking::tr("%1 = %2 ÷ %3 = %4 ÷ %3 = %5");
+        return line.arg(nameOf(to), nameOf(from),
+                        numtext::operand(factor.value, numtext::Place::AfterOperator),
+                        numtext::operand(value, numtext::Place::First), result);
+    });
 }
 
 } // namespace conversions

@@ -6,6 +6,8 @@
 // written as a decimal literal of its own (none is a reciprocal computed at run time), and its own
 // operation: some pairs multiply by their factor, others divide by it.
 
+#include <QString>
+
 namespace conversions {
 
 // In the order of the length window's boxes, Text1 to Text8.
@@ -14,5 +16,8 @@ inline constexpr int lengthUnitCount = 8;
 
 // The length `value` given in `from`, expressed in `to`; the value itself when both are the same.
 double convertLength(double value, LengthUnit from, LengthUnit to);
+// Its worked line, with the factor the conversion uses ("Feet = Inches ÷ 12 = 18 ÷ 12 = 1.5");
+// empty when both units are the same or the result has no text.
+QString convertLengthWorking(double value, LengthUnit from, LengthUnit to);
 
 } // namespace conversions

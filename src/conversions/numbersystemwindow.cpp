@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <QCoreApplication>
 
 using namespace ui;
 using conversions::Base;
@@ -13,6 +14,8 @@ using conversions::Base;
 // The number system window: one whole number, typed in the selected base and shown in octal,
 // decimal or hexadecimal. The box is re-read on every change; choosing a base rewrites it.
 class frmNumber : public Form {
+    Q_DECLARE_TR_FUNCTIONS(frmNumber)
+
 public:
     using Form::Form;
 
@@ -60,11 +63,11 @@ FormDescription frmNumber::description() {
     return {.name = "frmNumber", .caption = "Number System", .place = {2160, 1950, 4515, 3390}, .controls = {
         //      member         name            caption               left  top   width height  tab
         label(lblNumber,       "lblNumber",    "Enter a number:",    {600,  240,  2175, 255},  5),
-        textBox(txtNumber,     "txtNumber",                          {600,  600,  3375, 375},  0).labeledBy(lblNumber),
-        option(optOctButton,   "optOctButton", "Use &octal",         {600,  1332, 1815, 495},  1),
-        option(optDecButton,   "optDecButton", "Use &decimal",       {600,  1920, 1815, 495},  2).initiallySelected(),
-        button(cmdClose,       "cmdClose",     "Close",              {2760, 1920, 1215, 495},  4).closes(),
-        option(optHexButton,   "optHexButton", "Use &hexadecimal",   {588,  2520, 1815, 495},  3),
+        textBox(txtNumber,     "txtNumber",                          {600,  600,  3375, 375},  0).labeledBy(lblNumber).tip(tr("Type a whole number with the digits of the chosen number system; it is read as you type, no Enter needed.")),
+        option(optOctButton,   "optOctButton", "Use &octal",         {600,  1332, 1815, 495},  1).tip(tr("Shows the number in octal, with the digits 0 to 7.")),
+        option(optDecButton,   "optDecButton", "Use &decimal",       {600,  1920, 1815, 495},  2).initiallySelected().tip(tr("Shows the number in decimal, with the digits 0 to 9.")),
+        button(cmdClose,       "cmdClose",     "Close",              {2760, 1920, 1215, 495},  4).closes().tip(tr("Closes this window.")),
+        option(optHexButton,   "optHexButton", "Use &hexadecimal",   {588,  2520, 1815, 495},  3).tip(tr("Shows the number in hexadecimal, with the digits 0 to 9 and A to F.")),
     }, .font = FontDescription{"MS Sans Serif", 8.25, true}};
     // clang-format on
 }

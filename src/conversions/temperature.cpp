@@ -3,14 +3,55 @@
 
 #include "conversions/temperature.h"
 
+#include "numtext/numtext.h"
+
+#include <QCoreApplication>
+
 namespace conversions {
 
+// The texts of the worked lines, for translation.
+class TemperatureWorking {
+    Q_DECLARE_TR_FUNCTIONS(conversions::TemperatureWorking)
+};
+
+namespace {
+
+// Nine Fahrenheit degrees are five Celsius degrees; water freezes at 32 °F.
+constexpr double fahrenheitDegrees = 9;
+constexpr double celsiusDegrees = 5;
+constexpr double freezing = 32;
+
+using numtext::operand;
+using numtext::Place;
+
+} // namespace
+
 double celsiusToFahrenheit(double celsius) {
-    return ((celsius * 9.0) / 5.0) + 32.0;
+    return ((celsius * fahrenheitDegrees) / celsiusDegrees) + freezing;
+}
+
+QString celsiusToFahrenheitWorking(double celsius) {
+    return numtext::lineEndingWith(celsiusToFahrenheit(celsius), [&](const QString& result) {
+        //: Celsius to Fahrenheit: %1 the Celsius value, %2 9, %3 5, %4 32, %5 the result.
+        return TemperatureWorking::tr("°F = °C × %2 ÷ %3 + %4 = %1 × %2 ÷ %3 + %4 = %5")
+            .arg(operand(celsius, Place::First), operand(fahrenheitDegrees, Place::AfterOperator),
+                 operand(celsiusDegrees, Place::AfterOperator),
+                 operand(freezing, Place::AfterOperator), result);
+    });
 }
 
 double fahrenheitToCelsius(double fahrenheit) {
-    return ((fahrenheit - 32.0) * 5.0) / 9.0;
+    return ((fahrenheit - freezing) * celsiusDegrees) / fahrenheitDegrees;
+}
+
+QString fahrenheitToCelsiusWorking(double fahrenheit) {
+    return numtext::lineEndingWith(fahrenheitToCelsius(fahrenheit), [&](const QString& result) {
+        //: Fahrenheit to Celsius: %1 the Fahrenheit value, %2 32, %3 5, %4 9, %5 the result.
+        return TemperatureWorking::tr("°C = (°F − %2) × %3 ÷ %4 = (%1 − %2) × %3 ÷ %4 = %5")
+            .arg(operand(fahrenheit, Place::First), operand(freezing, Place::AfterOperator),
+                 operand(celsiusDegrees, Place::AfterOperator),
+                 operand(fahrenheitDegrees, Place::AfterOperator), result);
+    });
 }
 
 } // namespace conversions

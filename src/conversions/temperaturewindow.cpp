@@ -4,12 +4,15 @@
 #include "ui/computingform.h"
 
 #include <memory>
+#include <QCoreApplication>
 
 using namespace ui;
 
 // Temperature: Enter in the Celsius box writes Fahrenheit, Enter in the Fahrenheit box writes
 // Celsius. The box typed into is never written.
 class Form7 : public ComputingForm {
+    Q_DECLARE_TR_FUNCTIONS(Form7)
+
 public:
     using ComputingForm::ComputingForm;
 
@@ -33,10 +36,10 @@ FormDescription Form7::description() {
     return {.name = "Form7", .caption = "Temperature", .place = {1620, 1845, 4770, 2295}, .controls = {
         //      member    name         caption        left  top   width height  tab
         label(label1,     "Label1",    "Celsius",     {360,  360,  1215, 255},  1),
-        textBox(text1,    "Text1",                    {1800, 360,  2535, 285},  0).labeledBy(label1),
+        textBox(text1,    "Text1",                    {1800, 360,  2535, 285},  0).labeledBy(label1).tip(tr("Type a temperature in degrees Celsius, then press Enter to compute it in Fahrenheit.")),
         label(label2,     "Label2",    "Fahrenheit",  {360,  960,  1215, 255},  3),
-        textBox(text2,    "Text2",                    {1800, 960,  2535, 285},  2).labeledBy(label2),
-        button(command1,  "Command1",  "Close",       {3840, 1800, 855,  495},  4).closes(),
+        textBox(text2,    "Text2",                    {1800, 960,  2535, 285},  2).labeledBy(label2).tip(tr("Type a temperature in degrees Fahrenheit, then press Enter to compute it in Celsius.")),
+        button(command1,  "Command1",  "Close",       {3840, 1800, 855,  495},  4).closes().tip(tr("Closes this window.")),
     }};
     // clang-format on
 }
@@ -49,15 +52,23 @@ void Form7::connectHandlers() {
 void Form7::text1KeyPress(int& code) {
     if (!takeEnter(code))
         return;
+    computing({text2});
     if (const auto celsius = numberIn(text1))
-        writeResults(text1, {{text2, conversions::celsiusToFahrenheit(*celsius)}});
+        writeResults(text1, {{text2,
+                              conversions::celsiusToFahrenheit(*celsius),
+                              conversions::celsiusToFahrenheitWorking(*celsius),
+                              {text1}}});
 }
 
 void Form7::text2KeyPress(int& code) {
     if (!takeEnter(code))
         return;
+    computing({text1});
     if (const auto fahrenheit = numberIn(text2))
-        writeResults(text2, {{text1, conversions::fahrenheitToCelsius(*fahrenheit)}});
+        writeResults(text2, {{text1,
+                              conversions::fahrenheitToCelsius(*fahrenheit),
+                              conversions::fahrenheitToCelsiusWorking(*fahrenheit),
+                              {text2}}});
 }
 
 std::unique_ptr<Form> makeTemperatureWindow(FormHost& program) {

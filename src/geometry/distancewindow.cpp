@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <QCoreApplication>
 
 using namespace ui;
 
@@ -12,6 +13,8 @@ using namespace ui;
 // in the z2 box the distance in space. Unlike the other geometry windows, the Enter key is not
 // consumed: after the computation the box receives it as usual.
 class Form4 : public ComputingForm {
+    Q_DECLARE_TR_FUNCTIONS(Form4)
+
 public:
     using ComputingForm::ComputingForm;
 
@@ -49,18 +52,18 @@ FormDescription Form4::description() {
         label(label1,     "Label1",    "x1",                            {120,  240,  1095, 255},  1).in(frame1),
         label(label2,     "Label2",    "y1",                            {1560, 240,  1215, 255},  4).in(frame1),
         label(label6,     "Label6",    "z1",                            {3000, 240,  975,  255},  8).in(frame1),
-        textBox(text1,    "Text1",                                      {120,  480,  1215, 285},  2).in(frame1).labeledBy(label1),
-        textBox(text2,    "Text2",                                      {1560, 480,  1215, 285},  3).in(frame1).labeledBy(label2),
-        textBox(text3,    "Text3",                                      {3000, 480,  1215, 285},  10).in(frame1).labeledBy(label6),
+        textBox(text1,    "Text1",                                      {120,  480,  1215, 285},  2).in(frame1).labeledBy(label1).tip(tr("Type the x coordinate of the first point.")),
+        textBox(text2,    "Text2",                                      {1560, 480,  1215, 285},  3).in(frame1).labeledBy(label2).tip(tr("Type the y coordinate of the first point.")),
+        textBox(text3,    "Text3",                                      {3000, 480,  1215, 285},  10).in(frame1).labeledBy(label6).tip(tr("Type the z coordinate of the first point (for the distance in space).")),
         label(label3,     "Label3",    "x2",                            {120,  840,  1215, 255},  5).in(frame1),
         label(label4,     "Label4",    "y2",                            {1560, 840,  1095, 255},  6).in(frame1),
         label(label7,     "Label7",    "z2",                            {3000, 840,  855,  255},  9).in(frame1),
-        textBox(text4,    "Text4",                                      {120,  1080, 1215, 285},  11).in(frame1).labeledBy(label3),
-        textBox(text6,    "Text6",                                      {1560, 1080, 1215, 285},  12).in(frame1).labeledBy(label4),
-        textBox(text7,    "Text7",                                      {3000, 1080, 1215, 285},  13).in(frame1).labeledBy(label7),
+        textBox(text4,    "Text4",                                      {120,  1080, 1215, 285},  11).in(frame1).labeledBy(label3).tip(tr("Type the x coordinate of the second point.")),
+        textBox(text6,    "Text6",                                      {1560, 1080, 1215, 285},  12).in(frame1).labeledBy(label4).tip(tr("Type the y coordinate of the second point, then press Enter to compute the distance in the plane (the z boxes are not used).")),
+        textBox(text7,    "Text7",                                      {3000, 1080, 1215, 285},  13).in(frame1).labeledBy(label7).tip(tr("Type the z coordinate of the second point, then press Enter to compute the distance in space.")),
         label(label5,     "Label5",    "Distance Equals",               {120,  1680, 1815, 255},  7).in(frame1),
         textBox(text5,    "Text5",                                      {120,  1920, 4095, 285},  14).in(frame1).labeledBy(label5),
-        button(command1,  "Command1",  "Close",                         {4560, 2880, 1095, 495},  15).closes(),
+        button(command1,  "Command1",  "Close",                         {4560, 2880, 1095, 495},  15).closes().tip(tr("Closes this window.")),
     }};
     // clang-format on
 }
@@ -74,25 +77,33 @@ void Form4::connectHandlers() {
 void Form4::text6KeyPress(int& code) {
     if (code != enterKey)
         return;
+    computing({text5});
     const std::array plane{text4, text1, text6, text2};
     const auto read = numbersIn(plane);
     if (!read)
         return;
     const auto [x2, x1, y2, y1] = *read;
-    writeResults(boxWithLargest(plane, *read), {{text5, geometry::planeDistance(x1, y1, x2, y2)}});
+    writeResults(boxWithLargest(plane, *read), {{text5,
+                                                 geometry::planeDistance(x1, y1, x2, y2),
+                                                 geometry::planeDistanceWorking(x1, y1, x2, y2),
+                                                 {text4, text1, text6, text2}}});
 }
 
 // The distance in space.
 void Form4::text7KeyPress(int& code) {
     if (code != enterKey)
         return;
+    computing({text5});
     const std::array space{text4, text1, text6, text2, text3, text7};
     const auto read = numbersIn(space);
     if (!read)
         return;
     const auto [x2, x1, y2, y1, z1, z2] = *read;
     writeResults(boxWithLargest(space, *read),
-                 {{text5, geometry::spaceDistance(x1, y1, z1, x2, y2, z2)}});
+                 {{text5,
+                   geometry::spaceDistance(x1, y1, z1, x2, y2, z2),
+                   geometry::spaceDistanceWorking(x1, y1, z1, x2, y2, z2),
+                   {text4, text1, text6, text2, text3, text7}}});
 }
 
 std::unique_ptr<Form> makeDistanceWindow(FormHost& program) {

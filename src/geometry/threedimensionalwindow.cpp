@@ -4,11 +4,14 @@
 #include "ui/computingform.h"
 
 #include <memory>
+#include <QCoreApplication>
 
 using namespace ui;
 
 // Solid figures: Enter in the radius box writes the sphere's volume and surface area.
 class Form17 : public ComputingForm {
+    Q_DECLARE_TR_FUNCTIONS(Form17)
+
 public:
     using ComputingForm::ComputingForm;
 
@@ -35,12 +38,12 @@ FormDescription Form17::description() {
         //     member     name         caption                                    left  top   width height  tab
         frame(frame3,     "Frame3",    "Volume and Surface Area of a Sphere",     {120,  120,  2895, 2535}, 0),
         label(label5,     "Label5",    "Radius",                                  {120,  240,  1215, 255},  6).in(frame3),
-        textBox(text5,    "Text5",                                                {120,  480,  2055, 285},  3).in(frame3).labeledBy(label5),
+        textBox(text5,    "Text5",                                                {120,  480,  2055, 285},  3).in(frame3).labeledBy(label5).tip(tr("Type the radius of the sphere, then press Enter to compute its volume and surface area.")),
         label(label6,     "Label6",    "Volume Equals",                           {120,  960,  1215, 255},  5).in(frame3),
         textBox(text6,    "Text6",                                                {120,  1200, 2055, 285},  2).in(frame3).labeledBy(label6),
         label(label7,     "Label7",    "Surface Area Equals",                     {120,  1680, 1575, 255},  4).in(frame3),
         textBox(text7,    "Text7",                                                {120,  1920, 2055, 285},  1).in(frame3).labeledBy(label7),
-        button(command2,  "Command2",  "Close",                                   {2880, 5400, 855,  495},  7).closes(),
+        button(command2,  "Command2",  "Close",                                   {2880, 5400, 855,  495},  7).closes().tip(tr("Closes this window.")),
     }};
     // clang-format on
 }
@@ -53,11 +56,16 @@ void Form17::connectHandlers() {
 void Form17::text5KeyPress(int& code) {
     if (!takeEnter(code))
         return;
+    computing({text6, text7});
     const auto r = numberIn(text5);
     if (!r)
         return;
     writeResults(text5,
-                 {{text6, geometry::sphereVolume(*r)}, {text7, geometry::sphereSurfaceArea(*r)}});
+                 {{text6, geometry::sphereVolume(*r), geometry::sphereVolumeWorking(*r), {text5}},
+                  {text7,
+                   geometry::sphereSurfaceArea(*r),
+                   geometry::sphereSurfaceAreaWorking(*r),
+                   {text5}}});
 }
 
 std::unique_ptr<Form> makeThreeDimensionalWindow(FormHost& program) {

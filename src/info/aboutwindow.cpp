@@ -4,12 +4,15 @@
 #include "ui/form.h"
 
 #include <memory>
+#include <QCoreApplication>
 
 using namespace ui;
 
 // About: who made the program, its version and release date, where to send bugs. "Whatever"
 // closes it.
 class Form11 : public Form {
+    Q_DECLARE_TR_FUNCTIONS(Form11)
+
 public:
     using Form::Form;
 
@@ -51,7 +54,7 @@ FormDescription Form11::description() {
         // release line stops at the button's left edge.
         label(label3,     "Label3",    feedbackLine(),                                   {600,  960,  4455, 255},  2),
         label(label5,     "Label5",    "Released : Wednesday , September 11th, 1996",    {840,  1320, 3240, 255},  4),
-        button(command1,  "Command1",  "Whatever",                                       {4080, 1560, 975,  375},  5).closes(),
+        button(command1,  "Command1",  "Whatever",                                       {4080, 1560, 975,  375},  5).closes().tip(tr("Closes this window.")),
     }};
     // clang-format on
 }

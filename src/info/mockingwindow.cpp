@@ -3,11 +3,14 @@
 #include "ui/form.h"
 
 #include <memory>
+#include <QCoreApplication>
 
 using namespace ui;
 
 // The mocking answer to "No Way": two banner pictures and a button that closes it.
 class Form15 : public Form {
+    Q_DECLARE_TR_FUNCTIONS(Form15)
+
 public:
     using Form::Form;
 
@@ -30,7 +33,7 @@ FormDescription Form15::description() {
         pictureBox(picture1,  "Picture1",  ":/banners/up-yours.bmp",           {480,  720,  4215, 855},  1).spoken("Up Yours!"),
         label(     label2,    "Label2",    "You must be ",                     {720,  1680, 3615, 255},  3).centered(),
         pictureBox(picture2,  "Picture2",  ":/banners/powered-by-hate.bmp",    {840,  2040, 3735, 735},  2).spoken("powered by HATE"),
-        button(    command1,  "Command1",  "Now lets try AGAIN",               {1200, 2880, 3015, 375},  4).closes(),
+        button(    command1,  "Command1",  "Now lets try AGAIN",               {1200, 2880, 3015, 375},  4).closes().tip(tr("Closes this window.")),
     }};
     // clang-format on
 }

@@ -4,6 +4,7 @@
 #include "ui/form.h"
 
 #include <memory>
+#include <QCoreApplication>
 
 using namespace ui;
 
@@ -11,6 +12,8 @@ using namespace ui;
 // I'll register" closes it, "No Way" answers with the mocking window, and a caption-less button
 // almost wholly below the client area closes the notice and leads to the hidden password prompt.
 class Form10 : public Form {
+    Q_DECLARE_TR_FUNCTIONS(Form10)
+
 public:
     using Form::Form;
 
@@ -45,8 +48,8 @@ FormDescription Form10::description() {
         label(label3,     "Label3",    setting(settings::street),                {480,  1200, 4335, 255},  2),
         label(label4,     "Label4",    setting(settings::city),                  {480,  1440, 4335, 255},  3),
         label(label5,     "Label5",    "Thank you!",                             {480,  1800, 4455, 255},  4),
-        button(command2,  "Command2",  "Sure I'll register",                     {1080, 2400, 1215, 495},  6).closes(),
-        button(command3,  "Command3",  "No Way",                                 {3120, 2400, 1335, 495},  7).opens(FormId::Form15),
+        button(command2,  "Command2",  "Sure I'll register",                     {1080, 2400, 1215, 495},  6).closes().tip(tr("Closes this notice.")),
+        button(command3,  "Command3",  "No Way",                                 {3120, 2400, 1335, 495},  7).opens(FormId::Form15).tip(tr("Opens the author's answer.")),
         // Its top 60 twips show in the bottom-left corner, in the window's own color.
         button(command1,  "Command1",  "",                                       {0,    2880, 75,   195},  5).closes().opens(FormId::Form12)
             .notTabStop().windowBackColor().spoken("Corner"),

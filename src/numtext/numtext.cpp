@@ -334,4 +334,14 @@ int position(QStringView text, QStringView needle) {
     return int(text.indexOf(needle)) + 1;
 }
 
+QString operand(double value, Place place) {
+    const QString text = toText(value).value_or(QString());
+    if (text.isEmpty() || place == Place::First)
+        return text;
+    const bool exponentForm = text.contains(u'E');
+    if (value < 0 || (place == Place::Raised && exponentForm))
+        return u'(' + text + u')';
+    return text;
+}
+
 } // namespace numtext

@@ -73,4 +73,22 @@ QString left(QStringView text, int n);
 // 1-based position of the first occurrence of needle in text, 0 when absent.
 int position(QStringView text, QStringView needle);
 
+// Numbers in a worked line ("c = √(a² + b²) = √(3² + 4²) = √25 = 5"): every one is written as
+// toText writes it, so that the line shows the numbers as the boxes do.
+enum class Place {
+    First,         // first in the line's expression or in its parentheses: "-4 + 4"
+    AfterOperator, // after an operator: "4 − (-1)"
+    Raised,        // raised to a power: "(-2)²", "(1E+20)²"
+};
+// A number the line computes with, at its place in the expression: in parentheses where a reader
+// needs them, when it is negative after an operator or raised to a power, and when it is raised
+// to a power and written in exponent form. Empty for a value without text.
+QString operand(double value, Place place);
+// A worked line that ends with its result: `line` makes it from the result's text. Empty when
+// the result has no text (beyond the range of a double): a refused result has no working.
+template <class Line> QString lineEndingWith(double result, Line line) {
+    const auto text = toText(result);
+    return text ? QString(line(*text)) : QString();
+}
+
 } // namespace numtext

@@ -46,21 +46,29 @@ std::optional<double> ComputingForm::numberIn(TextBox* box) {
     return std::nullopt;
 }
 
-bool ComputingForm::writeResults(TextBox* inputBox,
-                                 const std::vector<std::pair<TextBox*, double>>& results) {
-    std::vector<std::pair<TextBox*, QString>> texts;
-    for (const auto& [box, value] : results) {
-        const auto text = numtext::toText(value);
+void ComputingForm::computing(std::initializer_list<TextBox*> results) {
+    for (TextBox* box : results)
+        box->clearWorking();
+}
+
+bool ComputingForm::writeResults(TextBox* inputBox, const std::vector<Result>& results) {
+    std::vector<QString> texts;
+    for (const Result& result : results) {
+        const auto text = numtext::toText(result.value);
         if (!text) {
+            for (const Result& unwritten : results)
+                unwritten.box->clearWorking();
             refuse(inputBox,
                    QStringLiteral("The result is too large. Type a smaller number in the %1 box.")
                        .arg(spokenNameOf(*inputBox)));
             return false;
         }
-        texts.emplace_back(box, *text);
+        texts.push_back(*text);
     }
-    for (const auto& [box, text] : texts)
-        box->setText(text);
+    for (std::size_t i = 0; i < results.size(); i++) {
+        results[i].box->setText(texts[i]);
+        results[i].box->setWorking(results[i].working, results[i].workedFrom);
+    }
     return true;
 }
 

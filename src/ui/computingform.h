@@ -4,6 +4,9 @@
 // A window that computes from the numbers in its boxes. A box that holds no number, or a result
 // that does not fit in a double, stops the computation before anything is written: a message
 // names the box to change, and the focus goes back to that box with its text selected.
+//
+// Each result box carries the worked line of its number (ui::TextBox::setWorking) from the
+// moment it is written; a refused computation leaves none in the boxes it would have written.
 
 #include "ui/enterkey.h"
 #include "ui/form.h"
@@ -11,8 +14,9 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
-#include <utility>
+#include <QString>
 #include <vector>
 
 namespace ui {
@@ -51,10 +55,23 @@ protected:
         return boxes[largest];
     }
 
-    // Writes each result into its box, in order, as text; but first checks that every one of
-    // them fits in a double. If one does not, nothing is written and the message names
-    // `inputBox`, the box whose number to change.
-    bool writeResults(TextBox* inputBox, const std::vector<std::pair<TextBox*, double>>& results);
+    // A computation of these result boxes begins: the working they carry goes, so that a
+    // computation refused from here on leaves them none.
+    static void computing(std::initializer_list<TextBox*> results);
+
+    // A result: its box, its number, the worked line that gives it and the boxes it was worked
+    // out from (a change of one of them takes the working away).
+    struct Result {
+        TextBox* box;
+        double value;
+        QString working;
+        std::vector<const TextBox*> workedFrom;
+    };
+
+    // Writes each result into its box, in order, as text, with its working; but first checks
+    // that every one of them fits in a double. If one does not, nothing is written, no result box
+    // keeps a working, and the message names `inputBox`, the box whose number to change.
+    bool writeResults(TextBox* inputBox, const std::vector<Result>& results);
 
 private:
     void refuse(TextBox* box, const QString& message);

@@ -3,8 +3,14 @@
 
 #include "ui/controls.h"
 
+#include "ui/helppages.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
@@ -47,7 +53,58 @@ void CommandButton::keyPressEvent(QKeyEvent* event) {
 }
 
 TextBox::TextBox(QWidget* parent)
-    : QLineEdit(parent) {}
+    : QLineEdit(parent) {
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (text != workingText_)
+            clearWorking();
+    });
+}
+
+void TextBox::setWorking(const QString& line, const std::vector<const TextBox*>& workedFrom) {
+    clearWorking();
+    if (line.isEmpty())
+        return;
+    ownTip_ = toolTip();
+    working_ = line;
+    workingText_ = text();
+    setToolTip(line);
+    setAccessibleDescription(line);
+    for (const TextBox* source : workedFrom)
+        if (source != this)
+            workedFrom_.push_back(
+                connect(source, &QLineEdit::textChanged, this, &TextBox::clearWorking));
+}
+
+void TextBox::clearWorking() {
+    if (working_.isEmpty())
+        return;
+    for (const auto& connection : workedFrom_)
+        disconnect(connection);
+    workedFrom_.clear();
+    working_.clear();
+    workingText_.clear();
+    setToolTip(ownTip_);
+    setAccessibleDescription(ownTip_);
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addSeparator();
+    if (!working_.isEmpty()) {
+        QAction* copy = menu->addAction(tr("Copy Working"));
+        copy->setObjectName(QStringLiteral("CopyWorking"));
+        connect(copy, &QAction::triggered, this,
+                [line = working_] { QGuiApplication::clipboard()->setText(line); });
+    }
+    // The key is only named here: F1 itself is the window's.
+    QAction* help = menu->addAction(
+        tr("Help") + u'\t' +
+        QKeySequence(QKeySequence::HelpContents).toString(QKeySequence::NativeText));
+    help->setObjectName(QStringLiteral("Help"));
+    connect(help, &QAction::triggered, this, [this] { showHelpFor(window()); });
+    menu->popup(event->globalPos());
+}
 
 int TextBox::characterCode(const QKeyEvent& event) {
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;

@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <vector>
 
 namespace ui {
 
@@ -29,11 +30,22 @@ protected:
 
 // A single-line text box. Keys that type a character are offered to the KeyPress handler first,
 // with the character's code; the handler may change the code, and 0 discards the key.
+//
+// A box that shows a result carries the worked line that produced it, as its tooltip and its
+// accessible description, and its right-click menu offers to copy it. The line lasts as long as
+// the box holds the text it was written with and the boxes it was worked out from hold theirs:
+// any change of one of them takes it away, and the box's own tooltip comes back. The menu also
+// offers Help.
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
     explicit TextBox(QWidget* parent);
     std::function<void(int& code)> onKeyPress;
+
+    // Call after writing the result into the box; an empty line takes the working away.
+    void setWorking(const QString& line, const std::vector<const TextBox*>& workedFrom);
+    void clearWorking();
+    const QString& working() const { return working_; }
 
     // The code a key press types: printable characters, Enter 13, Backspace 8, Escape 27,
     // Ctrl+letter 1 to 26, Ctrl+Space and Ctrl+@ 0; -1 for keys that type nothing (Delete,
@@ -42,6 +54,13 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    QString working_;
+    QString workingText_; // the text the working produced
+    QString ownTip_;      // the box's tooltip while it has no working
+    std::vector<QMetaObject::Connection> workedFrom_;
 };
 
 // A label: opaque, word-wrapped plain text, top-left aligned unless the description says so.

@@ -4,6 +4,7 @@
 #include "ui/form.h"
 
 #include "ui/appearance.h"
+#include "ui/helppages.h"
 #include "ui/msgbox.h"
 
 #include <algorithm>
@@ -12,6 +13,8 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QWidget>
 #include <type_traits>
 #include <utility>
@@ -23,11 +26,15 @@
 
 namespace ui {
 
-// The top-level widget of a loaded window: its close box unloads the window.
+// The top-level widget of a loaded window: its close box unloads the window, and F1 opens the
+// help at the window's page.
 class FormWindow : public QWidget {
 public:
     explicit FormWindow(Form& form)
-        : form_(form) {}
+        : form_(form) {
+        auto* help = new QShortcut(QKeySequence::HelpContents, this);
+        QObject::connect(help, &QShortcut::activated, this, [this] { showHelpFor(this); });
+    }
 
 protected:
     void closeEvent(QCloseEvent* event) override {

@@ -3,6 +3,8 @@
 
 #include "ui/program.h"
 
+#include "help/helpwindow.h"
+
 #include <QWidget>
 
 namespace ui {
@@ -10,7 +12,11 @@ namespace ui {
 Program::Program(std::span<const WindowEntry> windows)
     : windows_(windows) {}
 
-Program::~Program() = default;
+// The help window is not one of the program's windows and does not keep it running; it goes
+// with the program.
+Program::~Program() {
+    help::closeHelp();
+}
 
 Form* Program::form(FormId id) {
     if (auto* known = existing(id))
@@ -81,6 +87,7 @@ void Program::formUnloaded() {
 }
 
 void Program::finish() {
+    help::closeHelp();
     emit finished();
 }
 

@@ -350,7 +350,7 @@ private slots:
                 if (action->text() == command)
                     chosen = action;
             }
-            QCOMPARE(commands, QStringList({"Copy", "Paste"}));
+            QCOMPARE(commands, QStringList({"Copy", "Paste", "Help"}));
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
             QTRY_VERIFY(!QApplication::activePopupWidget());
         };

@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A box's right-click menu, opened and chosen from as a user does.
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTest>
+
+namespace rightclick {
+
+// Opens the control's right-click menu at its middle; nullptr when none opens.
+inline QMenu* menuOf(QWidget* control) {
+    const QPoint middle = control->rect().center();
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, middle, control->mapToGlobal(middle));
+    QApplication::sendEvent(control, &rightClick);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+// The menu's command of that text (what comes before a tab and the keys it names), or nullptr.
+inline QAction* commandOf(QMenu* menu, const QString& text) {
+    for (QAction* action : menu->actions())
+        if (action->text().section(u'\t', 0, 0) == text)
+            return action;
+    return nullptr;
+}
+
+// Clicks the menu's command of that text; false when the menu has none.
+inline bool choose(QMenu* menu, const QString& text) {
+    QAction* action = commandOf(menu, text);
+    if (!action)
+        return false;
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    return true;
+}
+
+} // namespace rightclick

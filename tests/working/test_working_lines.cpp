@@ -1,0 +1,305 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The worked lines of every formula and conversion, without a window: the exact line each gives
+// for a few inputs (negative numbers, zero, exponent forms, a comma as decimal separator), and
+// that the line ends with the result as its box shows it.
+
+#include "conversions/length.h"
+#include "conversions/temperature.h"
+#include "geometry/formulas.h"
+#include "numtext/numtext.h"
+
+#include <functional>
+#include <map>
+#include <QLocale>
+#include <QTest>
+
+using conversions::LengthUnit;
+
+Q_DECLARE_METATYPE(conversions::LengthUnit)
+
+namespace {
+
+// A formula with its worked line, both taking the numbers in the order of the formula's
+// parameters.
+struct Formula {
+    std::function<QString(const QList<double>&)> working;
+    std::function<double(const QList<double>&)> value;
+};
+
+const std::map<QString, Formula>& formulas() {
+    using namespace geometry;
+    using namespace conversions;
+    using N = const QList<double>&;
+    static const std::map<QString, Formula> all{
+        {"hypotenuse",
+         {[](N n) { return hypotenuseWorking(n[0], n[1]); },
+          [](N n) { return hypotenuse(n[0], n[1]); }}},
+        {"plane distance",
+         {[](N n) { return planeDistanceWorking(n[0], n[1], n[2], n[3]); },
+          [](N n) { return planeDistance(n[0], n[1], n[2], n[3]); }}},
+        {"space distance",
+         {[](N n) { return spaceDistanceWorking(n[0], n[1], n[2], n[3], n[4], n[5]); },
+          [](N n) { return spaceDistance(n[0], n[1], n[2], n[3], n[4], n[5]); }}},
+        {"midpoint x",
+         {[](N n) { return midpointXWorking(n[0], n[1]); },
+          [](N n) { return midpoint(n[0], n[1]); }}},
+        {"midpoint y",
+         {[](N n) { return midpointYWorking(n[0], n[1]); },
+          [](N n) { return midpoint(n[0], n[1]); }}},
+        {"circle area",
+         {[](N n) { return circleAreaWorking(n[0]); }, [](N n) { return circleArea(n[0]); }}},
+        {"circumference",
+         {[](N n) { return circleCircumferenceWorking(n[0]); },
+          [](N n) { return circleCircumference(n[0]); }}},
+        {"sphere volume",
+         {[](N n) { return sphereVolumeWorking(n[0]); }, [](N n) { return sphereVolume(n[0]); }}},
+        {"sphere surface",
+         {[](N n) { return sphereSurfaceAreaWorking(n[0]); },
+          [](N n) { return sphereSurfaceArea(n[0]); }}},
+        {"Celsius to Fahrenheit",
+         {[](N n) { return celsiusToFahrenheitWorking(n[0]); },
+          [](N n) { return celsiusToFahrenheit(n[0]); }}},
+        {"Fahrenheit to Celsius",
+         {[](N n) { return fahrenheitToCelsiusWorking(n[0]); },
+          [](N n) { return fahrenheitToCelsius(n[0]); }}},
+    };
+    return all;
+}
+
+// The last number of a worked line: what follows its last " = ".
+QString lastNumberOf(const QString& line) {
+    return line.sliced(line.lastIndexOf(QStringLiteral(" = ")) + 3);
+}
+
+// Sets the user's locale for one test function and puts the test's own back afterwards.
+class LocaleForTest {
+public:
+    explicit LocaleForTest(const QString& name)
+        : saved_(QLocale()) {
+        QLocale::setDefault(QLocale(name));
+    }
+    ~LocaleForTest() { QLocale::setDefault(saved_); }
+    LocaleForTest(const LocaleForTest&) = delete;
+    LocaleForTest& operator=(const LocaleForTest&) = delete;
+
+private:
+    QLocale saved_;
+};
+
+const QString point = QStringLiteral("en_US");
+const QString comma = QStringLiteral("de_DE");
+
+} // namespace
+
+class TestWorkingLines : public QObject {
+    Q_OBJECT
+
+private slots:
+    void formula_data() {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QList<double>>("numbers");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("working");
+        const auto row = [](const char* tag, const char* formula, QList<double> numbers,
+                            const QString& locale, const char* working) {
+            QTest::newRow(tag) << QString::fromUtf8(formula) << numbers << locale
+                               << QString::fromUtf8(working);
+        };
+        row("hypotenuse of 3 and 4", "hypotenuse", {3, 4}, point,
+            "c = √(a² + b²) = √(3² + 4²) = √25 = 5");
+        row("hypotenuse with a negative leg", "hypotenuse", {-3, 4}, point,
+            "c = √(a² + b²) = √((-3)² + 4²) = √25 = 5");
+        row("hypotenuse of two zero legs", "hypotenuse", {0, 0}, point,
+            "c = √(a² + b²) = √(0² + 0²) = √0 = 0");
+        row("hypotenuse of a leg in exponent form", "hypotenuse", {1e20, 1}, point,
+            "c = √(a² + b²) = √((1E+20)² + 1²) = √1E+40 = 1E+20");
+        row("hypotenuse with a comma", "hypotenuse", {1.5, 2}, comma,
+            "c = √(a² + b²) = √(1,5² + 2²) = √6,25 = 2,5");
+        row("hypotenuse of unit legs", "hypotenuse", {1, 1}, point,
+            "c = √(a² + b²) = √(1² + 1²) = √2 = 1.4142135623731");
+
+        row("plane distance from (1, 2) to (4, 6)", "plane distance", {1, 2, 4, 6}, point,
+            "d = √((x2 − x1)² + (y2 − y1)²) = √((4 − 1)² + (6 − 2)²) = √(3² + 4²) = √25 = 5");
+        row("plane distance across the origin", "plane distance", {-1, -1, 2, 3}, point,
+            "d = √((x2 − x1)² + (y2 − y1)²) = √((2 − (-1))² + (3 − (-1))²) = √(3² + 4²) = "
+            "√25 = 5");
+        row("plane distance with negative differences", "plane distance", {4, 6, 1, 2}, point,
+            "d = √((x2 − x1)² + (y2 − y1)²) = √((1 − 4)² + (2 − 6)²) = √((-3)² + (-4)²) = "
+            "√25 = 5");
+        row("plane distance between negative points", "plane distance", {-4, -6, -1, -2}, point,
+            "d = √((x2 − x1)² + (y2 − y1)²) = √((-1 − (-4))² + (-2 − (-6))²) = √(3² + 4²) = "
+            "√25 = 5");
+
+        row("space distance from (1, 2, 0) to (4, 6, 12)", "space distance", {1, 2, 0, 4, 6, 12},
+            point,
+            "d = √((x2 − x1)² + (y2 − y1)² + (z2 − z1)²) = √((4 − 1)² + (6 − 2)² + (12 − 0)²) = "
+            "√(3² + 4² + 12²) = √169 = 13");
+        row("space distance with a comma", "space distance", {0.5, 0, -1, 1, 0, 1}, comma,
+            "d = √((x2 − x1)² + (y2 − y1)² + (z2 − z1)²) = √((1 − 0,5)² + (0 − 0)² + (1 − (-1))²) "
+            "= √(0,5² + 0² + 2²) = √4,25 = 2,06155281280883");
+
+        row("midpoint x of 1 and 5", "midpoint x", {1, 5}, point,
+            "x = (a + c) ÷ 2 = (1 + 5) ÷ 2 = 6 ÷ 2 = 3");
+        row("midpoint y of 2 and 8", "midpoint y", {2, 8}, point,
+            "y = (b + d) ÷ 2 = (2 + 8) ÷ 2 = 10 ÷ 2 = 5");
+        row("midpoint x of -4 and 4", "midpoint x", {-4, 4}, point,
+            "x = (a + c) ÷ 2 = (-4 + 4) ÷ 2 = 0 ÷ 2 = 0");
+        row("midpoint y of two negatives", "midpoint y", {-3, -4}, point,
+            "y = (b + d) ÷ 2 = (-3 + (-4)) ÷ 2 = -7 ÷ 2 = -3.5");
+        row("midpoint x with a comma", "midpoint x", {0, 3}, comma,
+            "x = (a + c) ÷ 2 = (0 + 3) ÷ 2 = 3 ÷ 2 = 1,5");
+
+        row("circle area of radius 2.5", "circle area", {2.5}, point,
+            "A = π·r² = 3.1415927 × 2.5² = 19.634954375");
+        row("circle area of a negative radius", "circle area", {-1}, point,
+            "A = π·r² = 3.1415927 × (-1)² = 3.1415927");
+        row("circle area with a comma", "circle area", {2}, comma,
+            "A = π·r² = 3,1415927 × 2² = 12,5663708");
+        row("circle area of a radius in exponent form", "circle area", {1e-5}, point,
+            "A = π·r² = 3.1415927 × (1E-05)² = 3.1415927E-10");
+        row("circumference of radius 2.5", "circumference", {2.5}, point,
+            "C = 2·π·r = 2 × 3.1415927 × 2.5 = 15.7079635");
+        row("circumference of a negative radius", "circumference", {-1}, point,
+            "C = 2·π·r = 2 × 3.1415927 × (-1) = -6.2831854");
+        row("circumference of radius zero", "circumference", {0}, point,
+            "C = 2·π·r = 2 × 3.1415927 × 0 = 0");
+
+        row("sphere volume of radius 1", "sphere volume", {1}, point,
+            "V = (4 ÷ 3)·π·r³ = (4 ÷ 3) × 3.1415927 × 1³ = 4.18879026666667");
+        row("sphere volume of a negative radius", "sphere volume", {-1}, point,
+            "V = (4 ÷ 3)·π·r³ = (4 ÷ 3) × 3.1415927 × (-1)³ = -4.18879026666667");
+        row("sphere volume of radius zero", "sphere volume", {0}, point,
+            "V = (4 ÷ 3)·π·r³ = (4 ÷ 3) × 3.1415927 × 0³ = 0");
+        row("sphere surface of radius 2", "sphere surface", {2}, point,
+            "S = 4·π·r² = 4 × 3.1415927 × 2² = 50.2654832");
+        row("sphere surface with a comma", "sphere surface", {0.5}, comma,
+            "S = 4·π·r² = 4 × 3,1415927 × 0,5² = 3,1415927");
+
+        row("Celsius 37", "Celsius to Fahrenheit", {37}, point,
+            "°F = °C × 9 ÷ 5 + 32 = 37 × 9 ÷ 5 + 32 = 98.6");
+        row("Celsius -40", "Celsius to Fahrenheit", {-40}, point,
+            "°F = °C × 9 ÷ 5 + 32 = -40 × 9 ÷ 5 + 32 = -40");
+        row("Celsius with a comma", "Celsius to Fahrenheit", {37.5}, comma,
+            "°F = °C × 9 ÷ 5 + 32 = 37,5 × 9 ÷ 5 + 32 = 99,5");
+        row("Fahrenheit 212", "Fahrenheit to Celsius", {212}, point,
+            "°C = (°F − 32) × 5 ÷ 9 = (212 − 32) × 5 ÷ 9 = 100");
+        row("Fahrenheit 0", "Fahrenheit to Celsius", {0}, point,
+            "°C = (°F − 32) × 5 ÷ 9 = (0 − 32) × 5 ÷ 9 = -17.7777777777778");
+        row("Fahrenheit -40", "Fahrenheit to Celsius", {-40}, point,
+            "°C = (°F − 32) × 5 ÷ 9 = (-40 − 32) × 5 ÷ 9 = -40");
+    }
+    void formula() {
+        QFETCH(QString, formula);
+        QFETCH(QList<double>, numbers);
+        QFETCH(QString, locale);
+        QFETCH(QString, working);
+        const LocaleForTest inLocale(locale);
+        const Formula& tested = formulas().at(formula);
+        const QString line = tested.working(numbers);
+        QCOMPARE(line, working);
+        QCOMPARE(lastNumberOf(line), numtext::toText(tested.value(numbers)).value());
+    }
+
+    // A result beyond the range of a double has no text, and so no working.
+    void resultBeyondTheRange_data() {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QList<double>>("numbers");
+        QTest::newRow("hypotenuse") << "hypotenuse" << QList<double>{1e155, 1};
+        QTest::newRow("plane distance") << "plane distance" << QList<double>{-1e308, 0, 1e308, 0};
+        QTest::newRow("space distance") << "space distance" << QList<double>{0, 0, 0, 0, 0, 1e200};
+        QTest::newRow("midpoint") << "midpoint x" << QList<double>{1e308, 1e308};
+        QTest::newRow("circle area") << "circle area" << QList<double>{1e155};
+        QTest::newRow("circumference") << "circumference" << QList<double>{1e308};
+        QTest::newRow("sphere volume") << "sphere volume" << QList<double>{1e103};
+        QTest::newRow("sphere surface") << "sphere surface" << QList<double>{1e155};
+        QTest::newRow("Celsius") << "Celsius to Fahrenheit" << QList<double>{1e308};
+        QTest::newRow("Fahrenheit") << "Fahrenheit to Celsius" << QList<double>{-1e308};
+    }
+    void resultBeyondTheRange() {
+        QFETCH(QString, formula);
+        QFETCH(QList<double>, numbers);
+        const Formula& tested = formulas().at(formula);
+        QVERIFY(!numtext::toText(tested.value(numbers)));
+        QCOMPARE(tested.working(numbers), QString());
+    }
+
+    void length_data() {
+        QTest::addColumn<double>("length");
+        QTest::addColumn<LengthUnit>("from");
+        QTest::addColumn<LengthUnit>("to");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("working");
+        const auto row = [](const char* tag, double length, LengthUnit from, LengthUnit to,
+                            const QString& locale, const char* working) {
+            QTest::newRow(tag) << length << from << to << locale << QString::fromUtf8(working);
+        };
+        row("inches to feet divide", 12, LengthUnit::Inches, LengthUnit::Feet, point,
+            "Feet = Inches ÷ 12 = 12 ÷ 12 = 1");
+        row("inches to yards repeat", 12, LengthUnit::Inches, LengthUnit::Yards, point,
+            "Yards = Inches ÷ 36 = 12 ÷ 36 = 0.333333333333333");
+        row("inches to miles", 63360, LengthUnit::Inches, LengthUnit::Miles, point,
+            "Miles = Inches ÷ 63360 = 63360 ÷ 63360 = 1");
+        row("inches to millimeters multiply", 2, LengthUnit::Inches, LengthUnit::Millimeters, point,
+            "Millimeters = Inches × 25.4 = 2 × 25.4 = 50.8");
+        row("inches to centimeters", 1, LengthUnit::Inches, LengthUnit::Centimeters, point,
+            "Centimeters = Inches × 2.54 = 1 × 2.54 = 2.54");
+        row("inches to meters", 100, LengthUnit::Inches, LengthUnit::Meters, point,
+            "Meters = Inches × 0.0254 = 100 × 0.0254 = 2.54");
+        row("inches to kilometers in exponent form", 1, LengthUnit::Inches, LengthUnit::Kilometers,
+            point, "Kilometers = Inches × 2.54E-05 = 1 × 2.54E-05 = 2.54E-05");
+        row("millimeters to inches by the cut reciprocal", 25.4, LengthUnit::Millimeters,
+            LengthUnit::Inches, point,
+            "Inches = Millimeters × 0.03937007874 = 25.4 × 0.03937007874 = 0.999999999996");
+        row("centimeters to inches divide by 2.54", 2.54, LengthUnit::Centimeters,
+            LengthUnit::Inches, point, "Inches = Centimeters ÷ 2.54 = 2.54 ÷ 2.54 = 1");
+        row("millimeters to miles", 1000000, LengthUnit::Millimeters, LengthUnit::Miles, point,
+            "Miles = Millimeters × 6.213711922E-07 = 1000000 × 6.213711922E-07 = 0.6213711922");
+        row("negative miles to millimeters", -1, LengthUnit::Miles, LengthUnit::Millimeters, point,
+            "Millimeters = Miles × 1609344 = -1 × 1609344 = -1609344");
+        row("zero feet to meters", 0, LengthUnit::Feet, LengthUnit::Meters, point,
+            "Meters = Feet × 0.3048 = 0 × 0.3048 = 0");
+        row("kilometers to miles with a comma", 1, LengthUnit::Kilometers, LengthUnit::Miles, comma,
+            "Miles = Kilometers × 0,6213711922 = 1 × 0,6213711922 = 0,6213711922");
+        row("meters to yards with a comma", 2.5, LengthUnit::Meters, LengthUnit::Yards, comma,
+            "Yards = Meters × 1,093613298 = 2,5 × 1,093613298 = 2,734033245");
+    }
+    void length() {
+        QFETCH(double, length);
+        QFETCH(LengthUnit, from);
+        QFETCH(LengthUnit, to);
+        QFETCH(QString, locale);
+        QFETCH(QString, working);
+        const LocaleForTest inLocale(locale);
+        const QString line = conversions::convertLengthWorking(length, from, to);
+        QCOMPARE(line, working);
+        QCOMPARE(lastNumberOf(line),
+                 numtext::toText(conversions::convertLength(length, from, to)).value());
+    }
+
+    // Every pair of different units has a line that ends with its result; a unit to itself has
+    // none (its box is the one typed into).
+    void lengthEveryPair() {
+        for (int from = 0; from < conversions::lengthUnitCount; from++)
+            for (int to = 0; to < conversions::lengthUnitCount; to++) {
+                const auto a = LengthUnit(from);
+                const auto b = LengthUnit(to);
+                const QString line = conversions::convertLengthWorking(7.5, a, b);
+                if (from == to)
+                    QCOMPARE(line, QString());
+                else
+                    QCOMPARE(lastNumberOf(line),
+                             numtext::toText(conversions::convertLength(7.5, a, b)).value());
+            }
+    }
+
+    void lengthBeyondTheRange() {
+        QCOMPARE(conversions::convertLengthWorking(1e308, LengthUnit::Kilometers,
+                                                   LengthUnit::Millimeters),
+                 QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWorkingLines)
+#include "test_working_lines.moc"

@@ -1,0 +1,346 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The worked lines and the tooltips in the computing windows of the real program, driven with key
+// and mouse events: after Enter a result box's tooltip and accessible description hold the line
+// that produced its number; a refused computation leaves none; a change of the box or of a box
+// it was worked out from takes it away; Copy Working puts it on the clipboard.
+
+#include "boxes.h"
+#include "programtest.h"
+#include "rightclick.h"
+#include "windowtest.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QTest>
+
+using boxes::pressEnter;
+using boxes::typeInto;
+using ui::FormId;
+using windowtest::answerMessageBox;
+using windowtest::control;
+
+namespace {
+
+// What a user (the tooltip) and a screen reader (the description) learn of a box: the two are
+// the same text, or the box fails the test.
+QString workingOf(ui::Form& form, const QString& name) {
+    QLineEdit* box = boxes::box(form, name);
+    if (!box)
+        return QStringLiteral("(missing)");
+    if (box->toolTip() != box->accessibleDescription())
+        return QStringLiteral("tooltip \"%1\" but description \"%2\"")
+            .arg(box->toolTip(), box->accessibleDescription());
+    return box->toolTip();
+}
+
+// A working line always sets out its steps with " = "; a box's own tooltip never does.
+bool hasWorking(ui::Form& form, const QString& name) {
+    return workingOf(form, name).contains(QStringLiteral(" = "));
+}
+
+} // namespace
+
+class TestWorkingWindows : public windowtest::ProgramTest {
+    Q_OBJECT
+
+    ui::Form& open(FormId id) {
+        program->show(FormId::Form1);
+        return windowtest::open(*program, id);
+    }
+
+    void tearDown() override { QLocale::setDefault(QLocale::c()); }
+
+private slots:
+    // Rows: the window, "box=text" typed, the box Enter is pressed in, and "box=working line"
+    // for each box written.
+    void enterGivesEachResultItsWorking_data() {
+        QTest::addColumn<FormId>("id");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("enterIn");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QString>("locale");
+        const QString point = QStringLiteral("C");
+        QTest::newRow("hypotenuse")
+            << FormId::Form2 << QStringList{"Text1=3", "Text2=4"} << "Text2"
+            << QStringList{"Text3=c = √(a² + b²) = √(3² + 4²) = √25 = 5"} << point;
+        QTest::newRow("hypotenuse of a negative leg, with a comma")
+            << FormId::Form2 << QStringList{"Text1=-1,5", "Text2=2"} << "Text2"
+            << QStringList{"Text3=c = √(a² + b²) = √((-1,5)² + 2²) = √6,25 = 2,5"} << "de_DE";
+        QTest::newRow("distance in the plane")
+            << FormId::Form4 << QStringList{"Text1=-1", "Text2=2", "Text4=2", "Text6=6"} << "Text6"
+            << QStringList{"Text5=d = √((x2 − x1)² + (y2 − y1)²) = √((2 − (-1))² + (6 − 2)²) = "
+                           "√(3² + 4²) = √25 = 5"}
+            << point;
+        QTest::newRow("distance in space")
+            << FormId::Form4
+            << QStringList{"Text1=1", "Text2=2", "Text3=0", "Text4=4", "Text6=6", "Text7=12"}
+            << "Text7"
+            << QStringList{"Text5=d = √((x2 − x1)² + (y2 − y1)² + (z2 − z1)²) = "
+                           "√((4 − 1)² + (6 − 2)² + (12 − 0)²) = √(3² + 4² + 12²) = √169 = 13"}
+            << point;
+        QTest::newRow("midpoint")
+            << FormId::Form9 << QStringList{"Text1=-4", "Text2=7", "Text3=4", "Text4=8"} << "Text4"
+            << QStringList{"Text5=x = (a + c) ÷ 2 = (-4 + 4) ÷ 2 = 0 ÷ 2 = 0",
+                           "Text6=y = (b + d) ÷ 2 = (7 + 8) ÷ 2 = 15 ÷ 2 = 7.5"}
+            << point;
+        QTest::newRow("circle") << FormId::Form18 << QStringList{"Text1=2.5"} << "Text1"
+                                << QStringList{"Text2=A = π·r² = 3.1415927 × 2.5² = 19.634954375",
+                                               "Text3=C = 2·π·r = 2 × 3.1415927 × 2.5 = 15.7079635"}
+                                << point;
+        QTest::newRow("sphere")
+            << FormId::Form17 << QStringList{"Text5=2"} << "Text5"
+            << QStringList{"Text6=V = (4 ÷ 3)·π·r³ = (4 ÷ 3) × 3.1415927 × 2³ = 33.5103221333333",
+                           "Text7=S = 4·π·r² = 4 × 3.1415927 × 2² = 50.2654832"}
+            << point;
+        QTest::newRow("Celsius to Fahrenheit")
+            << FormId::Form7 << QStringList{"Text1=37"} << "Text1"
+            << QStringList{"Text2=°F = °C × 9 ÷ 5 + 32 = 37 × 9 ÷ 5 + 32 = 98.6"} << point;
+        QTest::newRow("Fahrenheit to Celsius with a comma")
+            << FormId::Form7 << QStringList{"Text2=99,5"} << "Text2"
+            << QStringList{"Text1=°C = (°F − 32) × 5 ÷ 9 = (99,5 − 32) × 5 ÷ 9 = 37,5"} << "de_DE";
+        QTest::newRow("length from inches")
+            << FormId::Form8 << QStringList{"Text1=18"} << "Text1"
+            << QStringList{"Text2=Feet = Inches ÷ 12 = 18 ÷ 12 = 1.5",
+                           "Text5=Millimeters = Inches × 25.4 = 18 × 25.4 = 457.2",
+                           "Text8=Kilometers = Inches × 2.54E-05 = 18 × 2.54E-05 = 0.0004572"}
+            << point;
+        QTest::newRow("length from millimeters")
+            << FormId::Form8 << QStringList{"Text5=25.4"} << "Text5"
+            << QStringList{"Text1=Inches = Millimeters × 0.03937007874 = 25.4 × 0.03937007874 = "
+                           "0.999999999996",
+                           "Text6=Centimeters = Millimeters ÷ 10 = 25.4 ÷ 10 = 2.54"}
+            << point;
+    }
+    void enterGivesEachResultItsWorking() {
+        QFETCH(FormId, id);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, enterIn);
+        QFETCH(QStringList, expected);
+        QFETCH(QString, locale);
+        QLocale::setDefault(QLocale(locale));
+        ui::Form& form = open(id);
+        typeInto(form, typed);
+        pressEnter(form, enterIn);
+        for (const QString& entry : expected) {
+            const QString name = boxes::nameOf(entry);
+            const QString working = entry.section(u'=', 1);
+            QCOMPARE(workingOf(form, name), working);
+            // The line ends with the number the box shows.
+            QVERIFY(working.endsWith(QStringLiteral(" = ") + boxes::box(form, name)->text()));
+        }
+    }
+
+    // A refused computation leaves no working in the boxes it would have written, even where an
+    // earlier one left its own.
+    void aRefusedComputationLeavesNoWorking_data() {
+        QTest::addColumn<FormId>("id");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("enterIn");
+        QTest::addColumn<QStringList>("results");
+        QTest::newRow("a leg that is no number")
+            << FormId::Form2 << QStringList{"Text1=three", "Text2=4"} << "Text2"
+            << QStringList{"Text3"};
+        QTest::newRow("an empty radius")
+            << FormId::Form18 << QStringList{"Text1="} << "Text1" << QStringList{"Text2", "Text3"};
+        QTest::newRow("a sphere too large") << FormId::Form17 << QStringList{"Text5=1e200"}
+                                            << "Text5" << QStringList{"Text6", "Text7"};
+        QTest::newRow("a temperature that is no number")
+            << FormId::Form7 << QStringList{"Text1=warm"} << "Text1" << QStringList{"Text2"};
+        QTest::newRow("a length too large") << FormId::Form8 << QStringList{"Text4=1e305"}
+                                            << "Text4" << QStringList{"Text1", "Text5"};
+    }
+    void aRefusedComputationLeavesNoWorking() {
+        QFETCH(FormId, id);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, enterIn);
+        QFETCH(QStringList, results);
+        ui::Form& form = open(id);
+        typeInto(form, typed);
+        const auto seen = answerMessageBox([&] { pressEnter(form, enterIn); });
+        QVERIFY(seen.shown);
+        for (const QString& name : results)
+            QVERIFY2(!hasWorking(form, name), qPrintable(workingOf(form, name)));
+    }
+
+    void aRefusedSpaceDistanceTakesThePlaneWorkingAway() {
+        ui::Form& form = open(FormId::Form4);
+        typeInto(form, {"Text1=1", "Text2=2", "Text4=4", "Text6=6"});
+        pressEnter(form, "Text6");
+        QVERIFY(workingOf(form, "Text5").endsWith(" = 5"));
+        // z1 is still empty.
+        typeInto(form, {"Text7=12"});
+        const auto seen = answerMessageBox([&] { pressEnter(form, "Text7"); });
+        QCOMPARE(seen.text, "Type a number in the z1 box.");
+        QCOMPARE(boxes::box(form, "Text5")->text(), "5");
+        QCOMPARE(workingOf(form, "Text5"), QString());
+    }
+
+    // Rows: the box changed after the computation, and the result box whose working it takes.
+    void aChangeTakesTheWorkingAway_data() {
+        QTest::addColumn<QString>("changed");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("the result typed over") << "Text3"
+                                               << "Text3";
+        QTest::newRow("a leg edited without Enter") << "Text1"
+                                                    << "Text3";
+        QTest::newRow("the other leg edited without Enter") << "Text2"
+                                                            << "Text3";
+    }
+    void aChangeTakesTheWorkingAway() {
+        QFETCH(QString, changed);
+        QFETCH(QString, result);
+        ui::Form& form = open(FormId::Form2);
+        typeInto(form, {"Text1=3", "Text2=4"});
+        pressEnter(form, "Text2");
+        QVERIFY(!workingOf(form, result).isEmpty());
+        QLineEdit* box = boxes::box(form, changed);
+        box->setFocus(Qt::MouseFocusReason);
+        box->end(false);
+        QTest::keyClick(box, Qt::Key_0);
+        QCOMPARE(workingOf(form, result), QString());
+        // The next Enter writes it anew.
+        pressEnter(form, "Text2");
+        QCOMPARE(workingOf(form, "Text3").section(" = ", -1), boxes::box(form, "Text3")->text());
+    }
+
+    // A box that carried a working and is typed into shows its own tooltip again.
+    void aBoxTypedIntoShowsItsOwnTipAgain() {
+        ui::Form& form = open(FormId::Form7);
+        typeInto(form, {"Text1=100"});
+        pressEnter(form, "Text1");
+        QCOMPARE(workingOf(form, "Text2"), "°F = °C × 9 ÷ 5 + 32 = 100 × 9 ÷ 5 + 32 = 212");
+        typeInto(form, {"Text2=32"});
+        QVERIFY2(workingOf(form, "Text2").contains("press Enter to compute"),
+                 qPrintable(workingOf(form, "Text2")));
+    }
+
+    // Converting back from a result writes the box the result was worked out from; where its text
+    // changes, the result's working, made from the old text, goes.
+    void aWorkingGoesWhenTheBoxItCameFromIsRewritten() {
+        ui::Form& form = open(FormId::Form8);
+        typeInto(form, {"Text5=25.4"});
+        pressEnter(form, "Text5");
+        QCOMPARE(workingOf(form, "Text1"),
+                 "Inches = Millimeters × 0.03937007874 = 25.4 × 0.03937007874 = 0.999999999996");
+        pressEnter(form, "Text1");
+        const QString millimeters = boxes::box(form, "Text5")->text();
+        QVERIFY(millimeters != "25.4");
+        QCOMPARE(workingOf(form, "Text5"),
+                 "Millimeters = Inches × 25.4 = 0.999999999996 × 25.4 = " + millimeters);
+        QVERIFY2(workingOf(form, "Text1").contains("press Enter to compute"),
+                 qPrintable(workingOf(form, "Text1")));
+    }
+
+    void copyWorkingPutsTheLineOnTheClipboard() {
+        ui::Form& form = open(FormId::Form18);
+        typeInto(form, {"Text1=2"});
+        pressEnter(form, "Text1");
+        QApplication::clipboard()->setText("something else");
+        QMenu* menu = rightclick::menuOf(boxes::box(form, "Text2"));
+        QVERIFY(menu);
+        const auto* copy = rightclick::commandOf(menu, "Copy Working");
+        QVERIFY(copy);
+        QCOMPARE(copy->text(), "Copy Working");
+        QVERIFY(rightclick::choose(menu, "Copy Working"));
+        QCOMPARE(QApplication::clipboard()->text(), "A = π·r² = 3.1415927 × 2² = 12.5663708");
+    }
+
+    void aBoxWithoutWorkingOffersNoCopy() {
+        ui::Form& form = open(FormId::Form18);
+        QMenu* menu = rightclick::menuOf(boxes::box(form, "Text2"));
+        QVERIFY(menu);
+        QVERIFY(!rightclick::commandOf(menu, "Copy Working"));
+        QVERIFY(rightclick::commandOf(menu, "Help"));
+        menu->close();
+    }
+
+    // Rows: a window and the box in which Enter computes, with what its tooltip must say.
+    void theComputingBoxSaysPressEnter_data() {
+        QTest::addColumn<FormId>("id");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("other leg") << FormId::Form2 << "Text2"
+                                   << "press Enter to compute";
+        QTest::newRow("y2 gives the plane distance")
+            << FormId::Form4 << "Text6"
+            << "press Enter to compute the distance in the plane";
+        QTest::newRow("z2 gives the space distance")
+            << FormId::Form4 << "Text7"
+            << "press Enter to compute the distance in space";
+        QTest::newRow("endpoint d") << FormId::Form9 << "Text4"
+                                    << "press Enter to compute";
+        QTest::newRow("circle radius") << FormId::Form18 << "Text1"
+                                       << "press Enter to compute";
+        QTest::newRow("sphere radius") << FormId::Form17 << "Text5"
+                                       << "press Enter to compute";
+        QTest::newRow("Celsius") << FormId::Form7 << "Text1"
+                                 << "press Enter to compute";
+        QTest::newRow("Fahrenheit") << FormId::Form7 << "Text2"
+                                    << "press Enter to compute";
+        QTest::newRow("inches") << FormId::Form8 << "Text1"
+                                << "press Enter to compute";
+        QTest::newRow("kilometers") << FormId::Form8 << "Text8"
+                                    << "press Enter to compute";
+    }
+    void theComputingBoxSaysPressEnter() {
+        QFETCH(FormId, id);
+        QFETCH(QString, name);
+        QFETCH(QString, says);
+        ui::Form& form = open(id);
+        QVERIFY2(tipOf(form, name).contains(says), qPrintable(tipOf(form, name)));
+    }
+
+    // Every input box and every button of the tool windows tells what it is for, to the eye and
+    // to a screen reader alike; a box that only shows results has no tooltip before it has one.
+    void everyInputBoxAndButtonHasATip_data() {
+        QTest::addColumn<FormId>("id");
+        QTest::addColumn<QStringList>("resultsOnly");
+        QTest::newRow("main menu") << FormId::Form1 << QStringList{};
+        QTest::newRow("Pythagorean theorem") << FormId::Form2 << QStringList{"Text3"};
+        QTest::newRow("distance") << FormId::Form4 << QStringList{"Text5"};
+        QTest::newRow("midpoint") << FormId::Form9 << QStringList{"Text5", "Text6"};
+        QTest::newRow("plane figures") << FormId::Form18 << QStringList{"Text2", "Text3"};
+        QTest::newRow("sphere") << FormId::Form17 << QStringList{"Text6", "Text7"};
+        QTest::newRow("conversions menu") << FormId::Form6 << QStringList{};
+        QTest::newRow("temperature") << FormId::Form7 << QStringList{};
+        QTest::newRow("length") << FormId::Form8 << QStringList{};
+        QTest::newRow("number system") << FormId::frmNumber << QStringList{};
+    }
+    void everyInputBoxAndButtonHasATip() {
+        QFETCH(FormId, id);
+        QFETCH(QStringList, resultsOnly);
+        ui::Form& form = open(id);
+        QList<QWidget*> controls;
+        for (auto* box : form.window()->findChildren<QLineEdit*>())
+            controls << box;
+        for (auto* button : form.window()->findChildren<QAbstractButton*>())
+            controls << button;
+        QVERIFY(!controls.isEmpty());
+        for (QWidget* control : controls) {
+            // The hidden button is not given away.
+            if (control->objectName() == "Command1" && id == FormId::Form2)
+                continue;
+            const QString name = control->objectName();
+            QCOMPARE(control->toolTip(), control->accessibleDescription());
+            if (resultsOnly.contains(name))
+                QVERIFY2(control->toolTip().isEmpty(), qPrintable(name));
+            else
+                QVERIFY2(control->toolTip().size() > 10, qPrintable(name));
+        }
+    }
+
+private:
+    static QString tipOf(ui::Form& form, const QString& name) {
+        QWidget* found = control(form, name);
+        return found ? found->toolTip() : QStringLiteral("(missing)");
+    }
+};
+
+QTEST_MAIN(TestWorkingWindows)
+#include "test_working_windows.moc"
