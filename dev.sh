@@ -1,22 +1,33 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Alex Mensor
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Mensuratrix developer commands. Each one first installs whatever this Debian machine lacks
 # (through apt-get, with sudo when not root), then configures and builds into build/.
 #
 #   ./dev.sh run          build and start the program
 #   ./dev.sh test         build and run the whole test suite headless; with CI=true also the
-#                         sanitized suite and the fuzzers, one minute each (see below)
+#                         sanitized suite, the fuzzers (one minute each), the package and the
+#                         check that it builds reproducibly (see below)
 #   ./dev.sh test-sanitized  the whole suite built with AddressSanitizer and UBSan, in build-asan/
 #   ./dev.sh fuzz [S]     the libFuzzer targets of fuzz/ (clang, in build-fuzz/), S seconds each
 #   ./dev.sh screenshots  write a PNG of every window into docs/screenshots/
 #   ./dev.sh bench [N]    start-up and memory benchmark under Xvfb, N runs (see bench/run.sh)
+#   ./dev.sh package      a Release build in build-package/, its .deb, checked by lintian
+#   ./dev.sh reproducible the package built twice from HEAD in two other folders, compared
+#   ./dev.sh annotate     an SPDX header for every file of ours that has none, then reuse lint
 set -euo pipefail
 cd "$(dirname "$0")"
 
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-wayland libgl-dev fonts-liberation
-                desktop-file-utils appstream dpkg-dev file)
+                desktop-file-utils appstream dpkg-dev file help2man git)
 # The display servers of the on-screen tests (tests/screen): X11 with a window manager, and a
 # Wayland compositor with XWayland.
 screen_packages=(xvfb openbox x11-utils weston xwayland)
+# The tests' checkers: licences (reuse), the manual page (man), hardening-check (devscripts).
+test_packages=(reuse man-db devscripts)
+package_packages=(lintian)
 bench_packages=(xvfb xdotool x11-utils libxcb1-dev)
 fuzz_packages=(clang libclang-rt-14-dev)
 
@@ -35,9 +46,18 @@ install_missing() {
     "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# configure <build dir> [cmake options]: a new tree, or one configured before warnings stopped the
+# build; warnings are errors in every tree dev.sh builds (someone else's build only warns).
+configure() {
+    local tree=$1
+    shift
+    grep -qs '^CMAKE_COMPILE_WARNING_AS_ERROR:BOOL=ON$' "$tree/CMakeCache.txt" ||
+        cmake -S . -B "$tree" -G Ninja -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@"
+}
+
 build() {
     install_missing "${build_packages[@]}"
-    [ -f build/CMakeCache.txt ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    configure build -DCMAKE_BUILD_TYPE=RelWithDebInfo
     cmake --build build
 }
 
@@ -45,8 +65,7 @@ build() {
 # UndefinedBehaviorSanitizer (cmake/Sanitizers.cmake); any report fails its test.
 test_sanitized() {
     install_missing "${build_packages[@]}" "${screen_packages[@]}"
-    [ -f build-asan/CMakeCache.txt ] ||
-        cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMENSURATRIX_SANITIZE=ON
+    configure build-asan -DCMAKE_BUILD_TYPE=Debug -DMENSURATRIX_SANITIZE=ON
     cmake --build build-asan
     (cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)")
 }
@@ -56,9 +75,8 @@ test_sanitized() {
 fuzz() {
     local seconds=$1 target pids=() failed=0 i
     install_missing "${build_packages[@]}" "${fuzz_packages[@]}"
-    [ -f build-fuzz/CMakeCache.txt ] ||
-        cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
-            -DMENSURATRIX_FUZZ=ON -DBUILD_TESTING=OFF
+    configure build-fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+        -DMENSURATRIX_FUZZ=ON -DBUILD_TESTING=OFF
     cmake --build build-fuzz --target fuzzers
     local targets=(fuzz/corpus/*/)
     targets=("${targets[@]%/}")
@@ -84,13 +102,84 @@ fuzz() {
     return $failed
 }
 
+# The time of the commit the tree is at, for SOURCE_DATE_EPOCH, as Debian's reproducible builds
+# set it from the changelog: every date and time stamp in the package is this one.
+commit_time() {
+    git log -1 --format=%ct 2>/dev/null || date +%s
+}
+
+# A Release tree of its own, its .deb, and lintian over the .deb; prints the .deb's path. The
+# build path is mapped out of the program, so that the same commit built in another folder gives
+# the same bytes.
+package() {
+    install_missing "${build_packages[@]}" "${package_packages[@]}"
+    export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(commit_time)}
+    cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+        -DBUILD_TESTING=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+        -DCMAKE_CXX_FLAGS="${CXXFLAGS:-} -ffile-prefix-map=$PWD=." >/dev/null
+    cmake --build build-package
+    rm -f build-package/mensuratrix_*.deb
+    (cd build-package && cpack -G DEB >/dev/null)
+    local deb
+    deb=$(echo build-package/mensuratrix_*.deb)
+    lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$deb"
+    echo "$deb"
+}
+
+# The package built from HEAD twice, in two new folders of different names, and compared byte
+# for byte; the folders are removed when they match.
+reproducible() {
+    local work first second
+    work=$(mktemp -d)
+    export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(commit_time)}
+    for copy in first second-place; do
+        mkdir "$work/$copy"
+        git archive HEAD | tar -x -C "$work/$copy"
+        (cd "$work/$copy" && ./dev.sh package >/dev/null)
+    done
+    first=$(echo "$work"/first/build-package/mensuratrix_*.deb)
+    second=$(echo "$work"/second-place/build-package/mensuratrix_*.deb)
+    if cmp "$first" "$second"; then
+        echo "$(basename "$first"): the same bytes from two builds of $(git rev-parse --short HEAD)"
+        rm -rf "$work"
+    else
+        echo "The two packages differ: $first $second" >&2
+        return 1
+    fi
+}
+
+# An SPDX header (copyright of the author build setting's name, licence) for every file in git
+# that lacks one, in the two-line form of .reuse/templates/mensuratrix.jinja2; files that have one
+# are left alone, so it is safe to run again after a merge. Pictures, seed inputs and the Debian
+# templates are declared in .reuse/dep5 instead.
+annotate() {
+    install_missing reuse
+    local author header gpl=(--license=GPL-3.0-or-later)
+    author=$(sed -n 's/^set(MENSURATRIX_AUTHOR_NAME "\([^"]*\)".*/\1/p' cmake/Settings.cmake)
+    header=(--copyright="$author" --year=2026 --template=mensuratrix --skip-existing)
+    {
+        # The desktop entry and the metainfo are CC0-1.0.
+        reuse annotate "${header[@]}" --license=CC0-1.0 --style=python packaging/mensuratrix.desktop.in
+        reuse annotate "${header[@]}" --license=CC0-1.0 --style=html packaging/mensuratrix.metainfo.xml.in
+        # Files whose names do not tell reuse how they comment.
+        git ls-files -z '*.h.in' '*.cpp.in' |
+            xargs -0 -r reuse annotate "${header[@]}" "${gpl[@]}" --style=c
+        git ls-files -z .ci/run .clang-format '*.supp' |
+            xargs -0 -r reuse annotate "${header[@]}" "${gpl[@]}" --style=python
+        git ls-files -z -- . ':!:LICENSES/*' ':!:.reuse/*' ':!:packaging/*.in' ':!:*.png' \
+            ':!:*.bmp' ':!:*.svg' ':!:fuzz/corpus/*' |
+            xargs -0 -r reuse annotate "${header[@]}" "${gpl[@]}" --skip-unrecognised
+    } | { grep -v '^Skipped' || true; }
+    reuse lint
+}
+
 case "${1:-}" in
 run)
     build
     exec ./build/src/app/mensuratrix
     ;;
 test)
-    install_missing "${screen_packages[@]}"
+    install_missing "${screen_packages[@]}" "${test_packages[@]}"
     build
     cd build
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"
@@ -100,6 +189,10 @@ test)
         test_sanitized
         echo "== The fuzz targets, 60 seconds each (build-fuzz)"
         fuzz 60
+        echo "== The Debian package, checked by lintian (build-package)"
+        package
+        echo "== The package built twice from HEAD in two folders, compared"
+        reproducible
     fi
     ;;
 test-sanitized)
@@ -117,8 +210,20 @@ bench)
     install_missing "${build_packages[@]}" "${bench_packages[@]}"
     exec bench/run.sh "${2:-10}"
     ;;
+package)
+    package
+    ;;
+reproducible)
+    reproducible
+    ;;
+annotate)
+    # reuse may add a header to this very script while it runs: leave before bash reads on.
+    annotate
+    exit
+    ;;
 *)
-    echo "usage: $0 run | test | test-sanitized | fuzz [seconds] | screenshots | bench [N]" >&2
+    echo "usage: $0 run | test | test-sanitized | fuzz [seconds] | screenshots | bench [N] |" \
+        "package | reproducible | annotate" >&2
     exit 2
     ;;
 esac

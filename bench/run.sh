@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Alex Mensor
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The start-up and memory benchmark; `./dev.sh bench [N]` installs what it needs and runs this.
 #
 #   bench/run.sh [N]     N interleaved start-ups of each program, default 10
@@ -21,7 +25,8 @@ runs="${1:-10}"
 configure() { # source build [options]
     local generator=(-G Ninja)
     [ -f "$2/CMakeCache.txt" ] && generator=()
-    cmake -S "$1" -B "$2" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release "${@:3}" >/dev/null
+    cmake -S "$1" -B "$2" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "${@:3}" >/dev/null
 }
 [ -f build-release/CMakeCache.txt ] || configure . build-release -DBUILD_TESTING=OFF
 configure . build-release

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Alex Mensor
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Release build settings that help start-up. Included from the top-level CMakeLists.txt, and by
 # bench/ before it adds the program, so that the benchmark's bare window is built exactly like
 # the program. Everything here is a directory property or a variable, which subdirectories
@@ -27,11 +30,6 @@ add_link_options("$<${release_configs}:LINKER:--as-needed>")
 # maps, relocates and pages in less of it.
 add_compile_options("$<${release_configs}:-ffunction-sections;-fdata-sections>")
 add_link_options("$<${release_configs}:LINKER:--gc-sections>")
-
-# The dynamic loader resolves a function of a shared library on its first call (lazy binding),
-# not all of them before main(): the start pays only for the Qt functions that showing the main
-# menu calls. Some toolchains link with -z now by default; this undoes that for Release.
-add_link_options("$<${release_configs}:LINKER:-z,lazy>")
 
 # The linker optimises the executable's symbol hash table, which shortens each symbol lookup the
 # dynamic loader makes while binding.

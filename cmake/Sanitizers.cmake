@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Alex Mensor
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checked builds, off by default. Included from the top-level CMakeLists.txt before any target.
 #
 # MENSURATRIX_SANITIZE: every target is built with AddressSanitizer (with leak checking) and

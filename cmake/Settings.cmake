@@ -1,4 +1,9 @@
+# SPDX-FileCopyrightText: 2026 Alex Mensor
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Texts chosen when the program is built. Change them with -D<NAME>=<value> at configure time.
+set(MENSURATRIX_APP_ID "org.example.mensuratrix" CACHE STRING
+    "Application id, a reverse domain name in lower case: names the desktop entry, the metainfo and the icon")
 set(MENSURATRIX_AUTHOR_EMAIL "author@example.org" CACHE STRING
     "E-mail address for bug reports, shown on the main menu and in About")
 set(MENSURATRIX_AUTHOR_NAME "Alex Mensor" CACHE STRING "The author's full name (About, shareware notice)")

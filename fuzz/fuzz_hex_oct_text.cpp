@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // hexText and octText write every double that rounds into the signed 32-bit range as digits that
 // readLeading reads back, after "&H" or "&O" and with the trailing "&", as that whole number; the
 // two texts agree, and no other double has a text.

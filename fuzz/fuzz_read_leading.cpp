@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // readLeading reads the longest leading number of any text, as numtext.h documents it, and
 // never a character past the end of the text: the text sits in a heap block of exactly its
 // length, so AddressSanitizer reports the first character read beyond it.

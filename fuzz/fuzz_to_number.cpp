@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // toNumber accepts exactly the grammar numtext.h documents, in each decimal separator, and reads
 // what it accepts to the same double as the C library's strtod; beyond the range of a double it
 // says so.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // toText writes every finite double as a number of at most 15 significant digits in the user's
 // decimal separator, which toNumber reads back to a double that toText writes the same way, and
 // that lies within the rounding of 15 digits from the original.

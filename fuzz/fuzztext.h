@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the fuzz targets share: the fuzzer's bytes turned into the conversions' inputs, the
 // decimal separators the conversions must handle, and the way a broken property is reported.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor of the start-up benchmark: the least a Qt Widgets program of the main menu's size can
 // do. One window of 690 x 95 pixels, ten push buttons and a word-wrapped label, the toolkit's
 // default style and font, nothing else.

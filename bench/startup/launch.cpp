@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a program and measures its start-up on the X server named by DISPLAY:
 //
 //   mensuratrix-launch PROGRAM [ARGUMENTS...]

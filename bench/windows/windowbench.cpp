@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The in-process half of the benchmark: starts the program's windows as the program does, opens
 // every other window once per round and closes it with its close box, and prints
 //

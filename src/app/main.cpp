@@ -1,23 +1,52 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Mensuratrix: school mathematics, geometry first. Starts with the main menu and nothing else.
 
+#include "app/commandline.h"
 #include "app/windowlist.h"
+#include "buildsettings.h"
 #include "ui/appearance.h"
 #include "ui/program.h"
 #include "ui/session.h"
 
-#include <cstdio>
 #include <QApplication>
 #include <QIcon>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <span>
+
 int main(int argc, char** argv) {
-    // Without a display Qt would abort with a core dump: say what is missing instead.
-    if (const QString problem = ui::whyNoWindowCanOpen(ui::currentSession()); !problem.isEmpty()) {
+    // Before QApplication, which would need a display: --help and --version print and exit.
+    const std::span<const char* const> arguments(argv, static_cast<std::size_t>(argc));
+    const app::CommandLineReply reply = app::readCommandLine(arguments.subspan(argc > 0 ? 1 : 0));
+    if (!reply.startProgram) {
+        std::fputs(reply.standardOutput.c_str(), stdout);
+        std::fputs(reply.standardError.c_str(), stderr);
+        // A help text that could not be written (a closed or full output) is a failure.
+        if (std::fflush(stdout) != 0) {
+            std::fprintf(stderr, "mensuratrix: write error: %s\n", std::strerror(errno));
+            return 1;
+        }
+        return reply.exitStatus;
+    }
+
+    // Without a display Qt would abort with a core dump: say what is missing instead. Qt's
+    // -platform and -display options choose as QT_QPA_PLATFORM and DISPLAY do, and before them.
+    ui::Session session = ui::currentSession();
+    if (!reply.qtPlatform.empty())
+        session.requestedPlatform = QString::fromLocal8Bit(reply.qtPlatform.c_str());
+    if (!reply.qtDisplay.empty())
+        session.x11Display = true;
+    if (const QString problem = ui::whyNoWindowCanOpen(session); !problem.isEmpty()) {
         std::fprintf(stderr, "mensuratrix: %s\n", qPrintable(problem));
         return 1;
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Mensuratrix"));
-    QApplication::setDesktopFileName(QStringLiteral("org.example.Mensuratrix"));
+    QApplication::setDesktopFileName(QString::fromLatin1(settings::applicationId));
     ui::prepareApplication(app);
 
     ui::Program program(windowList);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes a PNG of every window of the program, as it looks when it opens, into the folder named
 // on the command line. Runs headless (QT_QPA_PLATFORM=offscreen); a plain title bar with the
 // window's caption is drawn above each picture, since no window manager draws one.

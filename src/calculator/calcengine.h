@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The pocket calculator's state machine: the display text and the seven variables of the
 // calculator window, changed one key at a time. The display is the entry buffer: digits are

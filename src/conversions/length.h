@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Lengths among eight units: four customary, four metric. Every pair of units has its own factor,
 // written as a decimal literal of its own (none is a reciprocal computed at run time), and its own

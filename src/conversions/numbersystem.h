@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The number system window's logic without the window: which typed keys the box keeps, how the
 // box's text is read in the selected base, and how a number is written back in a base.

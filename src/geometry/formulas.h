@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The geometry formulas, in double precision. Each one computes in the order its comment writes,
 // brackets included: another order can round differently and change the last digit shown. A

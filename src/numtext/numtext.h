@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Conversions between box texts and numbers. Every number the windows show passes through
 // toText or format, and every number they read passes through toNumber or readLeading, so the

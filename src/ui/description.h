@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A window described as data: its caption, client area and a table of controls, all in twips
 // (1440 per inch; 15 twips are one device-independent pixel). The runtime builds the widgets

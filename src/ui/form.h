@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A window of the program. A subclass gives its description and its handlers; the runtime builds
 // the widgets from the description on Load and destroys them on Unload, while the subclass's

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The program's windows: each exists at most once, is created on its first Show and kept for
 // the whole run, so that its variables survive Unload. The program runs while a window is

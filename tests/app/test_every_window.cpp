@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checks over every window of the program: a screen reader finds a name for every control that
 // takes the focus, every caption fits its control with the window's font, icons come in the
 // sizes a high-density screen needs, and the windows read and write the user's decimal comma.

@@ -2,49 +2,130 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The real program started where it cannot open a window: it says what is missing and ends with
-// status 1, instead of Qt's abort with a core dump.
+// status 1, instead of Qt's abort with a core dump. Its command line works there too: --help and
+// --version print and exit 0, an unknown option is refused with status 2, and Qt still reads its
+// own options.
 
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/resource.h>
+
+namespace {
+
+struct Run {
+    QProcess::ExitStatus exitStatus = QProcess::CrashExit;
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// Nothing of the session this test runs in: no display, no chosen platform, only `environment`.
+Run runProgram(const QStringList& arguments, const QStringList& environment = {}) {
+    QTemporaryDir runtime;
+    QProcess program;
+    program.setEnvironment(environment + QStringList{
+                                             "PATH=/usr/bin:/bin",
+                                             "LC_ALL=C.UTF-8",
+                                             "XDG_RUNTIME_DIR=" + runtime.path(),
+                                         });
+    // A program that Qt aborts leaves no core file behind.
+    program.setChildProcessModifier([] {
+        const rlimit none{0, 0};
+        setrlimit(RLIMIT_CORE, &none);
+    });
+    program.start(QStringLiteral(MENSURATRIX_PROGRAM), arguments);
+    if (!program.waitForFinished(30000)) {
+        program.kill();
+        program.waitForFinished();
+        return {};
+    }
+    return {program.exitStatus(), program.exitCode(),
+            QString::fromLocal8Bit(program.readAllStandardOutput()),
+            QString::fromLocal8Bit(program.readAllStandardError())};
+}
+
+} // namespace
 
 class TestNoDisplay : public QObject {
     Q_OBJECT
 
 private slots:
     void saysWhatIsMissing_data() {
+        QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QStringList>("environment");
         QTest::addColumn<QString>("message");
         QTest::newRow("no display at all")
-            << QStringList()
+            << QStringList() << QStringList()
             << "mensuratrix: cannot open a window: no X11 display (DISPLAY) and "
                "no Wayland display (WAYLAND_DISPLAY)\n";
         QTest::newRow("a Wayland display that is gone")
-            << QStringList{"WAYLAND_DISPLAY=wayland-gone"}
+            << QStringList() << QStringList{"WAYLAND_DISPLAY=wayland-gone"}
             << "mensuratrix: cannot open a window: no X11 display (DISPLAY) and no Wayland "
                "display (WAYLAND_DISPLAY)\n";
         QTest::newRow("X11 asked for without an X11 display")
-            << QStringList{"QT_QPA_PLATFORM=xcb"}
+            << QStringList() << QStringList{"QT_QPA_PLATFORM=xcb"}
+            << "mensuratrix: cannot open a window with QT_QPA_PLATFORM=xcb: no X11 display "
+               "(DISPLAY)\n";
+        QTest::newRow("X11 asked for on the command line, over the environment's choice")
+            << QStringList{"-platform", "xcb"} << QStringList{"QT_QPA_PLATFORM=offscreen"}
             << "mensuratrix: cannot open a window with QT_QPA_PLATFORM=xcb: no X11 display "
                "(DISPLAY)\n";
     }
     void saysWhatIsMissing() {
+        QFETCH(QStringList, arguments);
         QFETCH(QStringList, environment);
         QFETCH(QString, message);
-        QTemporaryDir runtime;
-        QProcess program;
-        // Nothing of the session this test runs in: no display, no chosen platform.
-        program.setEnvironment(environment + QStringList{
-                                                 "PATH=/usr/bin:/bin",
-                                                 "LC_ALL=C.UTF-8",
-                                                 "XDG_RUNTIME_DIR=" + runtime.path(),
-                                             });
-        program.start(QStringLiteral(MENSURATRIX_PROGRAM), {});
-        QVERIFY(program.waitForFinished(30000));
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), 1);
-        QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()), message);
-        QCOMPARE(program.readAllStandardOutput(), QByteArray());
+        const Run run = runProgram(arguments, environment);
+        QCOMPARE(run.exitStatus, QProcess::NormalExit);
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.err, message);
+        QCOMPARE(run.out, QString());
+    }
+
+    void printsAndExits_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("firstLine");
+        QTest::newRow("help") << QStringList{"--help"} << "Usage: mensuratrix [OPTION]...";
+        QTest::newRow("version") << QStringList{"--version"} << "mensuratrix 1.0.0";
+        QTest::newRow("version after a Qt option")
+            << QStringList{"-platform", "xcb", "--version"} << "mensuratrix 1.0.0";
+    }
+    void printsAndExits() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, firstLine);
+        const Run run = runProgram(arguments);
+        QCOMPARE(run.exitStatus, QProcess::NormalExit);
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.out.section('\n', 0, 0), firstLine);
+        QCOMPARE(run.exitCode, 0);
+    }
+
+    void refusesAnUnknownOptionInOneLine() {
+        const Run run = runProgram({"--frobnicate"});
+        QCOMPARE(run.exitStatus, QProcess::NormalExit);
+        QCOMPARE(run.out, QString());
+        QCOMPARE(run.err, "mensuratrix: unknown option '--frobnicate'; see 'mensuratrix --help'\n");
+        QCOMPARE(run.exitCode, 2);
+    }
+
+    // Qt gets the option and its value, and tries what they name: its own message names it.
+    void letsQtReadItsOwnOptions_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("qtSays");
+        QTest::newRow("a platform") << QStringList{"-platform", "mensuratrix-test-platform"}
+                                    << "\"mensuratrix-test-platform\"";
+        QTest::newRow("an X11 display")
+            << QStringList{"-display", ":4711"} << "could not connect to display :4711";
+    }
+    void letsQtReadItsOwnOptions() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, qtSays);
+        const Run run = runProgram(arguments);
+        QVERIFY2(run.err.contains(qtSays), qPrintable(run.err));
+        QVERIFY2(!run.err.contains("mensuratrix:"), qPrintable(run.err));
+        QCOMPARE(run.out, QString());
     }
 };
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Expected calculator displays are written with "." as the decimal separator; a message box that
 // a key brings up follows in brackets: "5. [Can't divide by zero]".

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The calculator's engine, key by key, run once with a point and once with a comma as the user's
 // decimal separator. Rows are written with "." and localised by L(): the key "." is the decimal
 // point key whatever its caption, and a display "5." reads "5," with a comma.

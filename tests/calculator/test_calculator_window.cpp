@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Calculator window in the real program, driven by mouse clicks and keys on its keypad.
 
 #include "displaytext.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The computations of the conversion windows, without a window: temperatures, lengths, and the
 // number system's reading, writing and key decisions.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The conversions menu Form6 on the real program: opened by the main menu, each tool button shows
 // its window and closes the menu, an open tool window comes back with its contents, Tab order.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The length window Form8, driven with real keys: Enter in any unit box fills the seven others,
 // every pair of units checked against the units' own relations; round trips; the source box is
 // never written; input that is not a number, or results beyond a double, leave every box as it

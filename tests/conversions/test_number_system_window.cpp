@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The number system window frmNumber, driven with real keys and clicks: the key filter of each
 // base, the base switches, varNumber kept over Close, the refusals where a notation cannot hold the
 // number, and text pasted with the mouse past the filter.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The temperature window Form7, driven with real keys: Enter in either box writes the other box,
 // the box typed into is never written, and input that is not a number is refused.
 

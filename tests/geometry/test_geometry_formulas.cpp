@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The geometry formulas, checked by the text each result shows in its box: every worked example
 // of the windows, the cases where swapping the inputs must not matter, and results beyond the
 // range of a double.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The five geometry windows on the real program, driven with key and mouse events: Enter in the
 // computing box writes the results, Enter elsewhere computes nothing, the focus order, bad input,
 // and each window opened from the main menu.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The "SECRET" button of the Pythagorean theorem window: beyond the client area at the opening
 // size, reached from the keyboard, shown when the window is enlarged; it opens the secret
 // message and closes the window.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The real program with its main menu open, and the clicks that lead from window to window, the
 // way a user reaches the info windows.

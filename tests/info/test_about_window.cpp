@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The About window Form11, opened from the main menu: its texts, the focus on "Whatever", and
 // the ways it closes.
 

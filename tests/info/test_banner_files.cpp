@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The banner pictures as they are compiled into the program: Windows bitmaps of the right size,
 // 24 bits per pixel, uncompressed, with nothing but the two headers before the pixel rows.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The hidden password chain, reached from the main menu through the shareware notice's corner:
 // the prompt Form12, the welcome Form13 and the wrong-password window Form14.
 

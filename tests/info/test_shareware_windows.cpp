@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The shareware notice Form10 and the mocking window Form15, reached from the main menu: texts,
 // focus and Tab order, what each button opens or closes, the caption-less corner button, and the
 // banners as the picture boxes show them.

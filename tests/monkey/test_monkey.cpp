@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A monkey over the whole program: the real windows, made by the real factory, driven by
 // thousands of seeded random clicks, key presses, pastes (some of them many times longer than any
 // number), close-box events and presses by an assistive tool (its accessibility action, on any

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The text <-> number conversions, run once with a point and once with a comma as the user's
 // decimal separator. Rows are written with "." and localised by L() unless they test the
 // difference between the two.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window icons as the program loads them from its resources: each file is drawn at the size
 // its name gives (so a window at twice the scale gets a picture of twice the size, not a
 // stretched one), and the small program and calculator icons keep to the 16 standard colors.

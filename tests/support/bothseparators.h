@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Runs a QtTest object of the core library twice: once where "." is the decimal separator and once
 // where "," is, so that every computation is checked with both.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Base classes of window tests on the real program, with every window of its window list.
 // QtTest also runs the private slots initTestCase, init and cleanup that a test class inherits, so

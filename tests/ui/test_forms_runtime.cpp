@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The forms runtime, through a small window made for the test: a frame with two boxes, buttons
 // inside and outside it, an option group; driven with real key and mouse events.
 

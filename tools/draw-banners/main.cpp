@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the two banners of the mocking window as 24-bit uncompressed BMP files:
 //   up-yours.bmp        277 x 58  "Up Yours!" in red lettering on a gray textured ground
 //   powered-by-hate.bmp 245 x 50  a dark strip, a shotgun at its left, "powered by HATE"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two icons of the program, each drawn for the size it is shown at.
 //
 // At 16 and 32 pixels they are pixel art in the 16 standard VGA colors, every pixel placed on

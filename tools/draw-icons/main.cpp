@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the window icons into the given folder (normally assets/icons):
 //   mensuratrix-<size>.png  the program icon at 16, 32, 48, 64, 128 and 256 pixels
 //   mensuratrix.svg         the program icon, scalable, for installation

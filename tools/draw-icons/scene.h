@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A picture as a list of filled shapes, painted in order. The same list is rendered to a PNG by
 // QPainter and written out as SVG, so the scalable icon and the large bitmaps cannot drift apart.
 #pragma once
