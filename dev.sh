@@ -25,8 +25,9 @@ build_packages=(cmake ninja-build g++ qt6-base-dev qt6-wayland libgl-dev fonts-l
 # The display servers of the on-screen tests (tests/screen): X11 with a window manager, and a
 # Wayland compositor with XWayland.
 screen_packages=(xvfb openbox x11-utils weston xwayland)
-# The tests' checkers: licences (reuse), the manual page (man), hardening-check (devscripts).
-test_packages=(reuse man-db devscripts)
+# The tests' checkers: licences (reuse), the manual page (man), hardening-check (devscripts),
+# the stacks of a program stuck on screen (gdb).
+test_packages=(reuse man-db devscripts gdb)
 package_packages=(lintian)
 bench_packages=(xvfb xdotool x11-utils libxcb1-dev)
 fuzz_packages=(clang libclang-rt-14-dev)

@@ -178,8 +178,41 @@ coproc program_io {
         LD_PRELOAD="$preload" "${environment[@]}" "$program" 2>"$work/stderr"
 }
 program_pid=$program_io_PID
+# What the program is doing when it stops answering: the processes around it, where the kernel
+# holds it, and, with gdb at hand, every thread's stack.
+report_stuck_program() {
+    echo "--- processes:" >&2
+    ps -ef --forest >&2 || true
+    if [ -d "/proc/$program_pid" ]; then
+        echo "--- the program, $program_pid:" \
+            "$(awk '/^State:/ { print $2, $3 }' "/proc/$program_pid/status")," \
+            "waiting in $(cat "/proc/$program_pid/wchan" 2>/dev/null)" >&2
+        if command -v gdb >/dev/null; then
+            timeout 60 gdb -p "$program_pid" -batch -nx -ex 'thread apply all bt' >&2 || true
+        fi
+    fi
+    echo "--- weston's log:" >&2
+    tail -n 20 "$work/weston.log" >&2 2>/dev/null || true
+    echo "--- the program's stderr:" >&2
+    cat "$work/stderr" >&2 || true
+}
+
+# Gone, or a zombie waiting for this script's wait.
+program_ended() {
+    [ ! -e "/proc/$program_pid/stat" ] || [ "$(awk '{ print $3 }' "/proc/$program_pid/stat")" = Z ]
+}
+
 windows=0 toured=false seen=
-while read -r -u "${program_io[0]}" kind name size caption; do
+while true; do
+    # The tour waits at most a minute for a window or an answer: past that the program is stuck,
+    # and the test says where instead of waiting for CTest's limit.
+    got=0
+    read -r -t 90 -u "${program_io[0]}" kind name size caption || got=$?
+    if ((got > 128)); then
+        report_stuck_program
+        fail "the program stopped answering during the tour ($mode)"
+    fi
+    ((got == 0)) || break # the program closed its output: it has ended
     case "$kind" in
     window)
         check_mapped "$caption" "${size%x*}" "${size#*x}" ||
@@ -200,6 +233,15 @@ while read -r -u "${program_io[0]}" kind name size caption; do
         ;;
     esac
     echo ok >&"${program_io[1]}"
+    # After its Exit the program has 30 s to end; it is waited for itself, not for the end of its
+    # output, which anything it may have started could hold open.
+    if $toured; then
+        retry 300 program_ended || {
+            report_stuck_program
+            fail "the program did not end within 30 s of its Exit ($mode)"
+        }
+        break
+    fi
 done
 status=0
 wait "$program_pid" || status=$?
