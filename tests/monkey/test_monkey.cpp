@@ -271,7 +271,9 @@ void TestMonkey::startProgram() {
 // Every message box is read, judged and dismissed as soon as it shows, also one that comes up
 // while events are processed between steps. On first sight an assistive tool may press buttons
 // of the windows under it; a click pressed a moment before (by such a tool or an access key)
-// lands while the box is still open.
+// lands while the box is still open, and may bring up a second box over it. The watcher never
+// waits inside its tick, because a timer does not fire again while its handler runs: the box on
+// top is answered on the next tick.
 void TestMonkey::watchForMessageBoxes() {
     boxWatcher_.setInterval(0);
     clock_.start();
@@ -289,6 +291,12 @@ void TestMonkey::watchForMessageBoxes() {
             if (below(2) == 0)
                 for (int presses = 1 + below(3); presses > 0; presses--)
                     pressSomeButton(QStringLiteral("while the box is open"));
+        }
+        // OK pressed by an assistive tool clicks a moment later; a box it left open is closed.
+        if (const QVariant pressedAt = box->property("okPressedAt"); pressedAt.isValid()) {
+            if (clock_.elapsed() - pressedAt.toLongLong() >= longestHold)
+                box->close();
+            return;
         }
         if (buttonHeldDown() &&
             clock_.elapsed() - box->property("seenAt").toLongLong() < longestHold)
@@ -566,12 +574,14 @@ void TestMonkey::dismiss(QMessageBox& box) {
         QTest::keyClick(&box, Qt::Key_Escape);
         break;
     case 3:
+        // Not waited for here: the click that lands may open another box (a button pressed
+        // before this box came up clicks meanwhile), and only the watcher, which returns at
+        // once, can answer that one.
         if (QAbstractButton* ok = box.button(QMessageBox::Ok)) {
             QAccessible::queryAccessibleInterface(ok)->actionInterface()->doAction(
                 QAccessibleActionInterface::pressAction());
-            QPointer<QMessageBox> pressed(&box);
-            if (QTest::qWaitFor([&] { return !pressed || !pressed->isVisible(); }, longestHold))
-                return;
+            box.setProperty("okPressedAt", clock_.elapsed());
+            return;
         }
         break;
     default:
