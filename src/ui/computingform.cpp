@@ -56,8 +56,7 @@ bool ComputingForm::writeResults(TextBox* inputBox, const std::vector<Result>& r
     for (const Result& result : results) {
         const auto text = numtext::toText(result.value);
         if (!text) {
-            for (const Result& unwritten : results)
-                unwritten.box->clearWorking();
+            // The result boxes carry no working since computing() began.
             refuse(inputBox,
                    QStringLiteral("The result is too large. Type a smaller number in the %1 box.")
                        .arg(spokenNameOf(*inputBox)));

@@ -69,8 +69,9 @@ protected:
     };
 
     // Writes each result into its box, in order, as text, with its working; but first checks
-    // that every one of them fits in a double. If one does not, nothing is written, no result box
-    // keeps a working, and the message names `inputBox`, the box whose number to change.
+    // that every one of them fits in a double. If one does not, nothing is written, the result
+    // boxes keep the no working that computing() left them, and the message names `inputBox`,
+    // the box whose number to change. Call computing() on the same boxes first.
     bool writeResults(TextBox* inputBox, const std::vector<Result>& results);
 
 private:
