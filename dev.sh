@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 
-# SPDX-FileCopyrightText: 2026 Alex Mensor
+# SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Mensuratrix developer commands. Each one first installs whatever this Debian machine lacks

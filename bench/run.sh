@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 
-# SPDX-FileCopyrightText: 2026 Alex Mensor
+# SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The start-up and memory benchmark; `./dev.sh bench [N]` installs what it needs and runs this.

@@ -1,4 +1,4 @@
-# SPDX-FileCopyrightText: 2026 Alex Mensor
+# SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Checked builds, off by default. Included from the top-level CMakeLists.txt before any target.

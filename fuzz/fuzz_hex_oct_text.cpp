@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // hexText and octText write every double that rounds into the signed 32-bit range as digits that

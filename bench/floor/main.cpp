@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The floor of the start-up benchmark: the least a Qt Widgets program of the main menu's size can

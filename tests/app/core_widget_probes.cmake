@@ -1,4 +1,4 @@
-# SPDX-FileCopyrightText: 2026 Alex Mensor
+# SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds each probe target named in PROBES (a file of core that includes a GUI or widget header)
 # in BUILD_DIR and fails unless every build fails on its include: the header is not found, or

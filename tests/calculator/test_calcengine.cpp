@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The calculator's engine, key by key, run once with a point and once with a comma as the user's

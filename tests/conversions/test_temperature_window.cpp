@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The temperature window Form7, driven with real keys: Enter in either box writes the other box,

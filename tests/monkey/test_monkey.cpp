@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: 2026 Alex Mensor
+// SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A monkey over the whole program: the real windows, made by the real factory, driven by

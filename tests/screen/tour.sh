@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-FileCopyrightText: 2026 Alex Mensor
+# SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Every window of the real program on a real display server, checked there:
