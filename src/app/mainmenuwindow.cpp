@@ -53,7 +53,7 @@ FormDescription Form1::description() {
     // clang-format off
     return {.name = "Form1", .caption = "Mensuratrix", .place = {195, 450, 10350, 1425}, .controls = {
         //     member      name          caption                 left  top  width height  tab
-        label(label1,      "Label1",     noticeText(),           {0,    120, 2895, 1095}, 0),
+        label(label1,      "Label1",     noticeText(),           {0,    120, 2895, 1095}, 0).readWhenOpened(),
         button(command2,   "Command2",   "Pyhagorean Theorem",   {3000, 120, 1095, 495},  2).opens(FormId::Form2).tip(tr("Opens the Pythagorean Theorem window: the hypotenuse of a right triangle from its two legs.")),
         button(command4,   "Command4",   "Calculator",           {4200, 120, 1095, 495},  3).opens(FormId::Calculator).tip(tr("Opens the calculator.")),
         button(command10,  "Command10",  "2-D Figures",          {5400, 120, 1095, 495},  10).opens(FormId::Form18).tip(tr("Opens the Two-Dimensional Figures window: the area and circumference of a circle.")),

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculator/calcengine.h"
 #include "calculator/keyboard.h"
+#include "ui/announce.h"
 #include "ui/contextmenu.h"
 #include "ui/form.h"
 #include "ui/helppages.h"
@@ -287,6 +288,7 @@ void Calculator::showOutcome(calculator::Refusal refusal) {
 
 void Calculator::showDisplay() {
     readout->setText(engine_.display());
+    announce(*window(), engine_.display());
 }
 
 void Calculator::showDecimalCaption() {

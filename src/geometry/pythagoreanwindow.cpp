@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometry/formulas.h"
+#include "ui/announce.h"
 #include "ui/computingform.h"
 
 #include <array>
@@ -64,9 +65,10 @@ void Form2::text2KeyPress(int& code) {
     if (!read)
         return;
     const auto [a, b] = *read;
-    writeResults(
+    if (writeResults(
         boxWithLargest(legs, *read),
-        {{text3, geometry::hypotenuse(a, b), geometry::hypotenuseWorking(a, b), {text1, text2}}});
+        {{text3, geometry::hypotenuse(a, b), geometry::hypotenuseWorking(a, b), {text1, text2}}}))
+        announce(*window(), "Hypotenuse " + text3->text());
 }
 
 std::unique_ptr<Form> makePythagoreanWindow(FormHost& program) {

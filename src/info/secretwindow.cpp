@@ -18,7 +18,8 @@ protected:
 FormDescription Form16::description() {
     return {.name = "Form16",
             .caption = "If u found this little secret then u must be c00l !!!",
-            .place = {2070, 2175, 5715, 0}};
+            .place = {2070, 2175, 5715, 0},
+            .role = WindowRole::Dialog};
 }
 
 std::unique_ptr<Form> makeSecretWindow(FormHost& program) {

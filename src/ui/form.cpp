@@ -3,6 +3,7 @@
 
 #include "ui/form.h"
 
+#include "ui/accessible.h"
 #include "ui/appearance.h"
 #include "ui/helppages.h"
 #include "ui/msgbox.h"
@@ -29,9 +30,11 @@ namespace ui {
 // The top-level widget of a loaded window: its close box unloads the window, and F1 opens the
 // help at the window's page.
 class FormWindow : public QWidget {
+    Q_OBJECT
 public:
-    explicit FormWindow(Form& form)
+    FormWindow(Form& form, WindowRole role)
         : form_(form) {
+        setAccessibleRole(*this, role);
         auto* help = new QShortcut(QKeySequence::HelpContents, this);
         QObject::connect(help, &QShortcut::activated, this, [this] { showHelpFor(this); });
     }
@@ -41,6 +44,13 @@ protected:
         event->accept();
         if (form_.window_ == this)
             form_.unload();
+    }
+    bool event(QEvent* event) override {
+        // Its messages are read once, when it opens; the first time the window loses the
+        // activation the screen reader has read them.
+        if (event->type() == QEvent::WindowDeactivate && !accessibleDescription().isEmpty())
+            setAccessibleDescription({});
+        return QWidget::event(event);
     }
     void showEvent(QShowEvent* event) override {
         QWidget::showEvent(event);
@@ -147,6 +157,9 @@ QWidget* makeControl(const ControlDescription& control, QWidget* parent) {
         [&](auto** member) -> QWidget* {
             using Widget = std::remove_pointer_t<std::remove_reference_t<decltype(*member)>>;
             auto* widget = new Widget(parent);
+            // Before its text is set, which makes assistive tools ask what the label is.
+            if (control.readOnOpen)
+                markAsMessage(*widget);
             setUp(*widget, control);
             *member = widget;
             return widget;
@@ -246,7 +259,7 @@ void Form::unload() {
 
 void Form::build() {
     const FormDescription described = description();
-    auto* window = new FormWindow(*this);
+    auto* window = new FormWindow(*this, described.role);
     window->setObjectName(described.name);
     window->setWindowTitle(described.caption);
     window->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -272,6 +285,7 @@ void Form::build() {
 
     std::vector<std::pair<int, QWidget*>> tabStops;
     std::vector<std::pair<const ControlDescription*, QWidget*>> built;
+    std::vector<QPointer<Label>> messages;
     for (const ControlDescription& control : described.controls) {
         QWidget* parent = window;
         if (control.container && !(parent = *control.container))
@@ -292,6 +306,12 @@ void Form::build() {
             widget->setAccessibleDescription(control.tipText);
         }
         const Kind kind = control.kind();
+        if (control.readOnOpen) {
+            if (kind != Kind::Label)
+                qFatal("%s: %s is no label: only a label's text is read when the window opens",
+                       qPrintable(described.name), qPrintable(control.name));
+            messages.emplace_back(static_cast<Label*>(widget));
+        }
         if (!control.accessibleName.isEmpty())
             widget->setAccessibleName(control.accessibleName);
         else if (kind == Kind::CommandButton || kind == Kind::OptionButton)
@@ -344,6 +364,13 @@ void Form::build() {
     program_.formLoaded();
     connectHandlers();
     load();
+    // The messages as Load left them, one a line, are what the window says when it opens.
+    QStringList read;
+    for (const QPointer<Label>& message : messages)
+        if (message)
+            read << message->text();
+    if (window_ && !read.isEmpty())
+        window_->setAccessibleDescription(read.join(u'\n'));
 }
 
 void Form::connectVerbs(CommandButton* button, const std::vector<Verb>& verbs) {
@@ -396,3 +423,5 @@ void Form::msgBox(const QString& prompt, int style, const QString& title) {
 }
 
 } // namespace ui
+
+#include "form.moc"
