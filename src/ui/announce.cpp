@@ -4,25 +4,33 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 namespace ui {
 namespace {
 
-// The status bar that holds a window's announcements.
+// Set on the control that is its window's status bar.
+constexpr char statusBarProperty[] = "mensuratrixStatusBar";
+
+// The invisible status bar of a window that has none of its own.
 class AnnouncementBar : public QWidget {
     Q_OBJECT
 public:
     explicit AnnouncementBar(QWidget* window)
         : QWidget(window) {
+        setProperty(statusBarProperty, true);
         setObjectName(QStringLiteral("Announcements"));
         setGeometry(0, 0, 0, 0);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
     }
 };
 
-// One announcement: its text is its accessible name.
+// One announcement, whose text is its accessible name. Until its window is active again, the
+// text waits.
 class Announcement : public QWidget {
     Q_OBJECT
 public:
@@ -31,8 +39,37 @@ public:
         setObjectName(QStringLiteral("Announcement"));
         setGeometry(0, 0, 0, 0);
         setFocusPolicy(Qt::NoFocus);
+        window()->installEventFilter(this);
     }
-    QString text;
+
+    void say(const QString& text) {
+        pending_ = text;
+        if (window()->isActiveWindow())
+            sayPending();
+    }
+    const QString& text() const { return text_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // After the activation the toolkit tells of the focus: the text comes after that.
+        if (watched == window() && event->type() == QEvent::WindowActivate && !pending_.isNull())
+            QTimer::singleShot(0, this, [this] { sayPending(); });
+        return false;
+    }
+
+private:
+    void sayPending() {
+        if (pending_.isNull())
+            return;
+        text_ = pending_;
+        pending_ = QString();
+        // Shown anew, the notification is presented again, also with the same text.
+        hide();
+        show();
+    }
+
+    QString text_;
+    QString pending_;
 };
 
 class AccessibleAnnouncement : public QAccessibleWidget {
@@ -40,44 +77,63 @@ public:
     explicit AccessibleAnnouncement(Announcement* announcement)
         : QAccessibleWidget(announcement, QAccessible::Notification) {}
     QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name ? static_cast<Announcement*>(widget())->text() : QString();
+    }
+};
+
+// A status bar, named by its text.
+class AccessibleStatusBar : public QAccessibleWidget {
+public:
+    explicit AccessibleStatusBar(QWidget* bar)
+        : QAccessibleWidget(bar, QAccessible::StatusBar) {}
+    QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Name)
-            return static_cast<Announcement*>(widget())->text;
-        return {};
+            if (auto* label = qobject_cast<QLabel*>(widget()))
+                return label->text();
+        return QAccessibleWidget::text(kind);
     }
 };
 
 QAccessibleInterface* accessibleAnnouncement(const QString& className, QObject* object) {
     if (className == QLatin1String(Announcement::staticMetaObject.className()))
         return new AccessibleAnnouncement(static_cast<Announcement*>(object));
-    if (className == QLatin1String(AnnouncementBar::staticMetaObject.className()))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StatusBar);
+    if (object->isWidgetType() && object->property(statusBarProperty).toBool())
+        return new AccessibleStatusBar(static_cast<QWidget*>(object));
     return nullptr;
 }
 
-} // namespace
-
-QWidget* announcementOf(const QWidget& window) {
-    return window.findChild<Announcement*>(QString(), Qt::FindChildrenRecursively);
-}
-
-void announce(QWidget& window, const QString& text) {
-    if (!QAccessible::isActive())
-        return;
+void installFactory() {
     static const bool installed = [] {
         QAccessible::installFactory(accessibleAnnouncement);
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+} // namespace
+
+void makeStatusBar(QWidget& control) {
+    installFactory();
+    control.setProperty(statusBarProperty, true);
+}
+
+void announce(QWidget& window, const QString& text) {
+    if (!QAccessible::isActive())
+        return;
+    installFactory();
     auto* announcement = window.findChild<Announcement*>();
     if (!announcement) {
-        auto* bar = new AnnouncementBar(&window);
+        QWidget* bar = nullptr;
+        for (auto* control : window.findChildren<QWidget*>())
+            if (control->property(statusBarProperty).toBool())
+                bar = control;
+        if (!bar) {
+            bar = new AnnouncementBar(&window);
+            bar->show();
+        }
         announcement = new Announcement(bar);
-        announcement->hide();
-        bar->show();
     }
-    announcement->hide();
-    announcement->text = text;
-    announcement->show();
+    announcement->say(text);
 }
 
 } // namespace ui

@@ -102,6 +102,7 @@ struct ControlDescription {
     bool border = false;       // a label's thin single border
     bool elideAtStart = false; // a label's text too long for it shows its end after an ellipsis
     bool readOnOpen = false;   // a label screen readers read when its window opens
+    bool statusBar = false;    // a label screen readers take for its window's status bar
     bool selected = false;     // an option button selected when the window opens
     QString picture{};         // resource path of a picture box's or an image's bitmap
     QString tipText{};         // tooltip and accessible description: what to type, what it does
@@ -158,6 +159,12 @@ struct ControlDescription {
     // table order, when it opens (not again when it becomes active once more).
     ControlDescription& readWhenOpened() {
         readOnOpen = true;
+        return *this;
+    }
+    // A label that screen readers present as its window's status bar (the calculator's display):
+    // their status bar command reads it, and the window's announcements are made in it.
+    ControlDescription& presentedAsStatusBar() {
+        statusBar = true;
         return *this;
     }
     ControlDescription& initiallySelected() {

@@ -4,6 +4,7 @@
 #include "ui/form.h"
 
 #include "ui/accessible.h"
+#include "ui/announce.h"
 #include "ui/appearance.h"
 #include "ui/helppages.h"
 #include "ui/msgbox.h"
@@ -160,6 +161,8 @@ QWidget* makeControl(const ControlDescription& control, QWidget* parent) {
             // Before its text is set, which makes assistive tools ask what the label is.
             if (control.readOnOpen)
                 markAsMessage(*widget);
+            if (control.statusBar)
+                makeStatusBar(*widget);
             setUp(*widget, control);
             *member = widget;
             return widget;
