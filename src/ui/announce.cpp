@@ -118,8 +118,6 @@ void makeStatusBar(QWidget& control) {
 }
 
 void announce(QWidget& window, const QString& text) {
-    if (!QAccessible::isActive())
-        return;
     installFactory();
     auto* announcement = window.findChild<Announcement*>();
     if (!announcement) {

@@ -8,7 +8,7 @@
 // notification is shown anew. Screen readers present a notification the moment it is shown, and
 // one inside a status bar without saying "notification" first (Orca does both); Qt 6.4 has no
 // announcement of its own. The notification is never seen: it has no size and paints nothing. It
-// is made on the window's first announcement, and only while an assistive tool listens.
+// is made on the window's first announcement.
 
 #include <QString>
 
