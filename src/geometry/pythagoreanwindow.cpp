@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometry/formulas.h"
-#include "ui/announce.h"
 #include "ui/computingform.h"
 
 #include <array>
@@ -65,10 +64,9 @@ void Form2::text2KeyPress(int& code) {
     if (!read)
         return;
     const auto [a, b] = *read;
-    if (writeResults(
+    writeResults(
         boxWithLargest(legs, *read),
-        {{text3, geometry::hypotenuse(a, b), geometry::hypotenuseWorking(a, b), {text1, text2}}}))
-        announce(*window(), "Hypotenuse " + text3->text());
+        {{text3, geometry::hypotenuse(a, b), geometry::hypotenuseWorking(a, b), {text1, text2}}});
 }
 
 std::unique_ptr<Form> makePythagoreanWindow(FormHost& program) {

@@ -3,6 +3,7 @@
 #include "ui/computingform.h"
 
 #include "numtext/numtext.h"
+#include "ui/announce.h"
 #include "ui/msgbox.h"
 
 #include <QPointer>
@@ -64,10 +65,14 @@ bool ComputingForm::writeResults(TextBox* inputBox, const std::vector<Result>& r
         }
         texts.push_back(*text);
     }
+    QStringList said;
     for (std::size_t i = 0; i < results.size(); i++) {
         results[i].box->setText(texts[i]);
         results[i].box->setWorking(results[i].working, results[i].workedFrom);
+        said << QStringLiteral("%1 %2").arg(spokenNameOf(*results[i].box), texts[i]);
     }
+    // The screen reader says the results where the focus stays, in the boxes' order.
+    announce(*window(), said.join(QStringLiteral(", ")));
     return true;
 }
 
