@@ -20,7 +20,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-build_packages=(cmake ninja-build g++ qt6-base-dev qt6-wayland libgl-dev fonts-liberation
+build_packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-wayland libgl-dev fonts-liberation
                 desktop-file-utils appstream dpkg-dev file help2man git)
 # The display servers of the on-screen tests (tests/screen): X11 with a window manager, and a
 # Wayland compositor with XWayland.
