@@ -74,6 +74,12 @@ protected:
     // the box whose number to change. Call computing() on the same boxes first.
     bool writeResults(TextBox* inputBox, const std::vector<Result>& results);
 
+    // The text of a result box while its result is current (the box still carries the working
+    // that wrote it), else the empty text.
+    static QString currentText(const TextBox* box) {
+        return box->working().isEmpty() ? QString() : box->text();
+    }
+
 private:
     void refuse(TextBox* box, const QString& message);
 };

@@ -4,6 +4,8 @@
 #pragma once
 // The control kinds of a window, on Qt widgets, with the behavior the windows rely on.
 
+#include "ui/contextmenu.h"
+
 #include <functional>
 #include <QFrame>
 #include <QGroupBox>
@@ -36,7 +38,7 @@ protected:
 // accessible description, and its right-click menu offers to copy it. The line lasts as long as
 // the box holds the text it was written with and the boxes it was worked out from hold theirs:
 // any change of one of them takes it away, and the box's own tooltip comes back. The menu also
-// offers Help.
+// offers the commands its window adds, and Help.
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -47,6 +49,9 @@ public:
     void setWorking(const QString& line, const std::vector<const TextBox*>& workedFrom);
     void clearWorking();
     const QString& working() const { return working_; }
+
+    // A command of the box's right-click menu, after the box's own and before Help.
+    void addMenuCommand(MenuCommand command);
 
     // The code a key press types: printable characters, Enter 13, Backspace 8, Escape 27,
     // Ctrl+letter 1 to 26, Ctrl+Space and Ctrl+@ 0; -1 for keys that type nothing (Delete,
@@ -61,6 +66,7 @@ private:
     QString working_;
     QString workingText_; // the text the working produced
     QString ownTip_;      // the box's tooltip while it has no working
+    std::vector<MenuCommand> menuCommands_;
     std::vector<QMetaObject::Connection> workedFrom_;
 };
 
