@@ -6,6 +6,7 @@
 #include "ui/controls.h"
 #include "ui/helppages.h"
 
+#include <algorithm>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -176,6 +178,26 @@ void FigureWindow::refreshSoon() {
     QMetaObject::invokeMethod(this, &FigureWindow::refresh, Qt::QueuedConnection);
 }
 
+void FigureWindow::showKeepingFocus(QWidget* focus) {
+    focusToKeep_ = focus;
+    // Only the activation that comes with the showing is undone, not a later click.
+    QTimer::singleShot(250, this, [this] { focusToKeep_ = nullptr; });
+    show();
+    raise();
+}
+
+// A platform that activates every window shown, whatever it is asked, gets the activation
+// handed back to the window the student was typing in.
+bool FigureWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && focusToKeep_) {
+        QWidget* focus = focusToKeep_;
+        focusToKeep_ = nullptr;
+        focus->window()->activateWindow();
+        focus->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    return QWidget::event(event);
+}
+
 // The figure window closes with the window it shows: when that one is closed or hidden by the
 // program, not when the desktop minimises it.
 bool FigureWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -246,24 +268,20 @@ void showFigureOf(QWidget* window) {
     }
     theWindow->follow(window);
     if (opening) {
-        // Beside its window, on the right if there is room, else on the left.
+        // Beside its window, on the side with more room, within the screen.
         const QRect beside = window->frameGeometry();
         const QScreen* screen = window->screen();
         const QRect room = screen ? screen->availableGeometry() : QRect();
         const int width = theWindow->frameGeometry().width();
         int left = beside.right() + 8;
-        if (room.isValid() && left + width > room.right())
-            left = std::max(room.left(), beside.left() - 8 - width);
+        if (room.isValid()) {
+            if (room.right() - beside.right() < beside.left() - room.left())
+                left = beside.left() - 8 - width;
+            left = std::clamp(left, room.left(), std::max(room.left(), room.right() - width));
+        }
         theWindow->move(left, beside.top());
     }
-    QWidget* focused = QApplication::focusWidget();
-    theWindow->show();
-    theWindow->raise();
-    // A platform that activates every window shown gives the focus back.
-    if (focused && QApplication::focusWidget() != focused && focused->window() == window) {
-        window->activateWindow();
-        focused->setFocus(Qt::OtherFocusReason);
-    }
+    theWindow->showKeepingFocus(QApplication::focusWidget());
 }
 
 void numbersChanged(QWidget* window) {

@@ -43,6 +43,8 @@ public:
     QWidget* source() const { return source_; }
     FigureView* view() const { return view_; }
 
+    // Shows the window, leaving the focus where it is: in `focus`, when that had it.
+    void showKeepingFocus(QWidget* focus);
     // Reads the numbers of the window shown again, once the event that changed them is over.
     void refreshSoon();
     // The picture for the clipboard and a file: with the window's caption above the figure.
@@ -51,6 +53,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void refresh();
@@ -58,6 +61,7 @@ private:
 
     FigureView* view_;
     QPointer<QWidget> source_;
+    QPointer<QWidget> focusToKeep_;
     bool refreshPending_ = false;
 };
 
