@@ -6,7 +6,6 @@
 #include <array>
 #include <memory>
 #include <QCoreApplication>
-#include <utility>
 #include <vector>
 
 using namespace ui;
@@ -101,22 +100,20 @@ template <LengthUnit source> void Form8::textKeyPress(int& code) {
 // only when every one of their values fits in a double.
 void Form8::convertFrom(LengthUnit source) {
     const auto boxes = unitBoxes();
-    TextBox* sourceBox = boxes[int(source)];
-    for (TextBox* box : boxes)
-        if (box != sourceBox)
-            computing({box});
-    const auto length = numberIn(sourceBox);
-    if (!length)
-        return;
-    std::vector<Result> results;
-    for (int target = 0; target < conversions::lengthUnitCount; target++)
-        if (target != int(source))
-            results.push_back(
-                {boxes[target],
-                 conversions::convertLength(*length, source, LengthUnit(target)),
-                 conversions::convertLengthWorking(*length, source, LengthUnit(target)),
-                 {sourceBox}});
-    writeResults(sourceBox, results);
+    std::vector<Output> targets;
+    std::vector<LengthUnit> units;
+    for (int target = 0; target < conversions::lengthUnitCount; target++) {
+        if (target != int(source)) {
+            targets.emplace_back(boxes[target]);
+            units.push_back(LengthUnit(target));
+        }
+    }
+    compute({boxes[int(source)]}, targets, [&](double length) {
+        std::vector<numtext::Worked> lengths;
+        for (LengthUnit unit : units)
+            lengths.push_back(conversions::convertLength(length, source, unit));
+        return lengths;
+    });
 }
 
 std::unique_ptr<Form> makeLengthWindow(FormHost& program) {

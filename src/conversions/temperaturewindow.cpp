@@ -52,23 +52,13 @@ void Form7::connectHandlers() {
 void Form7::text1KeyPress(int& code) {
     if (!takeEnter(code))
         return;
-    computing({text2});
-    if (const auto celsius = numberIn(text1))
-        writeResults(text1, {{text2,
-                              conversions::celsiusToFahrenheit(*celsius),
-                              conversions::celsiusToFahrenheitWorking(*celsius),
-                              {text1}}});
+    compute({text1}, {text2}, &conversions::celsiusToFahrenheit);
 }
 
 void Form7::text2KeyPress(int& code) {
     if (!takeEnter(code))
         return;
-    computing({text1});
-    if (const auto fahrenheit = numberIn(text2))
-        writeResults(text2, {{text1,
-                              conversions::fahrenheitToCelsius(*fahrenheit),
-                              conversions::fahrenheitToCelsiusWorking(*fahrenheit),
-                              {text2}}});
+    compute({text2}, {text1}, &conversions::fahrenheitToCelsius);
 }
 
 std::unique_ptr<Form> makeTemperatureWindow(FormHost& program) {

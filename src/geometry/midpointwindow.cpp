@@ -4,7 +4,6 @@
 #include "ui/computingform.h"
 
 #include <array>
-#include <cmath>
 #include <memory>
 #include <QCoreApplication>
 
@@ -80,23 +79,10 @@ void Form9::connectHandlers() {
 void Form9::text4KeyPress(int& code) {
     if (!takeEnter(code))
         return;
-    computing({text5, text6});
-    const std::array xBoxes{text1, text3};
-    const std::array yBoxes{text2, text4};
-    const auto ac = numbersIn(xBoxes);
-    if (!ac)
-        return;
-    const auto bd = numbersIn(yBoxes);
-    if (!bd)
-        return;
-    const auto [a, c] = *ac;
-    const auto [b, d] = *bd;
-    const double x = geometry::midpoint(a, c);
-    const double y = geometry::midpoint(b, d);
-    TextBox* tooLarge =
-        std::isfinite(x) ? boxWithLargest(yBoxes, *bd) : boxWithLargest(xBoxes, *ac);
-    writeResults(tooLarge, {{text5, x, geometry::midpointXWorking(a, c), {text1, text3}},
-                            {text6, y, geometry::midpointYWorking(b, d), {text2, text4}}});
+    compute({text1, text3, text2, text4}, {{text5, {text1, text3}}, {text6, {text2, text4}}},
+            [](double a, double c, double b, double d) {
+                return std::array{geometry::midpointX(a, c), geometry::midpointY(b, d)};
+            });
 }
 
 std::unique_ptr<Form> makeMidpointWindow(FormHost& program) {

@@ -3,7 +3,6 @@
 #include "geometry/formulas.h"
 #include "ui/computingform.h"
 
-#include <array>
 #include <memory>
 #include <QCoreApplication>
 
@@ -58,15 +57,7 @@ void Form2::connectHandlers() {
 void Form2::text2KeyPress(int& code) {
     if (!takeEnter(code))
         return;
-    computing({text3});
-    const std::array legs{text1, text2};
-    const auto read = numbersIn(legs);
-    if (!read)
-        return;
-    const auto [a, b] = *read;
-    writeResults(
-        boxWithLargest(legs, *read),
-        {{text3, geometry::hypotenuse(a, b), geometry::hypotenuseWorking(a, b), {text1, text2}}});
+    compute({text1, text2}, {text3}, [](double a, double b) { return geometry::hypotenuse(a, b); });
 }
 
 std::unique_ptr<Form> makePythagoreanWindow(FormHost& program) {

@@ -3,6 +3,7 @@
 #include "geometry/formulas.h"
 #include "ui/computingform.h"
 
+#include <array>
 #include <memory>
 #include <QCoreApplication>
 
@@ -56,16 +57,9 @@ void Form17::connectHandlers() {
 void Form17::text5KeyPress(int& code) {
     if (!takeEnter(code))
         return;
-    computing({text6, text7});
-    const auto r = numberIn(text5);
-    if (!r)
-        return;
-    writeResults(text5,
-                 {{text6, geometry::sphereVolume(*r), geometry::sphereVolumeWorking(*r), {text5}},
-                  {text7,
-                   geometry::sphereSurfaceArea(*r),
-                   geometry::sphereSurfaceAreaWorking(*r),
-                   {text5}}});
+    compute({text5}, {text6, text7}, [](double r) {
+        return std::array{geometry::sphereVolume(r), geometry::sphereSurfaceArea(r)};
+    });
 }
 
 std::unique_ptr<Form> makeThreeDimensionalWindow(FormHost& program) {

@@ -3,6 +3,7 @@
 #include "geometry/formulas.h"
 #include "ui/computingform.h"
 
+#include <array>
 #include <memory>
 #include <QCoreApplication>
 
@@ -100,16 +101,9 @@ void Form18::connectHandlers() {
 void Form18::text1KeyPress(int& code) {
     if (!takeEnter(code))
         return;
-    computing({text2, text3});
-    const auto r = numberIn(text1);
-    if (!r)
-        return;
-    writeResults(text1,
-                 {{text2, geometry::circleArea(*r), geometry::circleAreaWorking(*r), {text1}},
-                  {text3,
-                   geometry::circleCircumference(*r),
-                   geometry::circleCircumferenceWorking(*r),
-                   {text1}}});
+    compute({text1}, {text2, text3}, [](double r) {
+        return std::array{geometry::circleArea(r), geometry::circleCircumference(r)};
+    });
 }
 
 // The trapezoid area is still in development: Enter is swallowed and nothing else happens.
