@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/windowlist.h"
 #include "conversions/length.h"
 #include "ui/computingform.h"
 
@@ -55,7 +56,7 @@ private:
 
 FormDescription Form8::description() {
     // clang-format off
-    return {.name = "Form8", .caption = "Length", .place = {1110, 1455, 5895, 4050}, .controls = {
+    return {.caption = "Length", .place = {1110, 1455, 5895, 4050}, .controls = {
         //      member    name         caption         left  top   width height  tab
         frame(frame1,     "Frame1",    "Customary",    {120,  120,  2655, 3135}, 0),
         frame(frame2,     "Frame2",    "Metric",       {3000, 120,  2655, 3135}, 1),

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/windowlist.h"
 #include "geometry/formulas.h"
 #include "ui/computingform.h"
 
@@ -45,7 +46,7 @@ private:
 
 FormDescription Form4::description() {
     // clang-format off
-    return {.name = "Form4", .caption = "Distance", .place = {1140, 1515, 5730, 3480}, .controls = {
+    return {.caption = "Distance", .place = {1140, 1515, 5730, 3480}, .controls = {
         //     member     name         caption                          left  top   width height  tab
         frame(frame1,     "Frame1",    "Distance between two points",   {120,  120,  4335, 2655}, 0),
         label(label1,     "Label1",    "x1",                            {120,  240,  1095, 255},  1).in(frame1),

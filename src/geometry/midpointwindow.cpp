@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/windowlist.h"
 #include "geometry/formulas.h"
 #include "ui/computingform.h"
 
@@ -46,7 +47,7 @@ private:
 
 FormDescription Form9::description() {
     // clang-format off
-    return {.name = "Form9", .caption = "Midpoint Formulas", .place = {1140, 1515, 3525, 3870}, .controls = {
+    return {.caption = "Midpoint Formulas", .place = {1140, 1515, 3525, 3870}, .controls = {
         //     member     name         caption                                          left  top   width height  tab
         frame(frame1,     "Frame1",    "Midpoint formula in 2D",                        {120,  0,    3255, 3255}, 0),
         label(label1,     "Label1",    "For segment with endpoints (a,b) and (c,d)",    {120,  240,  3015, 255},  2).in(frame1),

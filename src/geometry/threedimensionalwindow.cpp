@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/windowlist.h"
 #include "geometry/formulas.h"
 #include "ui/computingform.h"
 
@@ -35,7 +36,7 @@ private:
 
 FormDescription Form17::description() {
     // clang-format off
-    return {.name = "Form17", .caption = "Three-Dimensional Figures", .place = {1140, 1515, 6690, 5940}, .controls = {
+    return {.caption = "Three-Dimensional Figures", .place = {1140, 1515, 6690, 5940}, .controls = {
         //     member     name         caption                                    left  top   width height  tab
         frame(frame3,     "Frame3",    "Volume and Surface Area of a Sphere",     {120,  120,  2895, 2535}, 0),
         label(label5,     "Label5",    "Radius",                                  {120,  240,  1215, 255},  6).in(frame3),

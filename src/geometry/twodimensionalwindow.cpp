@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/windowlist.h"
 #include "geometry/formulas.h"
 #include "ui/computingform.h"
 
@@ -53,7 +54,7 @@ private:
 
 FormDescription Form18::description() {
     // clang-format off
-    return {.name = "Form18", .caption = "Two-Dimensional Figures", .place = {1005, 1455, 7335, 6735}, .controls = {
+    return {.caption = "Two-Dimensional Figures", .place = {1005, 1455, 7335, 6735}, .controls = {
         //     member     name         caption                                                left  top   width height  tab
         frame(frame1,     "Frame1",    "Area and Circumference of a Circle",                  {120,  120,  2895, 2535}, 0),
         frame(frame2,     "Frame2",    "Triangles",                                           {120,  2760, 2895, 3375}, 7),
