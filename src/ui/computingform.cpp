@@ -10,6 +10,18 @@
 namespace ui {
 namespace {
 
+// What watches a written result for the changes that outdate it: it lives in the result box, and
+// its connections go with it.
+class ResultWatch : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+};
+
+ResultWatch* watchOf(const TextBox* result) {
+    return result->findChild<ResultWatch*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 // How a message names a box: by its label's text without a final colon, else by its own name.
 QString spokenNameOf(const TextBox& box) {
     QString name = box.accessibleName();
@@ -43,7 +55,7 @@ TextBox* boxWithLargest(const Computation& computation, const Output& output) {
 
 bool ComputingForm::read(Computation& computation) {
     for (const Output& output : computation.outputs)
-        output.box->clearWorking();
+        forget(output.box);
     for (TextBox* input : computation.inputs) {
         const auto read = numtext::toNumber(input->text());
         switch (read.reading) {
@@ -85,9 +97,33 @@ bool ComputingForm::conclude(Computation& computation) {
         const Output& output = computation.outputs[i];
         output.box->setText(texts[i]);
         const auto& from = output.from.empty() ? computation.inputs : output.from;
-        output.box->setWorking(computation.results[i].working, {from.begin(), from.end()});
+        output.box->setWorking(computation.results[i].working);
+        if (!computation.results[i].working.isEmpty())
+            watch(output.box, from);
     }
     return true;
+}
+
+void ComputingForm::outdated(TextBox* result) {
+    forget(result);
+}
+
+void ComputingForm::forget(TextBox* result) {
+    result->clearWorking();
+    delete watchOf(result);
+}
+
+void ComputingForm::watch(TextBox* result, const std::vector<TextBox*>& workedFrom) {
+    auto* watching = new ResultWatch(result);
+    QObject::connect(result, &QLineEdit::textChanged, watching,
+                     [result, written = result->text()](const QString& text) {
+                         if (text != written)
+                             outdated(result);
+                     });
+    for (const TextBox* source : workedFrom)
+        if (source != result)
+            QObject::connect(source, &QLineEdit::textChanged, watching,
+                             [result] { outdated(result); });
 }
 
 void ComputingForm::refuse(TextBox* box, const QString& message) {
@@ -101,3 +137,5 @@ void ComputingForm::refuse(TextBox* box, const QString& message) {
 }
 
 } // namespace ui
+
+#include "computingform.moc"

@@ -10,7 +10,8 @@
 // carry; the boxes are read in the order given; a box that holds no number, or a result that
 // does not fit in a double, refuses the computation before anything is written (a message names
 // the box to change, and the focus goes back to that box with its text selected); otherwise
-// every result is written, in order, as text with its worked line.
+// every result is written, in order, as text with its worked line. A written result keeps its
+// working while its box holds the text written and the boxes it was worked out from hold theirs.
 
 #include "numtext/numtext.h"
 #include "ui/enterkey.h"
@@ -89,6 +90,14 @@ private:
     // what came of it. A result that does not fit in a double refuses the whole computation;
     // otherwise each is written into its box with its working. True when they were written.
     bool conclude(Computation& computation);
+    // A written result's box changed, or one of the boxes it was worked out from did: the one
+    // place that knows a result no longer follows from what the boxes hold. Its working goes.
+    static void outdated(TextBox* result);
+    // The result box carries no working and nothing watches it.
+    static void forget(TextBox* result);
+    // From now on a change of the result box's text or of one of the boxes it was worked out
+    // from makes the result outdated.
+    static void watch(TextBox* result, const std::vector<TextBox*>& workedFrom);
     // The message for a refused computation, then the focus to the box it names.
     void refuse(TextBox* box, const QString& message);
 };
