@@ -623,8 +623,8 @@ void Builder::midpoint() {
     const double b = placeholder(input(1), input(3));
     const double c = placeholder(input(2), input(0));
     const double d = placeholder(input(3), input(1));
-    const double mx = geometry::midpoint(a, c);
-    const double my = geometry::midpoint(b, d);
+    const double mx = geometry::midpointX(a, c).value;
+    const double my = geometry::midpointY(b, d).value;
     const QString first = pointText({coordinate(0), coordinate(1)});
     const QString second = pointText({coordinate(2), coordinate(3)});
     const QString x = result(0), y = result(1);

@@ -243,11 +243,9 @@ void FigureWindow::saveFigure() {
 
 void attach(QWidget* window, std::function<Numbers()> numbers) {
     new Source(window, std::move(numbers));
-    auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), window);
-    QObject::connect(f2, &QShortcut::activated, window, [window] { showFigureOf(window); });
     for (auto* box : window->findChildren<ui::TextBox*>()) {
         box->addMenuCommand({FigureWindow::tr("Show Figure"), QKeySequence(Qt::Key_F2),
-                             [window] { showFigureOf(window); }});
+                             [window] { showFigureFor(window); }});
         QObject::connect(box, &QLineEdit::textChanged, window,
                          [window] { numbersChanged(window); });
     }
@@ -258,9 +256,12 @@ void attach(QWidget* window, std::function<Numbers()> numbers) {
     Q_UNUSED(following);
 }
 
-void showFigureOf(QWidget* window) {
-    if (!sourceOf(window))
+void showFigureFor(const QWidget* shown) {
+    const Source* source = sourceOf(shown);
+    if (!source)
         return;
+    // The source lives in the window: the window itself, to follow and to watch.
+    QWidget* window = static_cast<QWidget*>(source->parent());
     const bool opening = !theWindow || !theWindow->isVisible();
     if (!theWindow) {
         QAccessible::installFactory(accessibleFigure);

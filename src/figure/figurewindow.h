@@ -65,14 +65,16 @@ private:
     bool refreshPending_ = false;
 };
 
-// Makes a geometry window's figure available: F2 in it and "Show Figure" in its boxes' right-click
-// menus show the figure, and a change of any of its boxes redraws it. `numbers` reads the window's
-// boxes as they stand. Call it once the window's controls are built.
+// Makes a geometry window's figure available: "Show Figure" in its boxes' right-click menus shows
+// the figure (as F2 does, the key of the figure's companion entry), and a change of any of its
+// boxes redraws it. `numbers` reads the window's boxes as they stand. Call it once the window's
+// controls are built.
 void attach(QWidget* window, std::function<Numbers()> numbers);
 
-// Shows the figure of the window (one attached), beside it, without taking the focus; brings the
-// figure window forward when it is open already.
-void showFigureOf(QWidget* window);
+// Shows the figure of the window (a top-level window of the program), beside it, without taking
+// the focus; brings the figure window forward when it is open already. A window without a figure
+// (not a geometry window) shows none.
+void showFigureFor(const QWidget* window);
 
 // The window's numbers have changed without its boxes' texts changing (another computation):
 // the figure is redrawn if it shows this window.
