@@ -50,6 +50,7 @@ std::string helpText() {
            "\n"
            "Exit status:\n"
            " 0  if OK,\n"
+           " 1  if no window can open: no display, or one that does not answer,\n"
            " 2  if an option or an argument is not known.\n"
            "\n"
            "Every window is described in "s +
