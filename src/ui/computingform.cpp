@@ -5,6 +5,7 @@
 #include "numtext/numtext.h"
 #include "ui/msgbox.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace ui {
@@ -36,10 +37,13 @@ std::optional<double> ComputingForm::numberIn(TextBox* box) {
     case numtext::Reading::Number:
         return read.value;
     case numtext::Reading::NotANumber:
-        refuse(box, QStringLiteral("Type a number in the %1 box.").arg(spokenNameOf(*box)));
+        refuse(box, QCoreApplication::translate("ui::ComputingForm", "Type a number in the %1 box.")
+                        .arg(spokenNameOf(*box)));
         break;
     case numtext::Reading::TooLarge:
-        refuse(box, QStringLiteral("The number in the %1 box is too large. Type a smaller number.")
+        refuse(box, QCoreApplication::translate(
+                        "ui::ComputingForm",
+                        "The number in the %1 box is too large. Type a smaller number.")
                         .arg(spokenNameOf(*box)));
         break;
     }
@@ -57,9 +61,10 @@ bool ComputingForm::writeResults(TextBox* inputBox, const std::vector<Result>& r
         const auto text = numtext::toText(result.value);
         if (!text) {
             // The result boxes carry no working since computing() began.
-            refuse(inputBox,
-                   QStringLiteral("The result is too large. Type a smaller number in the %1 box.")
-                       .arg(spokenNameOf(*inputBox)));
+            refuse(inputBox, QCoreApplication::translate(
+                                 "ui::ComputingForm",
+                                 "The result is too large. Type a smaller number in the %1 box.")
+                                 .arg(spokenNameOf(*inputBox)));
             return false;
         }
         texts.push_back(*text);
