@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QMessageBox>
 #include <QTextBrowser>
@@ -286,6 +287,34 @@ private slots:
         QTest::keyClick(page, Qt::Key_Return);
         QCOMPARE(page->source().fileName(), "index.html");
         QCOMPARE(page->documentTitle(), contents);
+    }
+
+    // Every entry of the help's contents list opens the page of that name, in the language: every
+    // page has its translation.
+    void everyHelpPageIsInTheLanguage_data() {
+        QTest::addColumn<QString>("code");
+        for (const QString& code : language::shipped())
+            QTest::newRow(qPrintable(code)) << code;
+    }
+    void everyHelpPageIsInTheLanguage() {
+        QFETCH(QString, code);
+        ui::Form& form = openIn(code, FormId::Form1);
+        QTest::keyClick(form.window(), Qt::Key_F1);
+        QWidget* help = helpOnScreen();
+        QVERIFY(help);
+        auto* contents = help->findChild<QListWidget*>(QStringLiteral("Contents"));
+        auto* page = help->findChild<QTextBrowser*>(QStringLiteral("Page"));
+        QVERIFY(contents && page);
+        QStringList wrong;
+        for (int row = 1; row < contents->count(); row++) {
+            QListWidgetItem* item = contents->item(row);
+            QTest::mouseClick(contents->viewport(), Qt::LeftButton, {},
+                              contents->visualItemRect(item).center());
+            if (page->documentTitle() != item->text() ||
+                !page->source().path().startsWith("/help/" + code + "/"))
+                wrong << item->text() + ": " + page->documentTitle();
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(", ")));
     }
 
     // The interface language does not choose the decimal separator: the locale does.
