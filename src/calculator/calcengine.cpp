@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <QCoreApplication>
 
 namespace calculator {
 namespace {
@@ -143,11 +144,12 @@ std::optional<TypedNumber> readPasted(QStringView text) {
 QString refusalMessage(Refusal refusal) {
     switch (refusal) {
     case Refusal::DivideByZero:
-        return QStringLiteral("Can't divide by zero");
+        return QCoreApplication::translate("calculator::CalcEngine", "Can't divide by zero");
     case Refusal::TooLarge:
-        return QStringLiteral("The result is too large");
+        return QCoreApplication::translate("calculator::CalcEngine", "The result is too large");
     case Refusal::ClipboardNotANumber:
-        return QStringLiteral("The clipboard does not hold a number");
+        return QCoreApplication::translate("calculator::CalcEngine",
+                                           "The clipboard does not hold a number");
     case Refusal::None:
         break;
     }

@@ -35,7 +35,8 @@ QColor textColorOn(const QColor& background, const QColor& systemText);
 double contrastRatio(const QColor& a, const QColor& b);
 
 // Settings every run of the windows needs, the program's and the tests': the style, the default
-// font, and no quitting when the last window closes (the runtime decides when to end).
+// font, no quitting when the last window closes (the runtime decides when to end), and the
+// translation of the user's language.
 void prepareApplication(QApplication& app);
 
 } // namespace ui
