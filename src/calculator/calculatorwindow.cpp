@@ -52,8 +52,9 @@ private:
     void copy();
     void paste();
 
-    // Shows the message of a refused computation, then the engine's display.
-    void showOutcome(calculator::Refusal refusal);
+    // Shows the message of a refused computation or paste (of the text `pasted`), then the
+    // engine's display.
+    void showOutcome(calculator::Refusal refusal, QStringView pasted = {});
     void showDisplay();
     void showDecimalCaption();
 
@@ -273,12 +274,13 @@ void Calculator::copy() {
 }
 
 void Calculator::paste() {
-    showOutcome(engine_.paste(QGuiApplication::clipboard()->text()));
+    const QString text = QGuiApplication::clipboard()->text();
+    showOutcome(engine_.paste(text), text);
 }
 
-void Calculator::showOutcome(calculator::Refusal refusal) {
+void Calculator::showOutcome(calculator::Refusal refusal, QStringView pasted) {
     if (refusal != calculator::Refusal::None) {
-        msgBox(calculator::refusalMessage(refusal), exclamationStyle, "Calculator");
+        msgBox(calculator::refusalMessage(refusal, pasted), exclamationStyle, "Calculator");
         if (!isLoaded())
             return;
     }

@@ -5,10 +5,16 @@
 #include "numtext/numtext.h"
 #include "ui/msgbox.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace ui {
 namespace {
+
+// The texts of the messages, for translation.
+class Messages {
+    Q_DECLARE_TR_FUNCTIONS(ui::ComputingForm)
+};
 
 // How a message names a box: by its label's text without a final colon, else by its own name.
 QString spokenNameOf(const TextBox& box) {
@@ -36,10 +42,21 @@ std::optional<double> ComputingForm::numberIn(TextBox* box) {
     case numtext::Reading::Number:
         return read.value;
     case numtext::Reading::NotANumber:
-        refuse(box, QStringLiteral("Type a number in the %1 box.").arg(spokenNameOf(*box)));
+        if (const auto written = numtext::withUserSeparator(box->text()))
+            //: %1 names the decimal separator ("a point"), %2 is the box's number written with
+            //: it.
+            refuse(box,
+                   Messages::tr("Use %1 for decimals: %2").arg(numtext::separatorName(), *written));
+        else
+            refuse(box, QStringLiteral("Type a number in the %1 box.").arg(spokenNameOf(*box)));
         break;
     case numtext::Reading::TooLarge:
         refuse(box, QStringLiteral("The number in the %1 box is too large. Type a smaller number.")
+                        .arg(spokenNameOf(*box)));
+        break;
+    case numtext::Reading::TooSmall:
+        refuse(box, Messages::tr("The number in the %1 box is too small to compute exactly. Type a "
+                                 "larger number.")
                         .arg(spokenNameOf(*box)));
         break;
     }
