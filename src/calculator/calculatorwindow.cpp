@@ -9,7 +9,6 @@
 #include "ui/keypreview.h"
 #include "ui/msgbox.h"
 
-#include <algorithm>
 #include <array>
 #include <memory>
 #include <QClipboard>
@@ -39,6 +38,8 @@ private:
     void cancelClick();
     void cancelEntryClick();
     void operatorClick(int index);
+    // The operator key that stands for the operator, one of the five of the operators array.
+    CommandButton* keyOf(calculator::Operator op) const;
     void percentClick();
 
     // A typed key: clicks the keypad key it stands for, or copies, pastes, takes back a digit.
@@ -75,6 +76,11 @@ private:
 };
 
 namespace {
+using calculator::Operator;
+// The operator of each key of the operators array, by the key's Index; the captions are for
+// the eye only.
+constexpr std::array operatorOfKey{Operator::Divide, Operator::Plus, Operator::Multiply,
+                                   Operator::Minus, Operator::Equals};
 constexpr Rgb darkBlue{0, 0, 128};
 constexpr Rgb lightGray{192, 192, 192};
 constexpr Rgb white{255, 255, 255};
@@ -153,9 +159,9 @@ void Calculator::load() {
     showDecimalCaption();
 }
 
-// The digit a key types is its caption.
+// The digit a key types is its Index.
 void Calculator::numberClick(int index) {
-    engine_.digit(number[index]->text());
+    engine_.digit(index);
     showDisplay();
 }
 
@@ -175,9 +181,15 @@ void Calculator::cancelEntryClick() {
     showDisplay();
 }
 
-// An operator is known by its key's caption.
 void Calculator::operatorClick(int index) {
-    showOutcome(engine_.operatorKey(operators[index]->text()));
+    showOutcome(engine_.operatorKey(operatorOfKey[std::size_t(index)]));
+}
+
+CommandButton* Calculator::keyOf(Operator op) const {
+    for (std::size_t index = 0; index < operatorOfKey.size(); index++)
+        if (operatorOfKey[index] == op)
+            return operators[index];
+    return nullptr;
 }
 
 void Calculator::percentClick() {
@@ -202,16 +214,10 @@ bool Calculator::keyPressed(const QKeyEvent& event) {
     case Kind::Decimal:
         press(decimal, event.key());
         break;
-    case Kind::Operator: {
-        // The operator key is the one captioned with the operator.
-        const auto captioned =
-            std::find_if(operators.begin(), operators.end(), [&](auto* candidate) {
-                return candidate->text() == calculator::caption(key->op);
-            });
-        if (captioned != operators.end())
-            press(*captioned, event.key());
+    case Kind::Operator:
+        if (CommandButton* operatorKey = keyOf(key->op))
+            press(operatorKey, event.key());
         break;
-    }
     case Kind::Percent:
         press(percent, event.key());
         break;

@@ -102,10 +102,6 @@ inline QString octText() {
 
 // Text without its leading spaces (other characters, tabs included, stay).
 QString leftTrim(QStringView text);
-// The first n characters (all of them when n is larger; none when n <= 0).
-QString left(QStringView text, int n);
-// 1-based position of the first occurrence of needle in text, 0 when absent.
-int position(QStringView text, QStringView needle);
 
 // Numbers in a worked line ("c = √(a² + b²) = √(3² + 4²) = √25 = 5"): every one is written as
 // toText writes it, so that the line shows the numbers as the boxes do.
