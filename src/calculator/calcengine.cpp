@@ -16,7 +16,7 @@ namespace {
 
 // The texts of the calculator's messages, for translation.
 class Messages {
-    Q_DECLARE_TR_FUNCTIONS(calculator::Messages)
+    Q_DECLARE_TR_FUNCTIONS(calculator::CalcEngine)
 };
 
 const QString minus = QStringLiteral("-");
@@ -125,9 +125,9 @@ TypedNumber typedFrom(const numtext::DecimalParts& parts) {
 QString refusalMessage(Refusal refusal, QStringView pasted) {
     switch (refusal) {
     case Refusal::DivideByZero:
-        return QStringLiteral("Can't divide by zero");
+        return QCoreApplication::translate("calculator::CalcEngine", "Can't divide by zero");
     case Refusal::TooLarge:
-        return QStringLiteral("The result is too large");
+        return QCoreApplication::translate("calculator::CalcEngine", "The result is too large");
     case Refusal::ResultTooSmall:
         return Messages::tr("The result is too small to compute exactly");
     case Refusal::TooSmall:
@@ -137,7 +137,8 @@ QString refusalMessage(Refusal refusal, QStringView pasted) {
             //: %1 names the decimal separator ("a point"), %2 is the pasted number written with
             //: it.
             return Messages::tr("Use %1 for decimals: %2").arg(numtext::separatorName(), *written);
-        return QStringLiteral("The clipboard does not hold a number");
+        return QCoreApplication::translate("calculator::CalcEngine",
+                                           "The clipboard does not hold a number");
     case Refusal::ClipboardTooLong:
         return Messages::tr("The number on the clipboard is too long to paste");
     case Refusal::ClipboardTooLarge:

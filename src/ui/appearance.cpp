@@ -3,6 +3,8 @@
 
 #include "ui/appearance.h"
 
+#include "language/language.h"
+
 #include <cmath>
 #include <QApplication>
 #include <QPixmapCache>
@@ -49,6 +51,8 @@ void prepareApplication(QApplication& app) {
     // pictures never drawn again, and their keys outlive even a clear. Drawing a control afresh
     // costs microseconds.
     QPixmapCache::setCacheLimit(0);
+    // The words in the user's language, before any window is described.
+    language::install();
 }
 
 } // namespace ui

@@ -25,7 +25,8 @@ QFont fontFor(const FontDescription& font);
 QFont defaultFont();
 
 // Settings every run of the windows needs, the program's and the tests': the style, the default
-// font, and no quitting when the last window closes (the runtime decides when to end).
+// font, no quitting when the last window closes (the runtime decides when to end), and the
+// translation of the user's language.
 void prepareApplication(QApplication& app);
 
 } // namespace ui

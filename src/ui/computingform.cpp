@@ -69,11 +69,13 @@ bool ComputingForm::read(Computation& computation) {
             computation.numbers.push_back(read.value);
             continue;
         case numtext::Reading::NotANumber:
-            computation.refusal = QStringLiteral("Type a number in the %1 box.");
+            computation.refusal =
+                QCoreApplication::translate("ui::ComputingForm", "Type a number in the %1 box.");
             break;
         case numtext::Reading::TooLarge:
-            computation.refusal =
-                QStringLiteral("The number in the %1 box is too large. Type a smaller number.");
+            computation.refusal = QCoreApplication::translate(
+                "ui::ComputingForm",
+                "The number in the %1 box is too large. Type a smaller number.");
             break;
         case numtext::Reading::TooSmall:
             computation.refusal = Messages::tr("The number in the %1 box is too small to compute "
@@ -100,7 +102,9 @@ bool ComputingForm::conclude(Computation& computation) {
         } else {
             computation.refusedAt = boxWithLargest(computation, computation.outputs[i]);
             computation.refusal =
-                QStringLiteral("The result is too large. Type a smaller number in the %1 box.")
+                QCoreApplication::translate(
+                    "ui::ComputingForm",
+                    "The result is too large. Type a smaller number in the %1 box.")
                     .arg(spokenNameOf(*computation.refusedAt));
         }
     }

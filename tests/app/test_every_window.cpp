@@ -4,6 +4,7 @@
 // Checks over every window of the program: a screen reader finds a name for every control that
 // takes the focus, every caption fits its control with the window's font, icons come in the
 // sizes a high-density screen needs, and the windows read and write the user's decimal comma.
+// The suite runs it in English and in each shipped language.
 
 #include "app/windowlist.h"
 #include "programtest.h"
@@ -108,6 +109,15 @@ private slots:
         for (QWidget* child : form->window()->findChildren<QWidget*>())
             focusableWidgets += child->focusPolicy() != Qt::NoFocus ? 1 : 0;
         QCOMPARE(focusable, focusableWidgets);
+    }
+
+    // Run with LANGUAGE set to a shipped language, the windows below are in it, so that the
+    // captions checked are the translated ones.
+    void windowsAreInTheLanguageAsked() {
+        ui::Form* form = openWindow(FormId::Form2);
+        QVERIFY2(form, "this window does not exist");
+        const bool english = form->window()->windowTitle() == QStringLiteral("Pythagorean Theorem");
+        QCOMPARE(english, qEnvironmentVariable("LANGUAGE").isEmpty());
     }
 
     void everyCaptionFitsItsControl_data() { addEveryWindow(); }

@@ -6,6 +6,7 @@
 // --version print and exit 0, an unknown option is refused with status 2, and Qt still reads its
 // own options.
 
+#include <algorithm>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,15 +22,20 @@ struct Run {
     QString err;
 };
 
-// Nothing of the session this test runs in: no display, no chosen platform, only `environment`.
+// Nothing of the session this test runs in: no display, no chosen platform, only `environment`
+// and, where it names none of them, a path, the C locale and a runtime folder.
 Run runProgram(const QStringList& arguments, const QStringList& environment = {}) {
     QTemporaryDir runtime;
     QProcess program;
-    program.setEnvironment(environment + QStringList{
-                                             "PATH=/usr/bin:/bin",
-                                             "LC_ALL=C.UTF-8",
-                                             "XDG_RUNTIME_DIR=" + runtime.path(),
-                                         });
+    QStringList variables = environment;
+    const QStringList fallbacks{"PATH=/usr/bin:/bin", "LC_ALL=C.UTF-8",
+                                "XDG_RUNTIME_DIR=" + runtime.path()};
+    for (const QString& fallback : fallbacks)
+        if (!std::any_of(environment.begin(), environment.end(), [&](const QString& given) {
+                return given.section(u'=', 0, 0) == fallback.section(u'=', 0, 0);
+            }))
+            variables << fallback;
+    program.setEnvironment(variables);
     // A program that Qt aborts leaves no core file behind.
     program.setChildProcessModifier([] {
         const rlimit none{0, 0};
@@ -96,6 +102,33 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QString, firstLine);
         const Run run = runProgram(arguments);
+        QCOMPARE(run.exitStatus, QProcess::NormalExit);
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.out.section('\n', 0, 0), firstLine);
+        QCOMPARE(run.exitCode, 0);
+    }
+
+    // --help speaks the language the locale's variables ask for, as the windows do.
+    void helpIsInTheLanguageTheLocaleAsks_data() {
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QString>("firstLine");
+        QTest::newRow("LANGUAGE=de")
+            << QStringList{"LANGUAGE=de"} << "Aufruf: mensuratrix [OPTION]...";
+        QTest::newRow("LANG=de_DE.UTF-8")
+            << QStringList{"LC_ALL=", "LANG=de_DE.UTF-8"} << "Aufruf: mensuratrix [OPTION]...";
+        QTest::newRow("LC_ALL=es_ES.UTF-8")
+            << QStringList{"LC_ALL=es_ES.UTF-8"} << "Uso: mensuratrix [OPCIÓN]...";
+        QTest::newRow("Italian first, then French")
+            << QStringList{"LANGUAGE=it:fr"} << "Utilisation : mensuratrix [OPTION]...";
+        QTest::newRow("LANGUAGE=en in a German locale")
+            << QStringList{"LANGUAGE=en", "LC_ALL=de_DE.UTF-8"} << "Usage: mensuratrix [OPTION]...";
+        QTest::newRow("a language the program does not speak")
+            << QStringList{"LANGUAGE=pt_BR"} << "Usage: mensuratrix [OPTION]...";
+    }
+    void helpIsInTheLanguageTheLocaleAsks() {
+        QFETCH(QStringList, environment);
+        QFETCH(QString, firstLine);
+        const Run run = runProgram({"--help"}, environment);
         QCOMPARE(run.exitStatus, QProcess::NormalExit);
         QCOMPARE(run.err, QString());
         QCOMPARE(run.out.section('\n', 0, 0), firstLine);
