@@ -58,37 +58,28 @@ TextBox::TextBox(QWidget* parent)
     // Qt's default limit of 32767 characters would cut a longer paste without a word, and the
     // windows would then read a number the user never typed.
     setMaxLength(std::numeric_limits<int>::max());
-    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (text != workingText_)
-            clearWorking();
-    });
 }
 
-void TextBox::setWorking(const QString& line, const std::vector<const TextBox*>& workedFrom) {
+void TextBox::setWorking(const QString& line) {
     clearWorking();
     if (line.isEmpty())
         return;
     ownTip_ = toolTip();
     working_ = line;
-    workingText_ = text();
     setToolTip(line);
     setAccessibleDescription(line);
-    for (const TextBox* source : workedFrom)
-        if (source != this)
-            workedFrom_.push_back(
-                connect(source, &QLineEdit::textChanged, this, &TextBox::clearWorking));
 }
 
 void TextBox::clearWorking() {
     if (working_.isEmpty())
         return;
-    for (const auto& connection : workedFrom_)
-        disconnect(connection);
-    workedFrom_.clear();
     working_.clear();
-    workingText_.clear();
     setToolTip(ownTip_);
     setAccessibleDescription(ownTip_);
+}
+
+void TextBox::addMenuCommand(MenuCommand command) {
+    menuCommands_.push_back(std::move(command));
 }
 
 void TextBox::contextMenuEvent(QContextMenuEvent* event) {
@@ -101,7 +92,12 @@ void TextBox::contextMenuEvent(QContextMenuEvent* event) {
         connect(copy, &QAction::triggered, this,
                 [line = working_] { QGuiApplication::clipboard()->setText(line); });
     }
-    // The key is only named here: F1 itself is the window's.
+    // The keys are only named here: the window handles them itself.
+    for (const MenuCommand& command : menuCommands_) {
+        QAction* action =
+            menu->addAction(command.text + u'\t' + command.keys.toString(QKeySequence::NativeText));
+        connect(action, &QAction::triggered, this, command.run);
+    }
     QAction* help = menu->addAction(
         tr("Help") + u'\t' +
         QKeySequence(QKeySequence::HelpContents).toString(QKeySequence::NativeText));

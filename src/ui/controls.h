@@ -4,6 +4,8 @@
 #pragma once
 // The control kinds of a window, on Qt widgets, with the behavior the windows rely on.
 
+#include "ui/contextmenu.h"
+
 #include <functional>
 #include <QFrame>
 #include <QGroupBox>
@@ -33,10 +35,9 @@ protected:
 // any text pasted into it whole: nothing is cut at a length limit.
 //
 // A box that shows a result carries the worked line that produced it, as its tooltip and its
-// accessible description, and its right-click menu offers to copy it. The line lasts as long as
-// the box holds the text it was written with and the boxes it was worked out from hold theirs:
-// any change of one of them takes it away, and the box's own tooltip comes back. The menu also
-// offers Help.
+// accessible description, and its right-click menu offers to copy it; when the line goes, the
+// box's own tooltip comes back (the computing window says when it goes). The menu also offers
+// the commands its window adds, and Help.
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -44,9 +45,12 @@ public:
     std::function<void(int& code)> onKeyPress;
 
     // Call after writing the result into the box; an empty line takes the working away.
-    void setWorking(const QString& line, const std::vector<const TextBox*>& workedFrom);
+    void setWorking(const QString& line);
     void clearWorking();
     const QString& working() const { return working_; }
+
+    // A command of the box's right-click menu, after the box's own and before Help.
+    void addMenuCommand(MenuCommand command);
 
     // The code a key press types: printable characters, Enter 13, Backspace 8, Escape 27,
     // Ctrl+letter 1 to 26, Ctrl+Space and Ctrl+@ 0; -1 for keys that type nothing (Delete,
@@ -59,9 +63,8 @@ protected:
 
 private:
     QString working_;
-    QString workingText_; // the text the working produced
-    QString ownTip_;      // the box's tooltip while it has no working
-    std::vector<QMetaObject::Connection> workedFrom_;
+    QString ownTip_; // the box's tooltip while it has no working
+    std::vector<MenuCommand> menuCommands_;
 };
 
 // A label: opaque, word-wrapped plain text, top-left aligned unless the description says so.

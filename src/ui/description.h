@@ -201,7 +201,6 @@ enum class WindowRole {
 };
 
 struct FormDescription {
-    QString name{};
     QString caption{};
     Twips place{}; // the client area on the screen
     std::vector<ControlDescription> controls{};

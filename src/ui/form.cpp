@@ -6,8 +6,8 @@
 #include "ui/accessible.h"
 #include "ui/announce.h"
 #include "ui/appearance.h"
-#include "ui/helppages.h"
 #include "ui/msgbox.h"
+#include "ui/program.h"
 
 #include <algorithm>
 #include <QCloseEvent>
@@ -28,17 +28,21 @@
 
 namespace ui {
 
-// The top-level widget of a loaded window: its close box unloads the window, and F1 opens the
-// help at the window's page.
+// The top-level widget of a loaded window: its close box unloads the window, and the key of each
+// companion window shows that companion for it (F1 the help at the window's page).
 class FormWindow : public QWidget {
     Q_OBJECT
 public:
-    FormWindow(Form& form, WindowRole role)
+    FormWindow(Form& form, std::span<const Companion> companions, WindowRole role)
         : form_(form) {
         setAccessibleRole(*this, role);
-        auto* help = new QShortcut(QKeySequence::HelpContents, this);
-        QObject::connect(help, &QShortcut::activated, this, [this] { showHelpFor(this); });
+        for (const Companion& companion : companions) {
+            auto* key = new QShortcut(QKeySequence(companion.key), this);
+            QObject::connect(key, &QShortcut::activated, this,
+                             [this, show = companion.showFor] { show(this); });
+        }
     }
+    const Form& form() const { return form_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override {
@@ -189,19 +193,23 @@ QRect placeOf(const ControlDescription& control) {
             std::max(1, pixels(std::max(y1, y2)) - top + 1)};
 }
 
+// A background the description fixes gets a text colour that reads on it, unless the description
+// fixes that too.
 void applyColors(QWidget& widget, const ControlDescription& control) {
     if (!control.back && !control.fore && !control.windowBack)
         return;
     QPalette palette = widget.palette();
     const bool isButton = control.kind() == Kind::CommandButton;
+    const QPalette::ColorRole back = isButton ? QPalette::Button : QPalette::Window;
+    const QPalette::ColorRole text = isButton ? QPalette::ButtonText : QPalette::WindowText;
     if (control.windowBack)
-        palette.setColor(isButton ? QPalette::Button : QPalette::Window,
-                         palette.color(QPalette::Window));
+        palette.setColor(back, palette.color(QPalette::Window));
     if (control.back)
-        palette.setColor(isButton ? QPalette::Button : QPalette::Window, colorOf(*control.back));
+        palette.setColor(back, colorOf(*control.back));
     if (control.fore)
-        palette.setColor(isButton ? QPalette::ButtonText : QPalette::WindowText,
-                         colorOf(*control.fore));
+        palette.setColor(text, colorOf(*control.fore));
+    else if (control.back)
+        palette.setColor(text, textColorOn(colorOf(*control.back), palette.color(text)));
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
 }
@@ -213,6 +221,19 @@ Form::Form(FormHost& program)
 
 Form::~Form() {
     delete window_.data();
+}
+
+QString Form::name() const {
+    return entry_ ? QString::fromLatin1(entry_->name) : QString();
+}
+
+QString Form::helpPage() const {
+    return entry_ && entry_->helpPage ? QString::fromLatin1(entry_->helpPage) : QString();
+}
+
+const Form* Form::of(const QWidget* window) {
+    const auto* formWindow = dynamic_cast<const FormWindow*>(window);
+    return formWindow ? &formWindow->form() : nullptr;
 }
 
 QString Form::caption() const {
@@ -262,8 +283,9 @@ void Form::unload() {
 
 void Form::build() {
     const FormDescription described = description();
-    auto* window = new FormWindow(*this, described.role);
-    window->setObjectName(described.name);
+    auto* window = new FormWindow(*this, program_.companions(), described.role);
+    const QString name = this->name();
+    window->setObjectName(name);
     window->setWindowTitle(described.caption);
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     if (described.font)
@@ -271,6 +293,8 @@ void Form::build() {
     if (described.back) {
         QPalette palette = window->palette();
         palette.setColor(QPalette::Window, colorOf(*described.back));
+        palette.setColor(QPalette::WindowText, textColorOn(colorOf(*described.back),
+                                                           palette.color(QPalette::WindowText)));
         window->setPalette(palette);
         window->setAutoFillBackground(true);
     }
@@ -292,11 +316,11 @@ void Form::build() {
     for (const ControlDescription& control : described.controls) {
         QWidget* parent = window;
         if (control.container && !(parent = *control.container))
-            qFatal("%s: %s lies in a frame that no line above it builds",
-                   qPrintable(described.name), qPrintable(control.name));
+            qFatal("%s: %s lies in a frame that no line above it builds", qPrintable(name),
+                   qPrintable(control.name));
         if (widgetIn(control.slot))
-            qFatal("%s: %s is bound to a member that an earlier line binds",
-                   qPrintable(described.name), qPrintable(control.name));
+            qFatal("%s: %s is bound to a member that an earlier line binds", qPrintable(name),
+                   qPrintable(control.name));
         QWidget* widget = makeControl(control, parent);
         bound_.push_back(control.slot);
         widget->setObjectName(objectNameOf(control.name, control.index));
@@ -312,7 +336,7 @@ void Form::build() {
         if (control.readOnOpen) {
             if (kind != Kind::Label)
                 qFatal("%s: %s is no label: only a label's text is read when the window opens",
-                       qPrintable(described.name), qPrintable(control.name));
+                       qPrintable(name), qPrintable(control.name));
             messages.emplace_back(static_cast<Label*>(widget));
         }
         if (!control.accessibleName.isEmpty())
@@ -327,7 +351,7 @@ void Form::build() {
         if (!control.verbs.empty()) {
             if (kind != Kind::CommandButton)
                 qFatal("%s: %s is no command button: it cannot close or open a window",
-                       qPrintable(described.name), qPrintable(control.name));
+                       qPrintable(name), qPrintable(control.name));
             connectVerbs(static_cast<CommandButton*>(widget), control.verbs);
         }
         built.emplace_back(&control, widget);
@@ -338,8 +362,8 @@ void Form::build() {
             continue;
         Label* named = *control->label;
         if (!named)
-            qFatal("%s: %s is labeled by a label the table does not build",
-                   qPrintable(described.name), qPrintable(control->name));
+            qFatal("%s: %s is labeled by a label the table does not build", qPrintable(name),
+                   qPrintable(control->name));
         named->setBuddy(widget);
         if (control->accessibleName.isEmpty())
             widget->setAccessibleName(withoutAccessKeys(named->text()));
@@ -352,8 +376,7 @@ void Form::build() {
          top != described.stackingTopmostFirst.rend(); ++top) {
         QWidget* widget = widgetIn(top->slot);
         if (!widget)
-            qFatal("%s: the stacking names a control the table does not build",
-                   qPrintable(described.name));
+            qFatal("%s: the stacking names a control the table does not build", qPrintable(name));
         widget->raise();
     }
     std::stable_sort(tabStops.begin(), tabStops.end(),
