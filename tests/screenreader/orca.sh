@@ -45,15 +45,26 @@ program=$2
 work=$(mktemp -d)
 pids=()
 program_pid=
+# Gone, or a zombie waiting for this script's wait.
+ended() { # pid
+    [ ! -e "/proc/$1/stat" ] || [ "$(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null)" = Z ]
+}
+# Asks the process to end, and ends it after 5 s (Orca, asked, sometimes waits for ever).
+end_process() { # pid
+    kill "$1" 2>/dev/null || true
+    retry 50 ended "$1" || kill -KILL "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+}
 stop_all() {
     local pid
     for pid in $program_pid $(printf '%s\n' "${pids[@]}" | tac); do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
+        end_process "$pid"
     done
     rm -rf "$work"
 }
 trap stop_all EXIT
+# Ended from outside (CTest's time limit), everything it started goes too.
+trap 'exit 1' TERM INT
 
 # Runs the command (a check) until it succeeds, for at most the given tenths of a second.
 retry() { # tenths command...
@@ -166,8 +177,7 @@ start_program() {
     expect "the main menu's first button" "Exit push button" 300
 }
 stop_program() {
-    kill "$program_pid" 2>/dev/null || true
-    wait "$program_pid" 2>/dev/null || true
+    end_process "$program_pid"
     program_pid=
 }
 
@@ -207,6 +217,22 @@ task_calculator() {
     # Orca takes the keypad's * for its flat review: the star is Shift+8.
     keys 1 2 shift+8 3 Return
     expect_exactly "the display after Enter" "36"
+    keys ctrl+d
+    expect_exactly "the display again, Ctrl+D" "36"
+    # Orca's own command to read the status bar (Insert+keypad Enter, twice) reads the display.
+    keys Insert+KP_Enter Insert+KP_Enter
+    expect "the display as the window's status bar" "36 statusbar"
+}
+
+task_length() {
+    keys Tab Tab Tab Tab space
+    expect "the conversions menu" "Conversions dialog"
+    keys Tab space
+    expect "the length window's first box" "Inches text"
+    keys 1 2 Return
+    expect_exactly "the seven other units after Enter" "Feet 1, Yards 0.333333333333333, Miles 0.000189393939393939, Millimeters 304.8, Centimeters 30.48, Meters 0.3048, Kilometers 0.0003048"
+    keys KP_Enter
+    expect "the box that kept the focus" "Inches"
 }
 
 task_pythagorean() {
@@ -247,7 +273,7 @@ task_main_menu() {
     expect "the notice as the main menu opens" "This program is for solving math problems."
 }
 
-for name in main_menu calculator pythagorean help about; do
+for name in main_menu calculator pythagorean length help about; do
     task=${name//_/ }
     echo "$task:"
     start_program || { stop_program; continue; }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <QAccessible>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTextBrowser>
 
 using ui::FormId;
@@ -131,6 +132,65 @@ private slots:
         QAccessibleInterface* display = accessible(control<QLabel>(calculator, "Readout"));
         QCOMPARE(display->role(), QAccessible::StatusBar);
         QCOMPARE(display->text(QAccessible::Name), "81");
+    }
+
+    void enterSaysTheResultsWhereTheFocusStays_data() {
+        QTest::addColumn<FormId>("window");
+        // The boxes to type into, "name=text", in order; Enter goes to the last.
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("Pythagorean theorem")
+            << FormId::Form2 << QStringList{"Text1=3", "Text2=4"} << "Hypotenuse 5";
+        QTest::newRow("distance in the plane")
+            << FormId::Form4 << QStringList{"Text1=0", "Text2=0", "Text4=6", "Text6=8"}
+            << "Distance Equals 10";
+        QTest::newRow("distance in space")
+            << FormId::Form4
+            << QStringList{"Text1=0", "Text2=0", "Text3=0", "Text4=2", "Text6=3", "Text7=6"}
+            << "Distance Equals 7";
+        QTest::newRow("midpoint, both coordinates")
+            << FormId::Form9 << QStringList{"Text1=1", "Text2=2", "Text3=3", "Text4=6"}
+            << "Midpoint x 2, Midpoint y 4";
+        QTest::newRow("circle") << FormId::Form18 << QStringList{"Text1=1"}
+                                << "Area Equals 3.1415927, Circumference Equals 6.2831854";
+        QTest::newRow("sphere") << FormId::Form17 << QStringList{"Text5=3"}
+                                << "Volume Equals 113.0973372, Surface Area Equals 113.0973372";
+        QTest::newRow("Celsius to Fahrenheit")
+            << FormId::Form7 << QStringList{"Text1=100"} << "Fahrenheit 212";
+        QTest::newRow("Fahrenheit to Celsius")
+            << FormId::Form7 << QStringList{"Text2=212"} << "Celsius 100";
+        QTest::newRow("length, the seven other units")
+            << FormId::Form8 << QStringList{"Text7=1"}
+            << "Inches 39.37007874, Feet 3.280839895, Yards 1.093613298, Miles 0.0006213711922, "
+               "Millimeters 1000, Centimeters 100, Kilometers 0.001";
+    }
+    void enterSaysTheResultsWhereTheFocusStays() {
+        QFETCH(FormId, window);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, said);
+        ui::Form& form = windowtest::open(*program, window);
+        QLineEdit* box = nullptr;
+        for (const QString& entry : typed) {
+            box = control<QLineEdit>(form, entry.section(u'=', 0, 0));
+            QVERIFY(box);
+            box->setFocus();
+            box->clear();
+            windowtest::type(box, entry.section(u'=', 1));
+        }
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(reader->announced, QStringList{said});
+        QCOMPARE(focusName(), box->objectName());
+    }
+
+    void aRefusedComputationSaysOnlyItsMessage() {
+        ui::Form& form = windowtest::open(*program, FormId::Form2);
+        auto* other = control<QLineEdit>(form, "Text2");
+        other->setFocus();
+        windowtest::type(other, "4");
+        const auto seen =
+            windowtest::answerMessageBox([&] { QTest::keyClick(other, Qt::Key_Return); });
+        QVERIFY(seen.shown);
+        QCOMPARE(reader->announced, QStringList());
     }
 
     void everyWindowIsAFrameOrADialog_data() {
