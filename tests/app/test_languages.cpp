@@ -42,33 +42,49 @@ QString shownText(QWidget* widget) {
     return {};
 }
 
-// Every text of the window with at least one letter, by the object name of its control; the
-// window's title as "".
+bool hasLetters(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+}
+
+// Every text of the window with at least one letter, by the object name of its control: what it
+// shows, its tooltip ("Name tip") and what a screen reader calls it ("Name spoken"); the window's
+// title as "".
 QMap<QString, QString> wordsOf(ui::Form& form) {
     QMap<QString, QString> words;
     words.insert(QString(), form.window()->windowTitle());
     for (QWidget* child : form.window()->findChildren<QWidget*>()) {
-        const QString text = shownText(child);
-        if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }))
-            words.insert(child->objectName(), text);
+        const QString name = child->objectName();
+        for (const auto& [key, text] :
+             {std::pair{name, shownText(child)}, std::pair{name + " tip", child->toolTip()},
+              std::pair{name + " spoken", child->accessibleName()}})
+            if (hasLetters(text))
+                words.insert(key, text);
     }
     return words;
 }
 
 // The texts that a language writes as English does: names of quantities, points and units, the
-// program's name, and what the builder wrote into the build settings.
+// calculator's keys, the program's name, and what the builder wrote into the build settings.
 QStringList sameInEnglish(const QString& code) {
-    QStringList same{"Mensuratrix", "x1", "y1", "z1", "x2", "y2", "z2", "Celsius", "Fahrenheit",
-                     // The calculator's keys
-                     "C", "CE", "X", settings::authorName, settings::street, settings::city};
+    QStringList same{"Mensuratrix",
+                     "x1",
+                     "y1",
+                     "z1",
+                     "x2",
+                     "y2",
+                     "z2",
+                     "Celsius",
+                     "Fahrenheit",
+                     "C",
+                     "CE",
+                     "X",
+                     settings::authorName,
+                     settings::street,
+                     settings::city};
     if (code == "de")
-        same << "Hypotenuse"
-             << "Radius";
+        same << QStringList{"Hypotenuse", "Radius", "Plus", "Plus (+)", "Minus", "Minus (-)"};
     else if (code == "fr")
-        same << "Distance"
-             << "Conversions"
-             << "Triangles"
-             << "SECRET";
+        same << QStringList{"Distance", "Conversions", "Triangles", "SECRET", "Plus", "Plus (+)"};
     return same;
 }
 
@@ -147,8 +163,8 @@ private slots:
         QCOMPARE(wordsOf(form).value(name), text);
     }
 
-    // No window shows an English word in a translated language: each text with letters differs
-    // from the English one, except the few a language writes alike.
+    // No window shows or speaks an English word in a translated language: each text with letters
+    // differs from the English one, except the few a language writes alike.
     void noEnglishIsLeftInAnyWindow_data() {
         QTest::addColumn<QString>("code");
         QTest::addColumn<FormId>("id");
@@ -217,6 +233,30 @@ private slots:
         QCOMPARE(seen.title, title);
         QCOMPARE(seen.text, message);
         QCOMPARE(okText, ok);
+    }
+
+    // The calculator's refusal of a division by zero, typed on the keyboard.
+    void calculatorMessagesAreInTheLanguage_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("English") << "en" << "Calculator" << "Can't divide by zero";
+        QTest::newRow("German") << "de" << "Rechner" << "Durch null kann man nicht teilen";
+        QTest::newRow("French") << "fr" << "Calculatrice" << "Division par zéro impossible";
+        QTest::newRow("Spanish") << "es" << "Calculadora" << "No se puede dividir entre cero";
+    }
+    void calculatorMessagesAreInTheLanguage() {
+        QFETCH(QString, code);
+        QFETCH(QString, title);
+        QFETCH(QString, message);
+        openIn(code, FormId::Calculator);
+        const MessageBoxSeen seen = answerMessageBox([] {
+            for (const char key : {'1', '/', '0', '='})
+                QTest::keyClick(QApplication::focusWidget(), key);
+        });
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.title, title);
+        QCOMPARE(seen.text, message);
     }
 
     // The worked line's words (the units) are the language's; its numbers follow the locale.
