@@ -61,6 +61,7 @@ constexpr Paragraph helpParagraphs[] = {
     {QT_TRANSLATE_NOOP("app::CommandLine",
         "Exit status:\n"
         " 0  if OK,\n"
+        " 1  if no window can open: no display, or one that does not answer,\n"
         " 2  if an option or an argument is not known.\n")},
     //: %1 is the folder of the program's documentation.
     {QT_TRANSLATE_NOOP("app::CommandLine", "Every window is described in %1/README.md.\n"),

@@ -53,13 +53,11 @@ int main(int argc, char** argv) {
         return reply.exitStatus;
     }
 
-    // Without a display Qt would abort with a core dump: say what is missing instead. Qt's
-    // -platform and -display options choose as QT_QPA_PLATFORM and DISPLAY do, and before them.
-    ui::Session session = ui::currentSession();
-    if (!reply.qtPlatform.empty())
-        session.requestedPlatform = QString::fromLocal8Bit(reply.qtPlatform.c_str());
-    if (!reply.qtDisplay.empty())
-        session.x11Display = true;
+    // Without a display, or with one that does not answer, Qt would abort with a core dump: say
+    // what is missing instead. Qt's -platform and -display options choose as QT_QPA_PLATFORM and
+    // DISPLAY do, and before them.
+    const ui::Session session = ui::currentSession(QString::fromLocal8Bit(reply.qtPlatform.c_str()),
+                                                   QString::fromLocal8Bit(reply.qtDisplay.c_str()));
     if (const QString problem = ui::whyNoWindowCanOpen(session); !problem.isEmpty()) {
         std::fprintf(stderr, "mensuratrix: %s\n", qPrintable(problem));
         return 1;

@@ -12,11 +12,11 @@
 #include <array>
 #include <memory>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
-#include <QCoreApplication>
 
 using namespace ui;
 
@@ -57,8 +57,9 @@ private:
     void copy();
     void paste();
 
-    // Shows the message of a refused computation, then the engine's display.
-    void showOutcome(calculator::Refusal refusal);
+    // Shows the message of a refused computation or paste (of the text `pasted`), then the
+    // engine's display.
+    void showOutcome(calculator::Refusal refusal, QStringView pasted = {});
     void showDisplay();
     void showDecimalCaption();
 
@@ -283,12 +284,13 @@ void Calculator::copy() {
 }
 
 void Calculator::paste() {
-    showOutcome(engine_.paste(QGuiApplication::clipboard()->text()));
+    const QString text = QGuiApplication::clipboard()->text();
+    showOutcome(engine_.paste(text), text);
 }
 
-void Calculator::showOutcome(calculator::Refusal refusal) {
+void Calculator::showOutcome(calculator::Refusal refusal, QStringView pasted) {
     if (refusal != calculator::Refusal::None) {
-        msgBox(calculator::refusalMessage(refusal), exclamationStyle, tr("Calculator"));
+        msgBox(calculator::refusalMessage(refusal, pasted), exclamationStyle, tr("Calculator"));
         if (!isLoaded())
             return;
     }

@@ -11,6 +11,11 @@
 namespace ui {
 namespace {
 
+// The texts of the messages, for translation.
+class Messages {
+    Q_DECLARE_TR_FUNCTIONS(ui::ComputingForm)
+};
+
 // What watches a written result for the changes that outdate it: it lives in the result box, and
 // its connections go with it.
 class ResultWatch : public QObject {
@@ -72,9 +77,18 @@ bool ComputingForm::read(Computation& computation) {
                 "ui::ComputingForm",
                 "The number in the %1 box is too large. Type a smaller number.");
             break;
+        case numtext::Reading::TooSmall:
+            computation.refusal = Messages::tr("The number in the %1 box is too small to compute "
+                                               "exactly. Type a larger number.");
+            break;
         }
         computation.refusedAt = input;
         computation.refusal = computation.refusal.arg(spokenNameOf(*input));
+        // A number written with the other decimal separator: the message says which to use.
+        if (const auto written = numtext::withUserSeparator(input->text()))
+            //: %1 names the decimal separator ("a point"), %2 is the box's number written with it.
+            computation.refusal =
+                Messages::tr("Use %1 for decimals: %2").arg(numtext::separatorName(), *written);
         return false;
     }
     return true;

@@ -208,6 +208,35 @@ private slots:
             QCOMPARE(text, parts[1]);
         }
     }
+
+    // A number written with the other separator is refused with the separator to use.
+    void otherSeparatorIsRefusedWithTheOneToUse_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("point in a comma locale")
+            << QLocale(QLocale::German, QLocale::Germany) << "37.5"
+            << "Use a comma for decimals: 37,5";
+        QTest::newRow("comma in a point locale")
+            << QLocale(QLocale::English, QLocale::UnitedStates) << "37,5"
+            << "Use a point for decimals: 37.5";
+    }
+    void otherSeparatorIsRefusedWithTheOneToUse() {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QLocale::setDefault(locale);
+        ui::Form* form = openWindow(FormId::Form7);
+        QVERIFY(form);
+        QWidget* celsius = windowtest::control(*form, "Text1");
+        celsius->setFocus();
+        windowtest::type(celsius, typed);
+        const auto seen = windowtest::answerMessageBox(
+            [&] { QTest::keyClick(windowtest::control(*form, "Text1"), Qt::Key_Return); });
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.text, message);
+        QCOMPARE(qobject_cast<QLineEdit*>(windowtest::control(*form, "Text2"))->text(), "");
+    }
 };
 
 QTEST_MAIN(TestEveryWindow)
