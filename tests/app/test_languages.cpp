@@ -8,6 +8,7 @@
 
 #include "app/windowlist.h"
 #include "buildsettings.h"
+#include "figure/figurewindow.h"
 #include "help/helpwindow.h"
 #include "language/language.h"
 #include "programtest.h"
@@ -88,11 +89,16 @@ QStringList sameInEnglish(const QString& code) {
     return same;
 }
 
-QWidget* helpOnScreen() {
+// The companion window of that object name ("Help", "Figure"), once it is on screen.
+QWidget* onScreen(const QString& name) {
     for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->objectName() == QStringLiteral("Help") && top->isVisible())
+        if (top->objectName() == name && top->isVisible())
             return QTest::qWaitForWindowExposed(top) ? top : nullptr;
     return nullptr;
+}
+
+QWidget* helpOnScreen() {
+    return onScreen(QStringLiteral("Help"));
 }
 
 } // namespace
@@ -108,6 +114,7 @@ class TestLanguages : public ProgramTest {
 
     void tearDown() override {
         help::closeHelp();
+        figure::closeFigure();
         language::install(QStringLiteral("en"));
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
@@ -240,10 +247,18 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("message");
-        QTest::newRow("English") << "en" << "Calculator" << "Can't divide by zero";
-        QTest::newRow("German") << "de" << "Rechner" << "Durch null kann man nicht teilen";
-        QTest::newRow("French") << "fr" << "Calculatrice" << "Division par zéro impossible";
-        QTest::newRow("Spanish") << "es" << "Calculadora" << "No se puede dividir entre cero";
+        QTest::newRow("English") << "en"
+                                 << "Calculator"
+                                 << "Can't divide by zero";
+        QTest::newRow("German") << "de"
+                                << "Rechner"
+                                << "Durch null kann man nicht teilen";
+        QTest::newRow("French") << "fr"
+                                << "Calculatrice"
+                                << "Division par zéro impossible";
+        QTest::newRow("Spanish") << "es"
+                                 << "Calculadora"
+                                 << "No se puede dividir entre cero";
     }
     void calculatorMessagesAreInTheLanguage() {
         QFETCH(QString, code);
@@ -355,6 +370,49 @@ private slots:
                 wrong << item->text() + ": " + page->documentTitle();
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(", ")));
+    }
+
+    // F2 shows the figure beside the window; its title and the words a screen reader reads of it
+    // are the language's, its numbers the locale's.
+    void figureIsInTheLanguage_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("described");
+        QTest::newRow("English") << "en"
+                                 << "Pythagorean Theorem - Figure"
+                                 << "Right triangle with legs a = 3 and b = 4 and hypotenuse c";
+        QTest::newRow("German") << "de"
+                                << "Satz des Pythagoras - Figur"
+                                << "Rechtwinkliges Dreieck mit den Katheten a = 3 und b = 4 und "
+                                   "der Hypotenuse c";
+        QTest::newRow("French") << "fr"
+                                << "Théorème de Pythagore - Figure"
+                                << "Triangle rectangle de côtés de l'angle droit a = 3 et b = 4 "
+                                   "et d'hypoténuse c";
+        QTest::newRow("Spanish") << "es"
+                                 << "Teorema de Pitágoras - Figura"
+                                 << "Triángulo rectángulo de catetos a = 3 y b = 4 e hipotenusa c";
+    }
+    void figureIsInTheLanguage() {
+        QFETCH(QString, code);
+        QFETCH(QString, title);
+        QFETCH(QString, described);
+        ui::Form& form = openIn(code, FormId::Form2);
+        auto* first = control<QLineEdit>(form, "Text1");
+        auto* second = control<QLineEdit>(form, "Text2");
+        QVERIFY(first && second);
+        first->setFocus();
+        type(first, "3");
+        second->setFocus();
+        type(second, "4");
+        QTest::keyClick(second, Qt::Key_F2);
+        QWidget* figure = nullptr;
+        QTRY_VERIFY((figure = onScreen("Figure")));
+        QCOMPARE(figure->windowTitle(), title);
+        auto* drawing = figure->findChild<QWidget*>(QStringLiteral("Drawing"));
+        QVERIFY(drawing);
+        QVERIFY2(drawing->accessibleDescription().startsWith(described),
+                 qPrintable(drawing->accessibleDescription()));
     }
 
     // The interface language does not choose the decimal separator: the locale does.
