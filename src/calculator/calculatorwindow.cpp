@@ -285,7 +285,7 @@ void Calculator::paste() {
 
 void Calculator::showOutcome(calculator::Refusal refusal) {
     if (refusal != calculator::Refusal::None) {
-        msgBox(calculator::refusalMessage(refusal), exclamationStyle, "Calculator");
+        msgBox(calculator::refusalMessage(refusal), MessageStyle::Exclamation, "Calculator");
         if (!isLoaded())
             return;
     }

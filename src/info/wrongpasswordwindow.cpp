@@ -40,7 +40,7 @@ void Form14::connectHandlers() {
 
 // The window closes only once the message box has been dismissed.
 void Form14::moronClick() {
-    msgBox("U SUCK", stopStyle, "DIE DIE DIE");
+    msgBox("U SUCK", MessageStyle::Stop, "DIE DIE DIE");
     unload();
 }
 
