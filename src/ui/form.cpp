@@ -20,7 +20,6 @@
 #include <utility>
 #include <variant>
 
-
 namespace ui {
 
 // The top-level widget of a loaded window: its close box unloads the window, and the key of each
