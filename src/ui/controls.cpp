@@ -3,6 +3,7 @@
 
 #include "ui/controls.h"
 
+#include "ui/enterkey.h"
 #include "ui/helppages.h"
 
 #include <limits>
@@ -121,11 +122,11 @@ int TextBox::characterCode(const QKeyEvent& event) {
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return 13;
+        return enterKey;
     case Qt::Key_Backspace:
-        return 8;
+        return backspaceKey;
     case Qt::Key_Escape:
-        return 27;
+        return escapeKey;
     default:
         break;
     }
