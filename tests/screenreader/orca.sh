@@ -169,12 +169,26 @@ retry 300 said 0 "Screen reader on" ||
     skip "Orca did not start: $(tail -n 5 "$work/orca.out")"
 
 # ----- the program -----
-start_program() {
+launch() {
     mark=$(log_size)
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
     program_pid=$!
-    # Ready once Orca has presented the main menu's first focused button.
-    expect "the main menu's first button" "Exit push button" 300
+}
+start_program() {
+    launch
+    # Ready once Orca has presented the main menu's first focused button. On a busy machine Orca,
+    # still busy with the program run before, has been seen to miss the new one's first focus:
+    # the program is started once more.
+    retry 200 said "$mark" "Exit push button" && { echo "  heard: Exit push button"; return 0; }
+    echo "  (Orca did not present the main menu within 20 s: the program starts again)"
+    stop_program
+    launch
+    expect "the main menu's first button" "Exit push button" 300 && return 0
+    echo "  the program: $(ended "$program_pid" && echo ended || echo running)," \
+        "its output: $(tail -n 3 "$work/program.log")" >&2
+    echo "  Orca's last lines:" >&2
+    tail -n 15 "$log" | sed 's/^/    /' >&2
+    return 1
 }
 stop_program() {
     end_process "$program_pid"
