@@ -3,6 +3,7 @@
 
 #include "ui/controls.h"
 
+#include "ui/enterkey.h"
 #include "ui/helppages.h"
 
 #include <algorithm>
@@ -168,6 +169,10 @@ void TextBox::resizeEvent(QResizeEvent* event) {
     updateTip();
 }
 
+void TextBox::addMenuCommand(MenuCommand command) {
+    menuCommands_.push_back(std::move(command));
+}
+
 void TextBox::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -178,7 +183,12 @@ void TextBox::contextMenuEvent(QContextMenuEvent* event) {
         connect(copy, &QAction::triggered, this,
                 [line = working_] { QGuiApplication::clipboard()->setText(line); });
     }
-    // The key is only named here: F1 itself is the window's.
+    // The keys are only named here: the window handles them itself.
+    for (const MenuCommand& command : menuCommands_) {
+        QAction* action =
+            menu->addAction(command.text + u'\t' + command.keys.toString(QKeySequence::NativeText));
+        connect(action, &QAction::triggered, this, command.run);
+    }
     QAction* help = menu->addAction(
         tr("Help") + u'\t' +
         QKeySequence(QKeySequence::HelpContents).toString(QKeySequence::NativeText));
@@ -202,11 +212,11 @@ int TextBox::characterCode(const QKeyEvent& event) {
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return 13;
+        return enterKey;
     case Qt::Key_Backspace:
-        return 8;
+        return backspaceKey;
     case Qt::Key_Escape:
-        return 27;
+        return escapeKey;
     default:
         break;
     }

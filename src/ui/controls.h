@@ -4,6 +4,8 @@
 #pragma once
 // The control kinds of a window, on Qt widgets, with the behavior the windows rely on.
 
+#include "ui/contextmenu.h"
+
 #include <functional>
 #include <QFrame>
 #include <QGroupBox>
@@ -12,6 +14,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <vector>
 
 namespace ui {
 
@@ -34,7 +37,7 @@ protected:
 // A box that shows a result carries the worked line that produced it, as its tooltip and its
 // accessible description, and its right-click menu offers to copy it; when the line goes, the
 // box's own tooltip comes back (the computing window says when it goes). The menu also offers
-// Help.
+// the commands its window adds, and Help.
 //
 // A box without the focus shows the beginning of its text; a text too long for it ends in an
 // ellipsis at the cut edge ("-1234.5…"), and the whole text is in its tooltip and accessible
@@ -50,6 +53,9 @@ public:
     void setWorking(const QString& line);
     void clearWorking();
     const QString& working() const { return working_; }
+
+    // A command of the box's right-click menu, after the box's own and before Help.
+    void addMenuCommand(MenuCommand command);
 
     // Draws the text as a result that came from earlier numbers, the note saying so in the
     // tooltip; an empty note draws it as any text again.
@@ -85,6 +91,7 @@ private:
     bool tipTaken_ = false; // the tooltip is this box's composition, ownTip_ holds its own
     bool paletteWasSet_ = false;
     QPalette ownPalette_; // the palette while not stale
+    std::vector<MenuCommand> menuCommands_;
 };
 
 // A label: opaque, word-wrapped plain text, top-left aligned unless the description says so.
