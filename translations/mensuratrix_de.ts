@@ -1471,6 +1471,10 @@ wayland), -style NAME und -reverse.
         <source>The result is too small to compute exactly. Type a larger number in the %1 box.</source>
         <translation>Das Ergebnis ist zu klein, um genau gerechnet zu werden. Bitte im Feld „%1“ eine größere Zahl eingeben.</translation>
     </message>
+    <message>
+        <source>This result came from earlier numbers: press Enter in the %1 box to compute it again.</source>
+        <translation>Dieses Ergebnis stammt von früheren Zahlen: zum Neuberechnen im Feld „%1“ die Eingabetaste drücken.</translation>
+    </message>
 </context>
 <context>
     <name>ui::TextBox</name>

@@ -1472,6 +1472,10 @@ wayland), -style NAME and -reverse.
         <source>The result is too small to compute exactly. Type a larger number in the %1 box.</source>
         <translation>El resultado es demasiado pequeño para calcularlo con exactitud. Escriba un número más grande en la casilla «%1».</translation>
     </message>
+    <message>
+        <source>This result came from earlier numbers: press Enter in the %1 box to compute it again.</source>
+        <translation>Este resultado viene de números anteriores: pulse Intro en la casilla «%1» para volver a calcularlo.</translation>
+    </message>
 </context>
 <context>
     <name>ui::TextBox</name>

@@ -1471,6 +1471,10 @@ wayland), -style NOM et -reverse.
         <source>The result is too small to compute exactly. Type a larger number in the %1 box.</source>
         <translation>Le résultat est trop petit pour être calculé exactement. Tapez un nombre plus grand dans la case « %1 ».</translation>
     </message>
+    <message>
+        <source>This result came from earlier numbers: press Enter in the %1 box to compute it again.</source>
+        <translation>Ce résultat vient de nombres précédents : appuyez sur Entrée dans la case « %1 » pour le recalculer.</translation>
+    </message>
 </context>
 <context>
     <name>ui::TextBox</name>
