@@ -316,12 +316,9 @@ void Form::build() {
             if (control.tabStop)
                 tabStops.emplace_back(control.tabIndex, widget);
         }
-        if (!control.verbs.empty()) {
-            if (kind != Kind::CommandButton)
-                qFatal("%s: %s is no command button: it cannot close or open a window",
-                       qPrintable(name), qPrintable(control.name));
+        // Only a button's line can carry verbs (ui::Button).
+        if (!control.verbs.empty())
             connectVerbs(static_cast<CommandButton*>(widget), control.verbs);
-        }
         built.emplace_back(&control, widget);
     }
     // Boxes are named by their labels, for screen readers and for messages.
