@@ -1292,12 +1292,10 @@ wayland), -style NAME und -reverse.
     </message>
     <message>
         <source>d = √((x2 − x1)² + (y2 − y1)²) = √((%1 − %2)² + (%3 − %4)²) = √(%5² + %6²) = √%7 = %8</source>
-        <extracomment>The distance d between (x1, y1) and (x2, y2): %1 x2, %2 x1, %3 y2, %4 y1, then the two differences, the sum of their squares and the distance.</extracomment>
         <translation>d = √((x2 − x1)² + (y2 − y1)²) = √((%1 − %2)² + (%3 − %4)²) = √(%5² + %6²) = √%7 = %8</translation>
     </message>
     <message>
         <source>d = √((x2 − x1)² + (y2 − y1)² + (z2 − z1)²) = √((%1 − %2)² + (%3 − %4)² + (%5 − %6)²) = √(%7² + %8² + %9²) = √%10 = %11</source>
-        <extracomment>The distance d between (x1, y1, z1) and (x2, y2, z2): %1 to %6 x2, x1, y2, y1, z2, z1, then the three differences, the sum of their squares and the distance.</extracomment>
         <translation>d = √((x2 − x1)² + (y2 − y1)² + (z2 − z1)²) = √((%1 − %2)² + (%3 − %4)² + (%5 − %6)²) = √(%7² + %8² + %9²) = √%10 = %11</translation>
     </message>
     <message>
@@ -1329,6 +1327,31 @@ wayland), -style NAME und -reverse.
         <source>S = %1·π·r² = %1 × %2 × %3² = %4</source>
         <extracomment>The surface area S of a sphere of radius r: %1 4, %2 the program&apos;s value of pi, %3 the radius.</extracomment>
         <translation>S = %1·π·r² = %1 × %2 × %3² = %4</translation>
+    </message>
+    <message>
+        <source>c = √(a² + b²) = √(%1² + %2²) = %3</source>
+        <extracomment>The hypotenuse c from legs whose squares a double cannot hold: %1 and %2 the legs.</extracomment>
+        <translation>c = √(a² + b²) = √(%1² + %2²) = %3</translation>
+    </message>
+    <message>
+        <source>d = √((x2 − x1)² + (y2 − y1)²) = √((%1 − %2)² + (%3 − %4)²) = √(%5² + %6²) = %7</source>
+        <extracomment>The distance d between (x1, y1) and (x2, y2) whose squared differences a double cannot hold: %1 x2, %2 x1, %3 y2, %4 y1, then the two differences and the distance.</extracomment>
+        <translation>d = √((x2 − x1)² + (y2 − y1)²) = √((%1 − %2)² + (%3 − %4)²) = √(%5² + %6²) = %7</translation>
+    </message>
+    <message>
+        <source>d = √((x2 − x1)² + (y2 − y1)² + (z2 − z1)²) = √((%1 − %2)² + (%3 − %4)² + (%5 − %6)²) = √(%7² + %8² + %9²) = %10</source>
+        <extracomment>The distance d between (x1, y1, z1) and (x2, y2, z2) whose squared differences a double cannot hold: %1 to %6 x2, x1, y2, y1, z2, z1, then the three differences and the distance.</extracomment>
+        <translation>d = √((x2 − x1)² + (y2 − y1)² + (z2 − z1)²) = √((%1 − %2)² + (%3 − %4)² + (%5 − %6)²) = √(%7² + %8² + %9²) = %10</translation>
+    </message>
+    <message>
+        <source>x = (a + c) ÷ %3 = (%1 + %2) ÷ %3 = %1 ÷ %3 + %2 ÷ %3 = %4 + %5 = %6</source>
+        <extracomment>The midpoint&apos;s x from endpoints whose sum a double cannot hold: %1 a, %2 c, %3 2, %4 a ÷ 2, %5 c ÷ 2, %6 the result.</extracomment>
+        <translation>x = (a + c) ÷ %3 = (%1 + %2) ÷ %3 = %1 ÷ %3 + %2 ÷ %3 = %4 + %5 = %6</translation>
+    </message>
+    <message>
+        <source>y = (b + d) ÷ %3 = (%1 + %2) ÷ %3 = %1 ÷ %3 + %2 ÷ %3 = %4 + %5 = %6</source>
+        <extracomment>The midpoint&apos;s y from endpoints whose sum a double cannot hold: %1 b, %2 d, %3 2, %4 b ÷ 2, %5 d ÷ 2, %6 the result.</extracomment>
+        <translation>y = (b + d) ÷ %3 = (%1 + %2) ÷ %3 = %1 ÷ %3 + %2 ÷ %3 = %4 + %5 = %6</translation>
     </message>
 </context>
 <context>
@@ -1436,6 +1459,10 @@ wayland), -style NAME und -reverse.
         <source>Use %1 for decimals: %2</source>
         <extracomment>%1 names the decimal separator (&quot;a point&quot;), %2 is the box&apos;s number written with it.</extracomment>
         <translation>Für Dezimalzahlen %1 verwenden: %2</translation>
+    </message>
+    <message>
+        <source>The result is too small to compute exactly. Type a larger number in the %1 box.</source>
+        <translation>Das Ergebnis ist zu klein, um genau gerechnet zu werden. Bitte im Feld „%1“ eine größere Zahl eingeben.</translation>
     </message>
 </context>
 <context>
