@@ -29,8 +29,9 @@ screen_packages=(xvfb openbox x11-utils weston xwayland)
 # The tests' checkers: licences (reuse), the manual page (man), hardening-check (devscripts),
 # the stacks of a program stuck on screen (gdb).
 test_packages=(reuse man-db devscripts gdb)
-# dpkg-buildpackage's own needs (debian/control's Build-Depends are the lists above), and lintian.
-package_packages=(debhelper fakeroot lintian)
+# dpkg-buildpackage's own needs and the test checkers that debian/control's Build-Depends name
+# (the rest of them are build_packages), and lintian.
+package_packages=(build-essential debhelper reuse man-db lintian)
 bench_packages=(xvfb xdotool x11-utils libxcb1-dev)
 fuzz_packages=(clang libclang-rt-14-dev)
 
