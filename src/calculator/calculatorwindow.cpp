@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/windowlist.h"
 #include "calculator/calcengine.h"
 #include "calculator/keyboard.h"
 #include "ui/contextmenu.h"
@@ -84,7 +85,7 @@ constexpr int longestShownPress = 100; // milliseconds
 
 FormDescription Calculator::description() {
     // clang-format off
-    return {.name = "Calculator", .caption = "Calculator", .place = {765, 2190, 3420, 4410},
+    return {.caption = "Calculator", .place = {765, 2190, 3420, 4410},
             .controls = {
         //     member           name           caption   left  top   width height  tab
         button(command1,        "Command1",    "Close",  {960,  3840, 1455, 495},  20).closes(),

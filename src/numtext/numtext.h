@@ -93,4 +93,14 @@ template <class Line> QString lineEndingWith(double result, Line line) {
     return text ? QString(line(*text)) : QString();
 }
 
+// A result with the worked line that gives it, computed together: what every formula returns.
+struct Worked {
+    double value = 0;
+    QString working{}; // empty when the value has no text
+};
+// The result with its worked line, made by `line` from the result's text as lineEndingWith does.
+template <class Line> Worked worked(double result, Line line) {
+    return {result, lineEndingWith(result, line)};
+}
+
 } // namespace numtext

@@ -58,35 +58,22 @@ TextBox::TextBox(QWidget* parent)
     // Qt's default limit of 32767 characters would cut a longer paste without a word, and the
     // windows would then read a number the user never typed.
     setMaxLength(std::numeric_limits<int>::max());
-    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (text != workingText_)
-            clearWorking();
-    });
 }
 
-void TextBox::setWorking(const QString& line, const std::vector<const TextBox*>& workedFrom) {
+void TextBox::setWorking(const QString& line) {
     clearWorking();
     if (line.isEmpty())
         return;
     ownTip_ = toolTip();
     working_ = line;
-    workingText_ = text();
     setToolTip(line);
     setAccessibleDescription(line);
-    for (const TextBox* source : workedFrom)
-        if (source != this)
-            workedFrom_.push_back(
-                connect(source, &QLineEdit::textChanged, this, &TextBox::clearWorking));
 }
 
 void TextBox::clearWorking() {
     if (working_.isEmpty())
         return;
-    for (const auto& connection : workedFrom_)
-        disconnect(connection);
-    workedFrom_.clear();
     working_.clear();
-    workingText_.clear();
     setToolTip(ownTip_);
     setAccessibleDescription(ownTip_);
 }

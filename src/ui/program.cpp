@@ -3,7 +3,6 @@
 
 #include "ui/program.h"
 
-#include "help/helpwindow.h"
 #include "ui/accessible.h"
 #include "ui/msgbox.h"
 
@@ -11,23 +10,32 @@
 
 namespace ui {
 
-Program::Program(std::span<const WindowEntry> windows)
-    : windows_(windows) {
+Program::Program(std::span<const WindowEntry> windows, std::span<const Companion> companions)
+    : windows_(windows)
+    , companions_(companions) {
     installAccessibleControls();
 }
 
-// The help window is not one of the program's windows and does not keep it running; it goes
-// with the program.
+// The companions go with the program.
 Program::~Program() {
-    help::closeHelp();
+    closeCompanions();
+}
+
+void Program::closeCompanions() {
+    for (const Companion& companion : companions_)
+        companion.close();
 }
 
 Form* Program::form(FormId id) {
     if (auto* known = existing(id))
         return known;
-    for (const WindowEntry& window : windows_)
-        if (window.id == id)
-            return forms_.emplace(id, window.make(*this)).first->second.get();
+    for (const WindowEntry& window : windows_) {
+        if (window.id == id) {
+            Form* made = forms_.emplace(id, window.make(*this)).first->second.get();
+            made->entry_ = &window;
+            return made;
+        }
+    }
     return nullptr;
 }
 
@@ -39,6 +47,12 @@ Form* Program::existing(FormId id) const {
 bool Program::isLoaded(FormId id) const {
     const Form* known = existing(id);
     return known && known->isLoaded();
+}
+
+void Program::start() {
+    for (const WindowEntry& window : windows_)
+        if (window.shownAtStart)
+            show(window.id);
 }
 
 void Program::show(FormId id) {
@@ -94,7 +108,7 @@ void Program::formUnloaded() {
 }
 
 void Program::finish() {
-    help::closeHelp();
+    closeCompanions();
     emit finished();
 }
 
