@@ -141,11 +141,12 @@ package() {
 # for byte, source and binary; the folders are removed when they match. The tests ran in
 # ./dev.sh package already and change no byte of it, so these two builds skip them.
 reproducible() {
-    local work name failed=0
+    local work name commit failed=0
     work=$(mktemp -d)
+    commit=$(git rev-parse HEAD)
     for copy in first second-place; do
         mkdir "$work/$copy"
-        git archive HEAD | tar -x -C "$work/$copy"
+        git archive "$commit" | tar -x -C "$work/$copy"
         (cd "$work/$copy" && DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}" ./dev.sh package >/dev/null)
     done
     for name in $(cd "$work/first/build-package" && ls ./*.deb ./*.dsc ./*.tar.*); do
@@ -156,7 +157,7 @@ reproducible() {
     done
     if [ $failed -eq 0 ]; then
         echo "$(cd "$work/first/build-package" && ls ./*.deb ./*.dsc ./*.tar.* | xargs -n1 basename | tr '\n' ' ')" \
-            "the same bytes from two builds of $(git rev-parse --short HEAD)"
+            "the same bytes from two builds of ${commit:0:7}"
         rm -rf "$work"
     fi
     return $failed
