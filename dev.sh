@@ -12,7 +12,8 @@
 #                         check that it builds reproducibly (see below)
 #   ./dev.sh test-sanitized  the whole suite built with AddressSanitizer and UBSan, in build-asan/
 #   ./dev.sh fuzz [S]     the libFuzzer targets of fuzz/ (clang, in build-fuzz/), S seconds each
-#   ./dev.sh screenshots  write a PNG of every window into docs/screenshots/
+#   ./dev.sh screenshots [LANG]  write a PNG of every window into docs/screenshots/, or in the
+#                         language LANG (de, fr, es) into docs/screenshots/LANG/
 #   ./dev.sh bench [N]    start-up and memory benchmark under Xvfb, N runs (see bench/run.sh)
 #   ./dev.sh package      the Debian package (debian/), source and binary, in build-package/,
 #                         checked by lintian
@@ -21,8 +22,12 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-build_packages=(cmake ninja-build g++ qt6-base-dev qt6-wayland libgl-dev fonts-liberation
-                desktop-file-utils appstream dpkg-dev git)
+# Qt's translation tools (lupdate, lrelease and their CMake package) build the translations;
+# Qt's own translations give the standard dialogs' buttons in the user's language. Qt SVG saves a
+# figure as a drawing.
+build_packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-wayland libgl-dev fonts-liberation
+                desktop-file-utils appstream dpkg-dev git
+                qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 # The display servers of the on-screen tests (tests/screen): X11 with a window manager, and a
 # Wayland compositor with XWayland.
 screen_packages=(xvfb openbox x11-utils weston xwayland)
@@ -217,8 +222,11 @@ fuzz)
     ;;
 screenshots)
     build
-    rm -rf docs/screenshots
-    QT_QPA_PLATFORM=offscreen ./build/src/app/mensuratrix-screenshots docs/screenshots
+    language=${2:-en}
+    folder=docs/screenshots
+    [ "$language" = en ] || folder=docs/screenshots/$language
+    rm -f "$folder"/*.png
+    LANGUAGE=$language QT_QPA_PLATFORM=offscreen ./build/src/app/mensuratrix-screenshots "$folder"
     ;;
 bench)
     install_missing "${build_packages[@]}" "${bench_packages[@]}"
@@ -236,7 +244,7 @@ annotate)
     exit
     ;;
 *)
-    echo "usage: $0 run | test | test-sanitized | fuzz [seconds] | screenshots | bench [N] |" \
+    echo "usage: $0 run | test | test-sanitized | fuzz [seconds] | screenshots [de|fr|es] | bench [N] |" \
         "package | reproducible | annotate" >&2
     exit 2
     ;;

@@ -9,6 +9,7 @@
 // what it shows (said in test reports), whether it opens when the program starts, its page in
 // the help (nullptr: the contents, which do not give the hidden windows away), and its maker.
 
+#include "figure/figurewindow.h"
 #include "help/helpwindow.h"
 #include "ui/helppages.h"
 #include "ui/program.h"
@@ -62,4 +63,5 @@ inline constexpr ui::WindowEntry windowList[] = {
 // its key from any of them.
 inline constexpr ui::Companion companionList[] = {
     {"help", Qt::Key_F1, &ui::showHelpFor, &help::closeHelp},
+    {"figure", Qt::Key_F2, &figure::showFigureFor, &figure::closeFigure},
 };

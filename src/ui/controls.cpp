@@ -78,6 +78,10 @@ void TextBox::clearWorking() {
     setAccessibleDescription(ownTip_);
 }
 
+void TextBox::addMenuCommand(MenuCommand command) {
+    menuCommands_.push_back(std::move(command));
+}
+
 void TextBox::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -88,7 +92,12 @@ void TextBox::contextMenuEvent(QContextMenuEvent* event) {
         connect(copy, &QAction::triggered, this,
                 [line = working_] { QGuiApplication::clipboard()->setText(line); });
     }
-    // The key is only named here: F1 itself is the window's.
+    // The keys are only named here: the window handles them itself.
+    for (const MenuCommand& command : menuCommands_) {
+        QAction* action =
+            menu->addAction(command.text + u'\t' + command.keys.toString(QKeySequence::NativeText));
+        connect(action, &QAction::triggered, this, command.run);
+    }
     QAction* help = menu->addAction(
         tr("Help") + u'\t' +
         QKeySequence(QKeySequence::HelpContents).toString(QKeySequence::NativeText));
