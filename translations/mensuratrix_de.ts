@@ -153,6 +153,7 @@
     </message>
     <message>
         <source>Pyhagorean Theorem</source>
+        <extracomment>Misspelled in English on purpose, part of the program&apos;s character: translate the meaning.</extracomment>
         <translation>Satz des Pythagoras</translation>
     </message>
     <message>
@@ -225,6 +226,7 @@
     </message>
     <message>
         <source>&lt;----Please Read</source>
+        <extracomment>An arrow pointing left, at the notice beside the buttons.</extracomment>
         <translation>&lt;----Bitte lesen</translation>
     </message>
     <message>
@@ -298,6 +300,7 @@
     </message>
     <message>
         <source>Whatever</source>
+        <extracomment>The About window&apos;s close button: a shrug.</extracomment>
         <translation>Egal</translation>
     </message>
     <message>
@@ -374,6 +377,7 @@
     <name>Form15</name>
     <message>
         <source>Lamer</source>
+        <extracomment>The title of the window that mocks a user who will not pay for the shareware.</extracomment>
         <translation>Geizhals</translation>
     </message>
     <message>
@@ -459,6 +463,7 @@
     </message>
     <message>
         <source>Area of Trapizoids, Parallelograms, and Rhombuses</source>
+        <extracomment>&quot;Trapizoids&quot; is misspelled in English on purpose: translate the meaning.</extracomment>
         <translation>Fläche von Trapezen, Parallelogrammen, Rauten</translation>
     </message>
     <message>
@@ -558,6 +563,7 @@
     </message>
     <message>
         <source>SECRET</source>
+        <extracomment>A hidden button that leads to a secret message.</extracomment>
         <translation>GEHEIM</translation>
     </message>
 </context>
@@ -686,6 +692,7 @@
     </message>
     <message>
         <source>Customary</source>
+        <extracomment>The frame of the US customary units: inches, feet, yards, miles.</extracomment>
         <translation>Angloamerikanisch</translation>
     </message>
     <message>
@@ -1463,6 +1470,10 @@ wayland), -style NAME und -reverse.
     <message>
         <source>The result is too small to compute exactly. Type a larger number in the %1 box.</source>
         <translation>Das Ergebnis ist zu klein, um genau gerechnet zu werden. Bitte im Feld „%1“ eine größere Zahl eingeben.</translation>
+    </message>
+    <message>
+        <source>This result came from earlier numbers: press Enter in the %1 box to compute it again.</source>
+        <translation>Dieses Ergebnis stammt von früheren Zahlen: zum Neuberechnen im Feld „%1“ die Eingabetaste drücken.</translation>
     </message>
 </context>
 <context>

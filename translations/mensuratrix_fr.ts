@@ -153,6 +153,7 @@
     </message>
     <message>
         <source>Pyhagorean Theorem</source>
+        <extracomment>Misspelled in English on purpose, part of the program&apos;s character: translate the meaning.</extracomment>
         <translation>Théorème de Pythagore</translation>
     </message>
     <message>
@@ -225,6 +226,7 @@
     </message>
     <message>
         <source>&lt;----Please Read</source>
+        <extracomment>An arrow pointing left, at the notice beside the buttons.</extracomment>
         <translation>&lt;----À lire</translation>
     </message>
     <message>
@@ -298,6 +300,7 @@
     </message>
     <message>
         <source>Whatever</source>
+        <extracomment>The About window&apos;s close button: a shrug.</extracomment>
         <translation>Bof</translation>
     </message>
     <message>
@@ -374,6 +377,7 @@
     <name>Form15</name>
     <message>
         <source>Lamer</source>
+        <extracomment>The title of the window that mocks a user who will not pay for the shareware.</extracomment>
         <translation>Radin</translation>
     </message>
     <message>
@@ -459,6 +463,7 @@
     </message>
     <message>
         <source>Area of Trapizoids, Parallelograms, and Rhombuses</source>
+        <extracomment>&quot;Trapizoids&quot; is misspelled in English on purpose: translate the meaning.</extracomment>
         <translation>Aire des trapèzes, parallélogrammes, losanges</translation>
     </message>
     <message>
@@ -558,6 +563,7 @@
     </message>
     <message>
         <source>SECRET</source>
+        <extracomment>A hidden button that leads to a secret message.</extracomment>
         <translation>SECRET</translation>
     </message>
 </context>
@@ -686,6 +692,7 @@
     </message>
     <message>
         <source>Customary</source>
+        <extracomment>The frame of the US customary units: inches, feet, yards, miles.</extracomment>
         <translation>Anglo-saxon</translation>
     </message>
     <message>
@@ -1463,6 +1470,10 @@ wayland), -style NOM et -reverse.
     <message>
         <source>The result is too small to compute exactly. Type a larger number in the %1 box.</source>
         <translation>Le résultat est trop petit pour être calculé exactement. Tapez un nombre plus grand dans la case « %1 ».</translation>
+    </message>
+    <message>
+        <source>This result came from earlier numbers: press Enter in the %1 box to compute it again.</source>
+        <translation>Ce résultat vient de nombres précédents : appuyez sur Entrée dans la case « %1 » pour le recalculer.</translation>
     </message>
 </context>
 <context>
