@@ -299,7 +299,8 @@ task_main_menu() {
 for name in main_menu calculator pythagorean temperature length help about; do
     task=${name//_/ }
     echo "$task:"
-    start_program || { stop_program; continue; }
+    # A program Orca does not present even when started twice: the rest would fail the same way.
+    start_program || { stop_program; break; }
     "task_$name" || true
     stop_program
 done
