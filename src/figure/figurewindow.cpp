@@ -243,7 +243,13 @@ void FigureWindow::saveFigure() {
 
 void attach(QWidget* window, std::function<Numbers()> numbers) {
     new Source(window, std::move(numbers));
+    //: Added to the tooltips of the geometry windows' boxes.
+    const QString f2 = FigureWindow::tr("Press F2 to see the figure.");
     for (auto* box : window->findChildren<ui::TextBox*>()) {
+        if (!box->toolTip().isEmpty()) {
+            box->setToolTip(box->toolTip() + u' ' + f2);
+            box->setAccessibleDescription(box->toolTip());
+        }
         box->addMenuCommand({FigureWindow::tr("Show Figure"), QKeySequence(Qt::Key_F2),
                              [window] { showFigureFor(window); }});
         QObject::connect(box, &QLineEdit::textChanged, window,

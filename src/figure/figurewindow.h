@@ -66,8 +66,8 @@ private:
 };
 
 // Makes a geometry window's figure available: "Show Figure" in its boxes' right-click menus shows
-// the figure (as F2 does, the key of the figure's companion entry), and a change of any of its
-// boxes redraws it. `numbers` reads the window's boxes as they stand. Call it once the window's
+// the figure (as F2 does, the key of the figure's companion entry), their tooltips name F2, and a
+// change of any of its boxes redraws it. `numbers` reads the window's boxes as they stand. Call it once the window's
 // controls are built.
 void attach(QWidget* window, std::function<Numbers()> numbers);
 

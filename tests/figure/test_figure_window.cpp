@@ -138,6 +138,9 @@ private slots:
         QVERIFY(target);
         QTest::mouseClick(target, Qt::LeftButton);
         QCOMPARE(focusName(), box);
+        QVERIFY2(target->toolTip().endsWith("Press F2 to see the figure."),
+                 qPrintable(target->toolTip()));
+        QCOMPARE(target->accessibleDescription(), target->toolTip());
         for (int time = 0; time < 2; time++) {
             if (fromMenu) {
                 QMenu* menu = rightclick::menuOf(target);
