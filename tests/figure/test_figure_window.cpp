@@ -26,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QXmlStreamReader>
 
 using namespace windowtest;
 using ui::FormId;
@@ -340,7 +341,14 @@ private slots:
             QFile svg(path);
             QVERIFY(svg.open(QIODevice::ReadOnly));
             const QString drawing = QString::fromUtf8(svg.readAll());
+            // Well-formed, so that any program that reads SVG reads it.
+            QXmlStreamReader xml(drawing);
+            while (!xml.atEnd())
+                xml.readNext();
+            QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
             QVERIFY(drawing.contains("<svg"));
+            // The triangle itself, and its hypotenuse.
+            QVERIFY(drawing.contains("<polygon"));
             QVERIFY(drawing.contains("Pythagorean Theorem"));
             QVERIFY(drawing.contains("c = 5"));
         }
