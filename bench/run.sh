@@ -7,6 +7,9 @@
 #
 #   bench/run.sh [N]     N interleaved start-ups of each program, default 10
 #
+# The program speaks the language LANGUAGE names, English when it is unset: LANGUAGE=de
+# ./dev.sh bench 30 measures it in German (the floor loads no translation in any language).
+#
 # Builds the program in release mode into build-release/ and the floor (a bare Qt window of the
 # main menu's size, compiled and linked with the same settings), the launcher and the window
 # benchmark into build-bench/. Then, under one Xvfb server without a window manager:
@@ -21,17 +24,14 @@ cd "$(dirname "$0")/.."
 runs="${1:-10}"
 [[ "$runs" =~ ^[1-9][0-9]*$ ]] || { echo "usage: $0 [N]" >&2; exit 2; }
 
-# Release mode even where a tree was configured otherwise before.
-configure() { # source build [options]
-    local generator=(-G Ninja)
-    [ -f "$2/CMakeCache.txt" ] && generator=()
-    cmake -S "$1" -B "$2" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "${@:3}" >/dev/null
-}
-[ -f build-release/CMakeCache.txt ] || configure . build-release -DBUILD_TESTING=OFF
-configure . build-release
-cmake --build build-release --target mensuratrix >/dev/null
-configure bench build-bench
+# The program as its release preset builds it (optimised for size, see CMakePresets.json), and
+# the floor and the tools in the same build type, even where a tree was configured otherwise.
+cmake --preset release >/dev/null
+cmake --build --preset release >/dev/null
+generator=(-G Ninja)
+[ -f build-bench/CMakeCache.txt ] && generator=()
+cmake -S bench -B build-bench "${generator[@]}" -DCMAKE_BUILD_TYPE=MinSizeRel \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build build-bench >/dev/null
 
 program=build-release/src/app/mensuratrix
@@ -83,8 +83,8 @@ ratio() { # column
     awk -v f="$f" -v p="$p" 'BEGIN { printf "%.2f", p / f }'
 }
 
-echo "Start-up under Xvfb, $runs interleaved runs each: spawn to first window mapped;"
-echo "memory one second after mapping."
+echo "Start-up under Xvfb, $runs interleaved runs each, LANGUAGE=${LANGUAGE:-}: spawn to first"
+echo "window mapped; memory one second after mapping."
 printf "  %-26s %9s %9s %9s\n" "" median min max
 for which in floor program; do
     name=$([ "$which" = floor ] && echo "bare Qt window" || echo "Mensuratrix")

@@ -290,7 +290,7 @@ void Calculator::paste() {
 
 void Calculator::showOutcome(calculator::Refusal refusal, QStringView pasted) {
     if (refusal != calculator::Refusal::None) {
-        msgBox(calculator::refusalMessage(refusal, pasted), exclamationStyle, tr("Calculator"));
+        msgBox(calculator::refusalMessage(refusal, pasted), MessageStyle::Exclamation, tr("Calculator"));
         if (!isLoaded())
             return;
     }

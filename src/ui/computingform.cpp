@@ -22,6 +22,8 @@ class ResultWatch : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;
+    bool stale = false;
+    QString enterIn{}; // the name of the box where Enter computes the result again
 };
 
 ResultWatch* watchOf(const TextBox* result) {
@@ -57,11 +59,42 @@ TextBox* boxWithLargest(const Computation& computation, const Output& output) {
     return largest;
 }
 
+// Of the inputs an output is worked out from, the one whose number other than zero has the
+// smallest magnitude (the first of them on a tie, the first input when all are zero): the box to
+// make larger when the result is too small to compute exactly.
+TextBox* boxWithSmallest(const Computation& computation, const Output& output) {
+    TextBox* smallest = nullptr;
+    double magnitude = 0;
+    for (std::size_t i = 0; i < computation.inputs.size(); i++) {
+        TextBox* input = computation.inputs[i];
+        const double number = std::abs(computation.numbers[i]);
+        if ((!output.from.empty() && !isAmong(output.from, input)) || number == 0)
+            continue;
+        if (!smallest || number < magnitude) {
+            smallest = input;
+            magnitude = number;
+        }
+    }
+    return smallest ? smallest : computation.inputs.front();
+}
+
 } // namespace
 
+ComputingForm::Result ComputingForm::resultIn(const TextBox* box) {
+    const ResultWatch* watching = box ? watchOf(box) : nullptr;
+    if (!watching)
+        return Result::None;
+    return watching->stale ? Result::Stale : Result::Current;
+}
+
 bool ComputingForm::read(Computation& computation) {
+    computation.enteredIn = keyPressBox();
+    if (!computation.enteredIn && !computation.inputs.empty())
+        computation.enteredIn = computation.inputs.back();
+    // A stale result stays so until it is written: a refused computation leaves it stale.
     for (const Output& output : computation.outputs)
-        forget(output.box);
+        if (resultIn(output.box) != Result::Stale)
+            forget(output.box);
     for (TextBox* input : computation.inputs) {
         const auto read = numtext::toNumber(input->text());
         switch (read.reading) {
@@ -97,47 +130,78 @@ bool ComputingForm::read(Computation& computation) {
 bool ComputingForm::conclude(Computation& computation) {
     std::vector<QString> texts;
     for (std::size_t i = 0; i < computation.results.size() && !computation.refused(); i++) {
-        if (const auto text = numtext::toText(computation.results[i].value)) {
-            texts.push_back(*text);
-        } else {
+        const numtext::Worked& result = computation.results[i];
+        const auto magnitude =
+            result.underflowed ? numtext::Magnitude::TooSmall : numtext::magnitudeOf(result.value);
+        switch (magnitude) {
+        case numtext::Magnitude::Shown:
+            texts.push_back(numtext::toText(result.value).value_or(QString()));
+            continue;
+        case numtext::Magnitude::TooLarge:
             computation.refusedAt = boxWithLargest(computation, computation.outputs[i]);
             computation.refusal =
                 QCoreApplication::translate(
                     "ui::ComputingForm",
                     "The result is too large. Type a smaller number in the %1 box.")
                     .arg(spokenNameOf(*computation.refusedAt));
+            break;
+        case numtext::Magnitude::TooSmall:
+            computation.refusedAt = boxWithSmallest(computation, computation.outputs[i]);
+            computation.refusal = Messages::tr("The result is too small to compute exactly. Type "
+                                               "a larger number in the %1 box.")
+                                      .arg(spokenNameOf(*computation.refusedAt));
+            break;
         }
     }
     if (computation.refused()) {
         refuse(computation.refusedAt, computation.refusal);
         return false;
     }
+    // A box read is this computation's input: whatever result it held, it is a number typed now.
+    for (TextBox* input : computation.inputs)
+        forget(input);
     for (std::size_t i = 0; i < texts.size(); i++) {
         const Output& output = computation.outputs[i];
+        forget(output.box);
         output.box->setText(texts[i]);
+        // Its beginning shows, the sign and the first digits, whatever the box's width.
+        output.box->setCursorPosition(0);
         const auto& from = output.from.empty() ? computation.inputs : output.from;
         output.box->setWorking(computation.results[i].working);
-        if (!computation.results[i].working.isEmpty())
-            watch(output.box, from);
+        watch(output.box, from, computation.enteredIn);
     }
     return true;
 }
 
 void ComputingForm::outdated(TextBox* result) {
-    forget(result);
+    ResultWatch* watching = watchOf(result);
+    if (!watching || watching->stale)
+        return;
+    watching->stale = true;
+    result->clearWorking();
+    result->setStale(
+        QCoreApplication::translate(
+            "ui::ComputingForm",
+            "This result came from earlier numbers: press Enter in the %1 box to compute it "
+            "again.")
+            .arg(watching->enterIn));
 }
 
 void ComputingForm::forget(TextBox* result) {
     result->clearWorking();
+    result->setStale({});
     delete watchOf(result);
 }
 
-void ComputingForm::watch(TextBox* result, const std::vector<TextBox*>& workedFrom) {
+void ComputingForm::watch(TextBox* result, const std::vector<TextBox*>& workedFrom,
+                          const TextBox* enteredIn) {
     auto* watching = new ResultWatch(result);
+    if (enteredIn)
+        watching->enterIn = spokenNameOf(*enteredIn);
     QObject::connect(result, &QLineEdit::textChanged, watching,
                      [result, written = result->text()](const QString& text) {
                          if (text != written)
-                             outdated(result);
+                             forget(result);
                      });
     for (const TextBox* source : workedFrom)
         if (source != result)
@@ -147,7 +211,7 @@ void ComputingForm::watch(TextBox* result, const std::vector<TextBox*>& workedFr
 
 void ComputingForm::refuse(TextBox* box, const QString& message) {
     const QPointer<TextBox> target = box;
-    msgBox(message, exclamationStyle, caption());
+    msgBox(message, MessageStyle::Exclamation, caption());
     // The window may have closed while the message showed.
     if (!target || !isLoaded() || target->window() != window())
         return;

@@ -20,10 +20,6 @@
 #include <utility>
 #include <variant>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace ui {
 
 // The top-level widget of a loaded window: its close box unloads the window, and the key of each
@@ -257,12 +253,7 @@ void Form::unload() {
         if (window)
             window->deleteLater();
     });
-#ifdef __GLIBC__
-    // The C library keeps freed memory for reuse; the pages a closed window's widgets leave
-    // free in the middle of the heap would stay with the process for the whole run.
-    QObject::connect(window, &QObject::destroyed, [] { malloc_trim(0); });
-#endif
-    program_.formUnloaded();
+    program_.formUnloaded(*window);
 }
 
 void Form::build() {
@@ -398,7 +389,11 @@ void Form::connectClick(OptionButton* option, std::function<void()> handler) {
 void Form::connectKeyPress(TextBox* box, std::function<void(int& code)> handler) {
     if (!box)
         missingControl();
-    box->onKeyPress = std::move(handler);
+    box->onKeyPress = [this, box, handler = std::move(handler)](int& code) {
+        const QPointer<TextBox> outer = std::exchange(keyPressBox_, box);
+        handler(code);
+        keyPressBox_ = outer;
+    };
 }
 
 void Form::connectChange(TextBox* box, std::function<void()> handler) {
@@ -412,7 +407,7 @@ void Form::missingControl() const {
            window_ ? qPrintable(window_->objectName()) : "a window");
 }
 
-void Form::msgBox(const QString& prompt, int style, const QString& title) {
+void Form::msgBox(const QString& prompt, MessageStyle style, const QString& title) {
     if (program_.hasEnded())
         return;
     ui::msgBox(window_, prompt, style, title);

@@ -9,6 +9,7 @@
 #include "ui/controls.h"
 #include "ui/description.h"
 #include "ui/formid.h"
+#include "ui/msgbox.h"
 
 #include <array>
 #include <cstddef>
@@ -34,7 +35,8 @@ public:
     virtual void end() = 0;
     virtual bool hasEnded() const = 0;
     virtual void formLoaded() = 0;
-    virtual void formUnloaded() = 0;
+    // The window's widgets are about to go: they are destroyed once no handler needs them.
+    virtual void formUnloaded(QWidget& widgets) = 0;
 
 protected:
     ~FormHost() = default;
@@ -70,6 +72,8 @@ protected:
 
     FormHost& program() const { return program_; }
     QString caption() const;
+    // The box whose KeyPress handler is running (the box Enter was pressed in); null outside one.
+    TextBox* keyPressBox() const { return keyPressBox_; }
 
     // The handlers of the controls' events, each connected to a control the table binds.
     template <class F> void onClick(CommandButton* button, void (F::*handler)()) {
@@ -104,7 +108,7 @@ protected:
     // Message box modal to the whole program, over this window; returns when the user dismisses
     // it, or when this window unloads or the program ends, which close it first. A handler that
     // goes on after it checks isLoaded().
-    void msgBox(const QString& prompt, int style, const QString& title);
+    void msgBox(const QString& prompt, MessageStyle style, const QString& title);
 
 private:
     friend class FormWindow;
@@ -124,6 +128,7 @@ private:
     std::vector<ControlSlot> bound_; // the members this load has set, to clear on Unload
     QWidget* firstFocus_ = nullptr;
     bool focusPending_ = false;
+    QPointer<TextBox> keyPressBox_;
 };
 
 } // namespace ui
