@@ -20,14 +20,16 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
+# qt6-base-dev brings Qt Print Support too (libqt6printsupport6), which the worksheet prints with.
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-wayland libgl-dev fonts-liberation
                 desktop-file-utils appstream dpkg-dev file help2man git)
 # The display servers of the on-screen tests (tests/screen): X11 with a window manager, and a
 # Wayland compositor with XWayland.
 screen_packages=(xvfb openbox x11-utils weston xwayland)
 # The tests' checkers: licences (reuse), the manual page (man), hardening-check (devscripts),
-# the stacks of a program stuck on screen (gdb).
-test_packages=(reuse man-db devscripts gdb)
+# the stacks of a program stuck on screen (gdb), the text of the PDFs the worksheet writes
+# (pdftotext, poppler-utils).
+test_packages=(reuse man-db devscripts gdb poppler-utils)
 package_packages=(lintian)
 bench_packages=(xvfb xdotool x11-utils libxcb1-dev)
 fuzz_packages=(clang libclang-rt-14-dev)

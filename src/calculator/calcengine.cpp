@@ -9,8 +9,16 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <QCoreApplication>
+#include <utility>
 
 namespace calculator {
+
+// The texts of the tape, for translation.
+class Tape {
+    Q_DECLARE_TR_FUNCTIONS(calculator::Tape)
+};
+
 namespace {
 
 const QString minus = QStringLiteral("-");
@@ -142,6 +150,70 @@ std::optional<TypedNumber> readPasted(QStringView text) {
     return number;
 }
 
+// An operand on the tape as the display showed it: without the separator that follows a whole
+// number being typed; a lone minus, which counts as 0, as "0". After an operator, or raised to a
+// power, a negative number or one in exponent form stands in parentheses.
+QString tapeOperand(const CalcValue& value, numtext::Place place) {
+    if (const auto* number = std::get_if<double>(&value))
+        return numtext::operand(*number, place);
+    QString text = std::get_if<QString>(&value) ? std::get<QString>(value) : QString();
+    const QString point = numtext::format(0, u".");
+    if (text.endsWith(point))
+        text.chop(point.size());
+    if (text.isEmpty() || text == minus)
+        return numtext::operand(0, place);
+    const bool negative = text.startsWith(minus);
+    const bool exponentForm = text.contains(u'E');
+    if (place == numtext::Place::First ||
+        !(negative || (place == numtext::Place::Raised && exponentForm)))
+        return text;
+    return u'(' + text + u')';
+}
+
+// The sign of an operator on the tape.
+QString tapeSign(Operator op) {
+    switch (op) {
+    case Operator::Divide:
+        return QStringLiteral("÷");
+    case Operator::Plus:
+        return QStringLiteral("+");
+    case Operator::Multiply:
+    case Operator::Percent:
+        return QStringLiteral("×");
+    case Operator::Minus:
+        return QStringLiteral("−");
+    case Operator::Equals:
+    case Operator::None:
+        break;
+    }
+    return {};
+}
+
+// What a refused computation's tape line says after its expression.
+QString tapeRefusal(Refusal refusal) {
+    switch (refusal) {
+    case Refusal::DivideByZero:
+        //: After a refused division on the calculator's tape: "7 ÷ 0: can't divide by zero".
+        return Tape::tr("can't divide by zero");
+    case Refusal::TooLarge:
+        return Tape::tr("the result is too large");
+    case Refusal::NegativeRoot:
+        return Tape::tr("can't take the square root of a negative number");
+    case Refusal::ClipboardNotANumber:
+    case Refusal::None:
+        break;
+    }
+    return {};
+}
+
+// A tape line: the expression, then its result or its refusal.
+TapeLine tapeLine(const QString& expression, std::optional<double> result, Refusal refusal) {
+    if (refusal != Refusal::None)
+        return {Tape::tr("%1: %2").arg(expression, tapeRefusal(refusal)), std::nullopt, false};
+    return {Tape::tr("%1 = %2").arg(expression, numtext::toText(*result).value_or(QString())),
+            result, false};
+}
+
 } // namespace
 
 QString caption(Operator op) {
@@ -166,6 +238,8 @@ QString refusalMessage(Refusal refusal) {
         return QStringLiteral("The result is too large");
     case Refusal::ClipboardNotANumber:
         return QStringLiteral("The clipboard does not hold a number");
+    case Refusal::NegativeRoot:
+        return QStringLiteral("Can't take the square root of a negative number");
     case Refusal::None:
         break;
     }
@@ -194,7 +268,8 @@ void CalcEngine::load() {
 }
 
 void CalcEngine::digit(const QString& caption) {
-    if (EntryMode != EntryMode::NUMS) {
+    if (EntryMode != EntryMode::NUMS || unaryResult_) {
+        unaryResult_ = false;
         display_ = separator();
         PointEntered = false;
     }
@@ -215,13 +290,16 @@ void CalcEngine::digit(const QString& caption) {
 void CalcEngine::decimalPoint() {
     if (EntryMode == EntryMode::NEG)
         display_ = negativeZeroText();
-    else if (EntryMode != EntryMode::NUMS)
+    else if (EntryMode != EntryMode::NUMS || unaryResult_)
         display_ = zeroText();
+    unaryResult_ = false;
     PointEntered = true;
     EntryMode = EntryMode::NUMS;
 }
 
 void CalcEngine::clear() {
+    tape_.push_back({QString(), std::nullopt, true});
+    unaryResult_ = false;
     display_ = zeroText();
     Accumulator = 0.0;
     Operand = 0.0;
@@ -229,6 +307,7 @@ void CalcEngine::clear() {
 }
 
 void CalcEngine::clearEntry() {
+    unaryResult_ = false;
     display_ = zeroText();
     PointEntered = false;
     EntryMode = EntryMode::CE;
@@ -237,6 +316,7 @@ void CalcEngine::clearEntry() {
 Refusal CalcEngine::operatorKey(const QString& caption) {
     const Operator op = operatorOf(caption);
     Refusal refusal = Refusal::None;
+    unaryResult_ = false;
     ReadoutCopy = display_;
     if (EntryMode == EntryMode::NUMS)
         countOperand();
@@ -276,18 +356,71 @@ Refusal CalcEngine::operatorKey(const QString& caption) {
 
 Refusal CalcEngine::percent() {
     Refusal refusal = Refusal::None;
-    if (const auto text = numtext::toText(numberOf(display_) / 100))
+    unaryResult_ = false;
+    const double result = numberOf(display_) / 100;
+    //: A percent on the calculator's tape: "50% = 0.5".
+    const QString expression = Tape::tr("%1%").arg(tapeOperand(display_, numtext::Place::First));
+    if (const auto text = numtext::toText(result)) {
         display_ = *text;
-    else
+        tape_.push_back(tapeLine(expression, result, refusal));
+    } else {
         refusal = Refusal::TooLarge;
+        tape_.push_back(tapeLine(expression, std::nullopt, refusal));
+    }
     EntryMode = EntryMode::OPS;
     PendingOperator = Operator::Percent;
     countOperand();
     return refusal;
 }
 
+template <class F, class Line> Refusal CalcEngine::unary(F f, Line line) {
+    const double x = numberOf(display_);
+    const std::optional<double> result = f(x);
+    Refusal refusal = Refusal::None;
+    if (!result)
+        refusal = Refusal::NegativeRoot;
+    else if (!numtext::toText(*result))
+        refusal = Refusal::TooLarge;
+    tape_.push_back(
+        tapeLine(line(display_), refusal == Refusal::None ? result : std::nullopt, refusal));
+    if (refusal != Refusal::None)
+        return refusal;
+    // The result is entered as if its digits had been typed (as paste enters a number), without
+    // the sign of a minus that may have been waiting: the number shown is the result.
+    EntryMode = EntryMode::NUMS;
+    if (paste(*numtext::toText(*result)) != Refusal::None)
+        display_ = *numtext::toText(*result);
+    unaryResult_ = true;
+    return refusal;
+}
+
+Refusal CalcEngine::square() {
+    return unary([](double x) -> std::optional<double> { return x * x; },
+                 [](const QString& shown) {
+                     // "5² = 25" (an argument followed by "²" would read as argument 12).
+                     return tapeOperand(shown, numtext::Place::Raised) + u'²';
+                 });
+}
+
+Refusal CalcEngine::squareRoot() {
+    return unary(
+        [](double x) -> std::optional<double> {
+            if (x < 0)
+                return std::nullopt;
+            return std::sqrt(x);
+        },
+        [](const QString& shown) {
+            //: Square Root on the calculator's tape: "√23.04 = 4.8".
+            return Tape::tr("√%1").arg(tapeOperand(shown, numtext::Place::AfterOperator));
+        });
+}
+
+std::vector<TapeLine> CalcEngine::takeTape() {
+    return std::exchange(tape_, {});
+}
+
 void CalcEngine::backspace() {
-    if (EntryMode != EntryMode::NUMS)
+    if (EntryMode != EntryMode::NUMS || unaryResult_)
         return;
     const QString point = separator();
     const int at = numtext::position(display_, point);
@@ -329,6 +462,7 @@ Refusal CalcEngine::paste(QStringView text) {
         return Refusal::ClipboardNotANumber;
     // A minus waiting for its number makes the pasted number negative, as it does a typed one.
     const bool negative = number->negative || EntryMode == EntryMode::NEG;
+    unaryResult_ = false;
     if (number->whole.isEmpty())
         display_ = negative ? negativeZeroText() : zeroText();
     else
@@ -347,11 +481,20 @@ void CalcEngine::countOperand() {
 Refusal CalcEngine::evaluate() {
     const double a = numberOf(Accumulator);
     const double b = numberOf(Operand);
+    // "=" pending computes nothing: its operand becomes the result, and the tape shows none.
+    const bool taped = PendingOperator != Operator::Equals && PendingOperator != Operator::None;
+    const QString expression =
+        taped ? QStringLiteral("%1 %2 %3")
+                    .arg(tapeOperand(Accumulator, numtext::Place::First), tapeSign(PendingOperator),
+                         tapeOperand(Operand, numtext::Place::AfterOperator))
+              : tapeOperand(Operand, numtext::Place::First);
     double result = 0.0;
     switch (PendingOperator) {
     case Operator::Divide:
-        if (b == 0.0)
+        if (b == 0.0) {
+            tape_.push_back(tapeLine(expression, std::nullopt, Refusal::DivideByZero));
             return Refusal::DivideByZero;
+        }
         result = a / b;
         break;
     case Operator::Plus:
@@ -370,8 +513,12 @@ Refusal CalcEngine::evaluate() {
     case Operator::None:
         return Refusal::None; // no operator pending: nothing to compute
     }
-    if (!std::isfinite(result))
+    if (!std::isfinite(result)) {
+        tape_.push_back(tapeLine(expression, std::nullopt, Refusal::TooLarge));
         return Refusal::TooLarge;
+    }
+    if (taped)
+        tape_.push_back(tapeLine(expression, result, Refusal::None));
     Accumulator = result;
     return Refusal::None;
 }

@@ -9,9 +9,11 @@
 // right, with no precedence.
 
 #include <cstdint>
+#include <optional>
 #include <QString>
 #include <QStringView>
 #include <variant>
+#include <vector>
 
 namespace calculator {
 
@@ -43,10 +45,21 @@ enum class Refusal {
     DivideByZero,        // "/" pending and the second operand is zero
     TooLarge,            // the result lies beyond the range of a double
     ClipboardNotANumber, // the pasted text is not a number the calculator takes
+    NegativeRoot,        // the square root of a negative number
 };
 
 // The message box text for a refusal (empty for none); the box's title is the window's.
 QString refusalMessage(Refusal refusal);
+
+// One line of the calculator's tape: a computation as it was made, left to right ("2 + 3 = 5",
+// "√23.04 = 4.8"), a refused one ("7 ÷ 0: can't divide by zero"), or the rule that C draws.
+struct TapeLine {
+    QString text;                 // empty for the rule
+    std::optional<double> result; // the number computed; none for a refusal or the rule
+    bool rule = false;
+
+    friend bool operator==(const TapeLine&, const TapeLine&) = default;
+};
 
 class CalcEngine {
 public:
@@ -71,6 +84,17 @@ public:
     // An operator key, recognised by its caption: "/", "+", "X", "-" or "=".
     Refusal operatorKey(const QString& caption);
     Refusal percent();
+    // Square and Square Root: the display's number squared, or its square root, becomes the
+    // display's number as if it had been typed ("25."); the pending operator stays as it is, and
+    // the next digit starts a new number. The root of a negative number is refused, and so is a
+    // square beyond the range of a double: the display and the state stay.
+    Refusal square();
+    Refusal squareRoot();
+
+    // The tape lines of the computations made since the last call, oldest first: each
+    // evaluation of an operator, each percent, square and square root, each refusal of one, and
+    // a rule for every C.
+    std::vector<TapeLine> takeTape();
 
     // Takes back the last character typed of the number being entered: a digit, or the decimal
     // point pressed last. Anything else on the display (a result, the zero of a cleared entry, a
@@ -106,9 +130,16 @@ private:
     // Applies PendingOperator to Accumulator and Operand; on a refusal Accumulator stays.
     Refusal evaluate();
     static QString shown(const CalcValue& value);
+    // Square and Square Root: the display's number x becomes f(x); `line` writes the tape line
+    // from x's text and the result's.
+    template <class F, class Line> Refusal unary(F f, Line line);
 
     QString display_{};
     QString decimalCaption_{};
+    // The display holds the result of Square or Square Root: an operator key takes it as a typed
+    // number, while a digit starts a new one.
+    bool unaryResult_ = false;
+    std::vector<TapeLine> tape_{};
 };
 
 } // namespace calculator

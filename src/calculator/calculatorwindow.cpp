@@ -7,11 +7,13 @@
 #include "ui/helppages.h"
 #include "ui/keypreview.h"
 #include "ui/msgbox.h"
+#include "worksheet/companion.h"
 
 #include <algorithm>
 #include <array>
 #include <memory>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
@@ -22,10 +24,17 @@ using namespace ui;
 // The pocket calculator: a display strip over a keypad of digit, operator and clear keys. The
 // keys only pass their clicks to the engine, which keeps the display text and the calculator's
 // variables; the engine lives with the window object, so its values survive Close. Keys typed
-// on the keyboard click the keypad's keys; the display copies and pastes its number.
+// on the keyboard click the keypad's keys; the display copies and pastes its number, and squares
+// it or takes its square root (keys the keypad does not have). Every computation goes on the
+// worksheet's tape.
 class Calculator : public Form {
+    Q_DECLARE_TR_FUNCTIONS(Calculator)
+
 public:
     using Form::Form;
+
+    // A number from the worksheet (Use Result), entered as if pasted.
+    bool takeNumber(const QString& number) override;
 
 protected:
     FormDescription description() override;
@@ -51,11 +60,15 @@ private:
     void backspace();
     void copy();
     void paste();
+    void square();
+    void squareRoot();
 
     // Shows the message of a refused computation, then the engine's display.
     void showOutcome(calculator::Refusal refusal);
     void showDisplay();
     void showDecimalCaption();
+    // The engine's new tape lines go on the worksheet.
+    void recordTape();
 
     CommandButton* command1 = nullptr;
     std::array<CommandButton*, 10> number{};
@@ -123,7 +136,7 @@ FormDescription Calculator::description() {
                                                                                 .aligned(Align::Right)
                                                                                 .withFont(readoutFont)
                                                                                 .elidedAtStart()
-                                                                                .tip("Copy (Ctrl+C), Paste (Ctrl+V); right-click for both"),
+                                                                                .tip("Copy (Ctrl+C), Paste (Ctrl+V), Square (Q), Square Root (@); right-click for these"),
     }, .border = Border::FixedSingle, .font = windowFont, .back = darkBlue,
        .icon = ":/icons/calculator"};
     // clang-format on
@@ -140,9 +153,13 @@ void Calculator::connectHandlers() {
         return event.type() == QEvent::KeyPress ? keyPressed(event) : keyReleased(event);
     });
     contextMenu(*readout,
-                {{"Copy", QKeySequence::Copy, [this] { copy(); }},
-                 {"Paste", QKeySequence::Paste, [this] { paste(); }},
-                 {"Help", QKeySequence::HelpContents, [this] { showHelpFor(window()); }}});
+                {{tr("Copy"), QKeySequence::Copy, [this] { copy(); }},
+                 {tr("Paste"), QKeySequence::Paste, [this] { paste(); }},
+                 {tr("Square"), QKeySequence(Qt::Key_Q), [this] { square(); }},
+                 {tr("Square Root"), QKeySequence(Qt::Key_At), [this] { squareRoot(); }},
+                 {tr("Show Worksheet"), QKeySequence(worksheetKey),
+                  [this] { worksheet::showWorksheet(window()); }},
+                 {tr("Help"), QKeySequence::HelpContents, [this] { showHelpFor(window()); }}});
 }
 
 void Calculator::load() {
@@ -228,6 +245,12 @@ bool Calculator::keyPressed(const QKeyEvent& event) {
     case Kind::Paste:
         paste();
         break;
+    case Kind::Square:
+        square();
+        break;
+    case Kind::SquareRoot:
+        squareRoot();
+        break;
     }
     return true;
 }
@@ -276,7 +299,23 @@ void Calculator::paste() {
     showOutcome(engine_.paste(QGuiApplication::clipboard()->text()));
 }
 
+void Calculator::square() {
+    showOutcome(engine_.square());
+}
+
+void Calculator::squareRoot() {
+    showOutcome(engine_.squareRoot());
+}
+
+bool Calculator::takeNumber(const QString& number) {
+    if (!isLoaded())
+        return false;
+    showOutcome(engine_.paste(number));
+    return true;
+}
+
 void Calculator::showOutcome(calculator::Refusal refusal) {
+    recordTape();
     if (refusal != calculator::Refusal::None) {
         msgBox(calculator::refusalMessage(refusal), exclamationStyle, "Calculator");
         if (!isLoaded())
@@ -286,7 +325,14 @@ void Calculator::showOutcome(calculator::Refusal refusal) {
 }
 
 void Calculator::showDisplay() {
+    recordTape();
     readout->setText(engine_.display());
+}
+
+void Calculator::recordTape() {
+    for (const calculator::TapeLine& line : engine_.takeTape())
+        worksheet::record(line.rule ? worksheet::rule()
+                                    : worksheet::tapeLine(line.text, line.result));
 }
 
 void Calculator::showDecimalCaption() {

@@ -28,6 +28,11 @@ std::optional<TypedKey> byCharacter(QChar c) {
     case u'*':
     case u'x':
         return operatorKey(Operator::Multiply);
+    case u'q':
+    case u'Q':
+        return pressing(Kind::Square);
+    case u'@':
+        return pressing(Kind::SquareRoot);
     default:
         break;
     }

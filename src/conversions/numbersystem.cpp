@@ -75,6 +75,11 @@ std::optional<QString> numberText(std::optional<double> number, Base base) {
     return number ? numtext::toText(*number) : QString();
 }
 
+QString conversionLine(const QString& fromText, Base from, const QString& toText, Base to) {
+    return QStringLiteral("%1 (%2) = %3 (%4)")
+        .arg(fromText.trimmed(), nameOf(from), toText, nameOf(to));
+}
+
 QString outOfRangeMessage(Base base) {
     return QStringLiteral("Only whole numbers from -2147483648 to 2147483647 can be shown in %1. "
                           "The number stays as it is.")

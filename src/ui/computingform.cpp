@@ -4,6 +4,7 @@
 
 #include "numtext/numtext.h"
 #include "ui/msgbox.h"
+#include "worksheet/companion.h"
 
 #include <QPointer>
 
@@ -34,6 +35,7 @@ std::optional<double> ComputingForm::numberIn(TextBox* box) {
     const auto read = numtext::toNumber(box->text());
     switch (read.reading) {
     case numtext::Reading::Number:
+        read_.push_back({spokenNameOf(*box), box->text(), read.value});
         return read.value;
     case numtext::Reading::NotANumber:
         refuse(box, QStringLiteral("Type a number in the %1 box.").arg(spokenNameOf(*box)));
@@ -47,6 +49,7 @@ std::optional<double> ComputingForm::numberIn(TextBox* box) {
 }
 
 void ComputingForm::computing(std::initializer_list<TextBox*> results) {
+    read_.clear();
     for (TextBox* box : results)
         box->clearWorking();
 }
@@ -64,10 +67,15 @@ bool ComputingForm::writeResults(TextBox* inputBox, const std::vector<Result>& r
         }
         texts.push_back(*text);
     }
+    QStringList lines;
     for (std::size_t i = 0; i < results.size(); i++) {
         results[i].box->setText(texts[i]);
         results[i].box->setWorking(results[i].working, results[i].workedFrom);
+        lines << results[i].working;
     }
+    worksheet::record(
+        worksheet::computation(window()->objectName(), caption(), std::move(read_), lines));
+    read_.clear();
     return true;
 }
 

@@ -7,9 +7,11 @@
 //
 // Each result box carries the worked line of its number (ui::TextBox::setWorking) from the
 // moment it is written; a refused computation leaves none in the boxes it would have written.
+// Every computation written goes on the worksheet with the boxes it read and its worked lines.
 
 #include "ui/enterkey.h"
 #include "ui/form.h"
+#include "worksheet/entry.h"
 
 #include <array>
 #include <cmath>
@@ -57,7 +59,7 @@ protected:
 
     // A computation of these result boxes begins: the working they carry goes, so that a
     // computation refused from here on leaves them none.
-    static void computing(std::initializer_list<TextBox*> results);
+    void computing(std::initializer_list<TextBox*> results);
 
     // A result: its box, its number, the worked line that gives it and the boxes it was worked
     // out from (a change of one of them takes the working away).
@@ -76,6 +78,9 @@ protected:
 
 private:
     void refuse(TextBox* box, const QString& message);
+
+    // The boxes read since the computation began, in the order read, for the worksheet.
+    std::vector<worksheet::Input> read_;
 };
 
 } // namespace ui

@@ -3,7 +3,9 @@
 
 #include "ui/controls.h"
 
+#include "ui/form.h"
 #include "ui/helppages.h"
+#include "worksheet/companion.h"
 
 #include <limits>
 #include <QClipboard>
@@ -101,7 +103,11 @@ void TextBox::contextMenuEvent(QContextMenuEvent* event) {
         connect(copy, &QAction::triggered, this,
                 [line = working_] { QGuiApplication::clipboard()->setText(line); });
     }
-    // The key is only named here: F1 itself is the window's.
+    // The keys are only named here: F1 and F3 themselves are the window's.
+    QAction* sheet = menu->addAction(tr("Show Worksheet") + u'\t' +
+                                     QKeySequence(worksheetKey).toString(QKeySequence::NativeText));
+    sheet->setObjectName(QStringLiteral("ShowWorksheet"));
+    connect(sheet, &QAction::triggered, this, [this] { worksheet::showWorksheet(window()); });
     QAction* help = menu->addAction(
         tr("Help") + u'\t' +
         QKeySequence(QKeySequence::HelpContents).toString(QKeySequence::NativeText));

@@ -6,6 +6,7 @@
 #include "ui/appearance.h"
 #include "ui/helppages.h"
 #include "ui/msgbox.h"
+#include "worksheet/companion.h"
 
 #include <algorithm>
 #include <QCloseEvent>
@@ -26,14 +27,17 @@
 
 namespace ui {
 
-// The top-level widget of a loaded window: its close box unloads the window, and F1 opens the
-// help at the window's page.
+// The top-level widget of a loaded window: its close box unloads the window, F1 opens the help at
+// the window's page, and F3 the worksheet.
 class FormWindow : public QWidget {
 public:
     explicit FormWindow(Form& form)
         : form_(form) {
         auto* help = new QShortcut(QKeySequence::HelpContents, this);
         QObject::connect(help, &QShortcut::activated, this, [this] { showHelpFor(this); });
+        auto* sheet = new QShortcut(worksheetKey, this);
+        QObject::connect(sheet, &QShortcut::activated, this,
+                         [this] { worksheet::showWorksheet(this); });
     }
 
 protected:
@@ -53,6 +57,10 @@ protected:
 private:
     Form& form_;
 };
+
+bool Form::takeNumber(const QString&) {
+    return false;
+}
 
 namespace {
 

@@ -34,6 +34,9 @@ protected:
     ~FormHost() = default;
 };
 
+// The key that opens the worksheet in every window.
+inline constexpr Qt::Key worksheetKey = Qt::Key_F3;
+
 class Form {
 public:
     explicit Form(FormHost& program);
@@ -47,6 +50,10 @@ public:
     // message box stops there, as it does when its own window has been unloaded.
     bool isLoaded() const { return window_ != nullptr && !program_.hasEnded(); }
     QWidget* window() const { return window_; } // nullptr while unloaded
+
+    // Puts a number on the window as if the user had typed it (the calculator's display takes
+    // it); false for a window that takes none.
+    virtual bool takeNumber(const QString& number);
 
 protected:
     // The window as data, read at every load. Its lines bind the window's control members, so

@@ -4,9 +4,13 @@
 #include "ui/program.h"
 
 #include "help/helpwindow.h"
+#include "numtext/numtext.h"
 #include "ui/accessible.h"
 #include "ui/msgbox.h"
+#include "worksheet/companion.h"
 
+#include <QCoreApplication>
+#include <QTimer>
 #include <QWidget>
 
 namespace ui {
@@ -14,12 +18,30 @@ namespace ui {
 Program::Program(std::span<const WindowEntry> windows)
     : windows_(windows) {
     installAccessibleControls();
+    // A problem with the worksheet's file is told once the computation that found it is done.
+    worksheet::setTeller([this](const QString& message) {
+        QTimer::singleShot(0, this, [this, message] {
+            if (!ended_)
+                msgBox(nullptr, message, exclamationStyle,
+                       QCoreApplication::translate("ui::Program", "Worksheet"));
+        });
+    });
+    // Use Result: the calculator opens, or comes forward, and takes the number as typed.
+    worksheet::setUseResult([this](double number) {
+        const auto text = numtext::toText(number);
+        show(FormId::Calculator);
+        if (Form* calculator = existing(FormId::Calculator); calculator && text)
+            calculator->takeNumber(*text);
+    });
 }
 
-// The help window is not one of the program's windows and does not keep it running; it goes
-// with the program.
+// The help and worksheet windows are not windows of the program and do not keep it running; they
+// go with the program, and the worksheet is written.
 Program::~Program() {
     help::closeHelp();
+    worksheet::release();
+    worksheet::setTeller({});
+    worksheet::setUseResult({});
 }
 
 Form* Program::form(FormId id) {
@@ -95,6 +117,7 @@ void Program::formUnloaded() {
 
 void Program::finish() {
     help::closeHelp();
+    worksheet::closeWorksheet();
     emit finished();
 }
 
