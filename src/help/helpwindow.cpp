@@ -41,6 +41,7 @@ constexpr Entry entries[] = {
     {"length.html", QT_TRANSLATE_NOOP("help::HelpWindow", "Length")},
     {"numbersystem.html", QT_TRANSLATE_NOOP("help::HelpWindow", "Number System")},
     {"about.html", QT_TRANSLATE_NOOP("help::HelpWindow", "About and Register Info")},
+    {"worksheet.html", QT_TRANSLATE_NOOP("help::HelpWindow", "The worksheet")},
 };
 
 } // namespace

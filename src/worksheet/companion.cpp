@@ -6,7 +6,7 @@
 #include "worksheet/worksheetwindow.h"
 
 #include <memory>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QPointer>
 #include <QScreen>
 #include <QStandardPaths>
@@ -74,6 +74,9 @@ void showWorksheet(const QWidget* from) {
         theWindow->setAttribute(Qt::WA_DeleteOnClose);
         placeBeside(*theWindow, from ? from->window() : nullptr);
     }
+    // Shown without activation; where the platform activates it all the same, the window the user
+    // is in gets the focus back.
+    QWidget* active = QApplication::activeWindow();
     theWindow->setAttribute(Qt::WA_ShowWithoutActivating);
     if (theWindow->isMinimized())
         theWindow->showNormal();
@@ -81,6 +84,8 @@ void showWorksheet(const QWidget* from) {
         theWindow->show();
     theWindow->raise();
     theWindow->scrollToNewest();
+    if (active && active != theWindow)
+        active->activateWindow();
 }
 
 WorksheetWindow* worksheetWindow() {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheet/worksheetwindow.h"
 
+#include "help/helpwindow.h"
 #include "worksheet/companion.h"
 #include "worksheet/document.h"
 #include "worksheet/worksheet.h"
@@ -125,6 +126,8 @@ WorksheetWindow::WorksheetWindow(Worksheet& sheet, QWidget* parent)
     };
     for (const auto& shortcut : shortcuts)
         connect(new QShortcut(shortcut.keys, this), &QShortcut::activated, this, shortcut.run);
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+            [] { help::showHelp(QStringLiteral("worksheet.html")); });
 
     connect(list_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         auto* menu = new QMenu(this);
@@ -247,6 +250,7 @@ void WorksheetWindow::print() {
 
 void WorksheetWindow::closeEvent(QCloseEvent* event) {
     sheet_.forgetUndo();
+    updateCommands();
     QWidget::closeEvent(event);
 }
 
