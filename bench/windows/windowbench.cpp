@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
     const QStringList only = QCoreApplication::arguments().mid(2);
 
-    ui::Program program(windowList);
+    ui::Program program(windowList, companionList);
     program.show(FormId::Form1);
     ui::Form* mainMenu = program.existing(FormId::Form1);
     if (!mainMenu || !mainMenu->window() || !waitExposed(mainMenu->window())) {

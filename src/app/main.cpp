@@ -49,9 +49,9 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName(QString::fromLatin1(settings::applicationId));
     ui::prepareApplication(app);
 
-    ui::Program program(windowList);
+    ui::Program program(windowList, companionList);
     QObject::connect(&program, &ui::Program::finished, &app, &QCoreApplication::quit);
-    program.show(ui::FormId::Form1);
+    program.start();
     if (program.hasEnded())
         return 0;
     return QApplication::exec();

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/windowlist.h"
 #include "buildsettings.h"
 #include "ui/form.h"
 
@@ -51,7 +52,7 @@ QString noticeText() {
 
 FormDescription Form1::description() {
     // clang-format off
-    return {.name = "Form1", .caption = "Mensuratrix", .place = {195, 450, 10350, 1425}, .controls = {
+    return {.caption = "Mensuratrix", .place = {195, 450, 10350, 1425}, .controls = {
         //     member      name          caption                 left  top  width height  tab
         label(label1,      "Label1",     noticeText(),           {0,    120, 2895, 1095}, 0),
         button(command2,   "Command2",   "Pyhagorean Theorem",   {3000, 120, 1095, 495},  2).opens(FormId::Form2).tip(tr("Opens the Pythagorean Theorem window: the hypotenuse of a right triangle from its two legs.")),

@@ -56,8 +56,8 @@ int main(int argc, char** argv) {
         err << "cannot create " << folder.path() << "\n";
         return 1;
     }
-    ui::Program program(windowList);
-    program.show(ui::FormId::Form1); // keeps the program running while the others come and go
+    ui::Program program(windowList, companionList);
+    program.start(); // keeps the program running while the others come and go
     int written = 0;
     for (const ui::WindowEntry& entry : windowList) {
         program.show(entry.id);
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
             }
             written++;
         }
-        if (entry.id != ui::FormId::Form1)
+        if (!entry.shownAtStart)
             program.unload(entry.id);
     }
     QTextStream(stdout) << written << " windows written to " << folder.path() << "\n";

@@ -23,21 +23,17 @@ namespace {
 
 const QString minus = QStringLiteral("-");
 
-// clang-format off
-struct OperatorKey {
-    Operator op;
-    const char16_t* caption;
-};
-constexpr OperatorKey operatorKeys[] = {
-    {Operator::None,     u" "},
-    {Operator::Divide,   u"/"},
-    {Operator::Plus,     u"+"},
-    {Operator::Multiply, u"X"},
-    {Operator::Minus,    u"-"},
-    {Operator::Equals,   u"="},
-    {Operator::Percent,  u"%"},
-};
-// clang-format on
+// The first n characters (all of them when n is larger; none when n <= 0).
+QString left(QStringView text, int n) {
+    if (n <= 0)
+        return {};
+    return text.first(qMin<qsizetype>(n, text.size())).toString();
+}
+
+// 1-based position of the first occurrence of needle in text, 0 when absent.
+int position(QStringView text, QStringView needle) {
+    return int(text.indexOf(needle)) + 1;
+}
 
 // A display text as a number. A text that is no number (a lone "-") counts as 0; one beyond the
 // range of a double counts as an infinity of its sign, so that what is computed from it is
@@ -216,20 +212,6 @@ TapeLine tapeLine(const QString& expression, std::optional<double> result, Refus
 
 } // namespace
 
-QString caption(Operator op) {
-    for (const OperatorKey& key : operatorKeys)
-        if (key.op == op)
-            return QString::fromUtf16(key.caption);
-    return {};
-}
-
-Operator operatorOf(QStringView caption) {
-    for (const OperatorKey& key : operatorKeys)
-        if (caption == QStringView(key.caption))
-            return key.op;
-    return Operator::None;
-}
-
 QString refusalMessage(Refusal refusal) {
     switch (refusal) {
     case Refusal::DivideByZero:
@@ -267,20 +249,26 @@ void CalcEngine::load() {
     decimalCaption_ = separator();
 }
 
-void CalcEngine::digit(const QString& caption) {
+CalcState CalcEngine::state() const {
+    return {Accumulator, Operand,         PointEntered, OperandCount,
+            EntryMode,   PendingOperator, ReadoutCopy};
+}
+
+void CalcEngine::digit(int digit) {
+    const QString typed(QChar(u'0' + digit));
     if (EntryMode != EntryMode::NUMS || unaryResult_) {
         unaryResult_ = false;
         display_ = separator();
         PointEntered = false;
     }
     if (PointEntered) {
-        display_ += caption;
+        display_ += typed;
     } else {
         const QString point = separator();
-        const int at = numtext::position(display_, point);
+        const int at = position(display_, point);
         // The separator is missing only when the user's settings changed while a number was
         // typed: the digit then starts a new number.
-        display_ = (at == 0 ? QString() : numtext::left(display_, at - 1)) + caption + point;
+        display_ = (at == 0 ? QString() : left(display_, at - 1)) + typed + point;
     }
     if (EntryMode == EntryMode::NEG)
         display_ = minus + display_;
@@ -313,8 +301,7 @@ void CalcEngine::clearEntry() {
     EntryMode = EntryMode::CE;
 }
 
-Refusal CalcEngine::operatorKey(const QString& caption) {
-    const Operator op = operatorOf(caption);
+Refusal CalcEngine::operatorKey(Operator op) {
     Refusal refusal = Refusal::None;
     unaryResult_ = false;
     ReadoutCopy = display_;
@@ -423,7 +410,7 @@ void CalcEngine::backspace() {
     if (EntryMode != EntryMode::NUMS || unaryResult_)
         return;
     const QString point = separator();
-    const int at = numtext::position(display_, point);
+    const int at = position(display_, point);
     if (at == 0)
         return; // the separator changed while the number was typed: nothing to take back
     if (PointEntered) {
@@ -434,7 +421,7 @@ void CalcEngine::backspace() {
             display_.chop(1);
         return;
     }
-    QString whole = numtext::left(display_, at - 1);
+    QString whole = left(display_, at - 1);
     const bool negative = whole.startsWith(minus);
     if (whole.size() > (negative ? 1 : 0))
         whole.chop(1);

@@ -33,11 +33,18 @@ enum class EntryMode {
 // nothing yet.
 enum class Operator { None, Divide, Plus, Multiply, Minus, Equals, Percent };
 
-// The caption of the key that stands for an operator (" " for none). Keys are recognised by
-// their captions, and these are the only place that ties captions to operators.
-QString caption(Operator op);
-// The operator whose key has this caption; None for any other text.
-Operator operatorOf(QStringView caption);
+// The calculator's variables at one moment, for a test to read and compare.
+struct CalcState {
+    CalcValue accumulator{};
+    CalcValue operand{};
+    bool pointEntered = false;
+    std::int16_t operandCount = 0;
+    EntryMode entryMode = EntryMode::NONE;
+    Operator pendingOperator = Operator::None;
+    QString readoutCopy{};
+
+    friend bool operator==(const CalcState&, const CalcState&) = default;
+};
 
 // A key press that refused to compute; the window shows the message for it.
 enum class Refusal {
@@ -77,12 +84,12 @@ public:
     // the separator. Accumulator, Operand and ReadoutCopy keep their values.
     void load();
 
-    void digit(const QString& caption);
+    void digit(int digit); // 0 to 9
     void decimalPoint();
     void clear();      // C
     void clearEntry(); // CE
-    // An operator key, recognised by its caption: "/", "+", "X", "-" or "=".
-    Refusal operatorKey(const QString& caption);
+    // An operator key: Divide, Plus, Multiply, Minus or Equals.
+    Refusal operatorKey(Operator op);
     Refusal percent();
     // Square and Square Root: the display's number squared, or its square root, becomes the
     // display's number as if it had been typed ("25."); the pending operator stays as it is, and
@@ -114,7 +121,10 @@ public:
 
     const QString& display() const { return display_; }
     const QString& decimalCaption() const { return decimalCaption_; }
+    // The calculator's variables as they are now.
+    CalcState state() const;
 
+private:
     // The calculator's variables, in declaration order. Their values survive the window's
     // Unload; only the load steps and the keys change them.
     CalcValue Accumulator{};
@@ -125,7 +135,6 @@ public:
     Operator PendingOperator = Operator::None;
     QString ReadoutCopy{};
 
-private:
     void countOperand();
     // Applies PendingOperator to Accumulator and Operand; on a refusal Accumulator stays.
     Refusal evaluate();

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/windowlist.h"
 #include "calculator/calcengine.h"
 #include "calculator/keyboard.h"
 #include "ui/contextmenu.h"
@@ -9,7 +10,6 @@
 #include "ui/msgbox.h"
 #include "worksheet/companion.h"
 
-#include <algorithm>
 #include <array>
 #include <memory>
 #include <QClipboard>
@@ -47,6 +47,8 @@ private:
     void cancelClick();
     void cancelEntryClick();
     void operatorClick(int index);
+    // The operator key that stands for the operator, one of the five of the operators array.
+    CommandButton* keyOf(calculator::Operator op) const;
     void percentClick();
 
     // A typed key: clicks the keypad key it stands for, or copies, pastes, takes back a digit.
@@ -86,6 +88,11 @@ private:
 };
 
 namespace {
+using calculator::Operator;
+// The operator of each key of the operators array, by the key's Index; the captions are for
+// the eye only.
+constexpr std::array operatorOfKey{Operator::Divide, Operator::Plus, Operator::Multiply,
+                                   Operator::Minus, Operator::Equals};
 constexpr Rgb darkBlue{0, 0, 128};
 constexpr Rgb lightGray{192, 192, 192};
 constexpr Rgb white{255, 255, 255};
@@ -97,7 +104,7 @@ constexpr int longestShownPress = 100; // milliseconds
 
 FormDescription Calculator::description() {
     // clang-format off
-    return {.name = "Calculator", .caption = "Calculator", .place = {765, 2190, 3420, 4410},
+    return {.caption = "Calculator", .place = {765, 2190, 3420, 4410},
             .controls = {
         //     member           name           caption   left  top   width height  tab
         button(command1,        "Command1",    "Close",  {960,  3840, 1455, 495},  20).closes(),
@@ -157,7 +164,7 @@ void Calculator::connectHandlers() {
                  {tr("Paste"), QKeySequence::Paste, [this] { paste(); }},
                  {tr("Square"), QKeySequence(Qt::Key_Q), [this] { square(); }},
                  {tr("Square Root"), QKeySequence(Qt::Key_At), [this] { squareRoot(); }},
-                 {tr("Show Worksheet"), QKeySequence(worksheetKey),
+                 {tr("Show Worksheet"), QKeySequence(worksheet::key),
                   [this] { worksheet::showWorksheet(window()); }},
                  {tr("Help"), QKeySequence::HelpContents, [this] { showHelpFor(window()); }}});
 }
@@ -168,9 +175,9 @@ void Calculator::load() {
     showDecimalCaption();
 }
 
-// The digit a key types is its caption.
+// The digit a key types is its Index.
 void Calculator::numberClick(int index) {
-    engine_.digit(number[index]->text());
+    engine_.digit(index);
     showDisplay();
 }
 
@@ -190,9 +197,15 @@ void Calculator::cancelEntryClick() {
     showDisplay();
 }
 
-// An operator is known by its key's caption.
 void Calculator::operatorClick(int index) {
-    showOutcome(engine_.operatorKey(operators[index]->text()));
+    showOutcome(engine_.operatorKey(operatorOfKey[std::size_t(index)]));
+}
+
+CommandButton* Calculator::keyOf(Operator op) const {
+    for (std::size_t index = 0; index < operatorOfKey.size(); index++)
+        if (operatorOfKey[index] == op)
+            return operators[index];
+    return nullptr;
 }
 
 void Calculator::percentClick() {
@@ -217,16 +230,10 @@ bool Calculator::keyPressed(const QKeyEvent& event) {
     case Kind::Decimal:
         press(decimal, event.key());
         break;
-    case Kind::Operator: {
-        // The operator key is the one captioned with the operator.
-        const auto captioned =
-            std::find_if(operators.begin(), operators.end(), [&](auto* candidate) {
-                return candidate->text() == calculator::caption(key->op);
-            });
-        if (captioned != operators.end())
-            press(*captioned, event.key());
+    case Kind::Operator:
+        if (CommandButton* operatorKey = keyOf(key->op))
+            press(operatorKey, event.key());
         break;
-    }
     case Kind::Percent:
         press(percent, event.key());
         break;

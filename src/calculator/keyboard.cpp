@@ -25,9 +25,18 @@ std::optional<TypedKey> byCharacter(QChar c) {
         return pressing(Kind::Decimal);
     case u'%':
         return pressing(Kind::Percent);
+    case u'/':
+        return operatorKey(Operator::Divide);
+    case u'+':
+        return operatorKey(Operator::Plus);
     case u'*':
     case u'x':
+    case u'X':
         return operatorKey(Operator::Multiply);
+    case u'-':
+        return operatorKey(Operator::Minus);
+    case u'=':
+        return operatorKey(Operator::Equals);
     case u'q':
     case u'Q':
         return pressing(Kind::Square);
@@ -36,11 +45,7 @@ std::optional<TypedKey> byCharacter(QChar c) {
     default:
         break;
     }
-    // The other operators type their own captions ("+", "-", "/", "=", "X").
-    const Operator op = operatorOf(QStringView(&c, 1));
-    if (op == Operator::None || op == Operator::Percent)
-        return std::nullopt;
-    return operatorKey(op);
+    return std::nullopt;
 }
 
 } // namespace

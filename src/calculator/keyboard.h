@@ -17,7 +17,7 @@ struct TypedKey {
     enum class Kind {
         Number,      // a digit key: digit
         Decimal,     // the decimal point key
-        Operator,    // an operator key: op, one of "/", "+", "X", "-", "="
+        Operator,    // an operator key: op, one of Divide, Plus, Multiply, Minus, Equals
         Percent,     // the percent key
         Cancel,      // C
         CancelEntry, // CE

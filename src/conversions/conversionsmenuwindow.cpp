@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/windowlist.h"
 #include "ui/form.h"
 
 #include <memory>
@@ -28,7 +29,7 @@ private:
 
 FormDescription Form6::description() {
     // clang-format off
-    return {.name = "Form6", .caption = "Conversions", .place = {4035, 1380, 4920, 750}, .controls = {
+    return {.caption = "Conversions", .place = {4035, 1380, 4920, 750}, .controls = {
         //     member     name         caption                    left  top  width height  tab
         button(command1,  "Command1",  "Temperature",             {120,  120, 1095, 495},  0).opens(FormId::Form7).closes().tip(tr("Opens the Temperature window and closes this one.")),
         button(command2,  "Command2",  "Length",                  {1320, 120, 1095, 495},  1).opens(FormId::Form8).closes().tip(tr("Opens the Length window and closes this one.")),

@@ -72,10 +72,7 @@ QString nameOf(LengthUnit unit) {
     return {};
 }
 
-} // namespace
-
-double convertLength(double value, LengthUnit from, LengthUnit to) {
-    const Factor factor = factors[int(from)][int(to)];
+double converted(double value, Factor factor) {
     switch (factor.operation) {
     case Operation::Times:
         return value * factor.value;
@@ -87,11 +84,13 @@ double convertLength(double value, LengthUnit from, LengthUnit to) {
     return value;
 }
 
-QString convertLengthWorking(double value, LengthUnit from, LengthUnit to) {
+} // namespace
+
+numtext::Worked convertLength(double value, LengthUnit from, LengthUnit to) {
     const Factor factor = factors[int(from)][int(to)];
     if (factor.operation == Operation::Same)
-        return {};
-    return numtext::lineEndingWith(convertLength(value, from, to), [&](const QString& result) {
+        return {value};
+    return numtext::worked(converted(value, factor), [&](const QString& result) {
         const QString line = factor.operation == Operation::Times
                                  //: A length converted by multiplying: %1 the unit converted to,
                                  //: %2 the unit converted from, %3 the factor, %4 the length given.

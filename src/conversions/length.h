@@ -6,7 +6,7 @@
 // written as a decimal literal of its own (none is a reciprocal computed at run time), and its own
 // operation: some pairs multiply by their factor, others divide by it.
 
-#include <QString>
+#include "numtext/numtext.h"
 
 namespace conversions {
 
@@ -14,10 +14,9 @@ namespace conversions {
 enum class LengthUnit { Inches, Feet, Yards, Miles, Millimeters, Centimeters, Meters, Kilometers };
 inline constexpr int lengthUnitCount = 8;
 
-// The length `value` given in `from`, expressed in `to`; the value itself when both are the same.
-double convertLength(double value, LengthUnit from, LengthUnit to);
-// Its worked line, with the factor the conversion uses ("Feet = Inches ÷ 12 = 18 ÷ 12 = 1.5");
-// empty when both units are the same or the result has no text.
-QString convertLengthWorking(double value, LengthUnit from, LengthUnit to);
+// The length `value` given in `from`, expressed in `to` (the value itself when both are the
+// same), with its worked line, which names the factor the conversion uses ("Feet = Inches ÷ 12 =
+// 18 ÷ 12 = 1.5"); the line is empty when both units are the same or the result has no text.
+numtext::Worked convertLength(double value, LengthUnit from, LengthUnit to);
 
 } // namespace conversions

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/windowlist.h"
 #include "conversions/length.h"
 #include "ui/computingform.h"
 
 #include <array>
 #include <memory>
 #include <QCoreApplication>
-#include <utility>
 #include <vector>
 
 using namespace ui;
@@ -56,7 +56,7 @@ private:
 
 FormDescription Form8::description() {
     // clang-format off
-    return {.name = "Form8", .caption = "Length", .place = {1110, 1455, 5895, 4050}, .controls = {
+    return {.caption = "Length", .place = {1110, 1455, 5895, 4050}, .controls = {
         //      member    name         caption         left  top   width height  tab
         frame(frame1,     "Frame1",    "Customary",    {120,  120,  2655, 3135}, 0),
         frame(frame2,     "Frame2",    "Metric",       {3000, 120,  2655, 3135}, 1),
@@ -101,22 +101,20 @@ template <LengthUnit source> void Form8::textKeyPress(int& code) {
 // only when every one of their values fits in a double.
 void Form8::convertFrom(LengthUnit source) {
     const auto boxes = unitBoxes();
-    TextBox* sourceBox = boxes[int(source)];
-    for (TextBox* box : boxes)
-        if (box != sourceBox)
-            computing({box});
-    const auto length = numberIn(sourceBox);
-    if (!length)
-        return;
-    std::vector<Result> results;
-    for (int target = 0; target < conversions::lengthUnitCount; target++)
-        if (target != int(source))
-            results.push_back(
-                {boxes[target],
-                 conversions::convertLength(*length, source, LengthUnit(target)),
-                 conversions::convertLengthWorking(*length, source, LengthUnit(target)),
-                 {sourceBox}});
-    writeResults(sourceBox, results);
+    std::vector<Output> targets;
+    std::vector<LengthUnit> units;
+    for (int target = 0; target < conversions::lengthUnitCount; target++) {
+        if (target != int(source)) {
+            targets.emplace_back(boxes[target]);
+            units.push_back(LengthUnit(target));
+        }
+    }
+    compute({boxes[int(source)]}, targets, [&](double length) {
+        std::vector<numtext::Worked> lengths;
+        for (LengthUnit unit : units)
+            lengths.push_back(conversions::convertLength(length, source, unit));
+        return lengths;
+    });
 }
 
 std::unique_ptr<Form> makeLengthWindow(FormHost& program) {

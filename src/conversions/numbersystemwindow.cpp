@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/windowlist.h"
 #include "conversions/numbersystem.h"
 #include "ui/form.h"
 #include "ui/msgbox.h"
@@ -61,7 +62,7 @@ private:
 
 FormDescription frmNumber::description() {
     // clang-format off
-    return {.name = "frmNumber", .caption = "Number System", .place = {2160, 1950, 4515, 3390}, .controls = {
+    return {.caption = "Number System", .place = {2160, 1950, 4515, 3390}, .controls = {
         //      member         name            caption               left  top   width height  tab
         label(lblNumber,       "lblNumber",    "Enter a number:",    {600,  240,  2175, 255},  5),
         textBox(txtNumber,     "txtNumber",                          {600,  600,  3375, 375},  0).labeledBy(lblNumber).tip(tr("Type a whole number with the digits of the chosen number system; it is read as you type, no Enter needed.")),

@@ -26,12 +26,9 @@ using numtext::Place;
 
 } // namespace
 
-double celsiusToFahrenheit(double celsius) {
-    return ((celsius * fahrenheitDegrees) / celsiusDegrees) + freezing;
-}
-
-QString celsiusToFahrenheitWorking(double celsius) {
-    return numtext::lineEndingWith(celsiusToFahrenheit(celsius), [&](const QString& result) {
+numtext::Worked celsiusToFahrenheit(double celsius) {
+    const double fahrenheit = ((celsius * fahrenheitDegrees) / celsiusDegrees) + freezing;
+    return numtext::worked(fahrenheit, [&](const QString& result) {
         //: Celsius to Fahrenheit: %1 the Celsius value, %2 9, %3 5, %4 32, %5 the result.
         return TemperatureWorking::tr("°F = °C × %2 ÷ %3 + %4 = %1 × %2 ÷ %3 + %4 = %5")
             .arg(operand(celsius, Place::First), operand(fahrenheitDegrees, Place::AfterOperator),
@@ -40,12 +37,9 @@ QString celsiusToFahrenheitWorking(double celsius) {
     });
 }
 
-double fahrenheitToCelsius(double fahrenheit) {
-    return ((fahrenheit - freezing) * celsiusDegrees) / fahrenheitDegrees;
-}
-
-QString fahrenheitToCelsiusWorking(double fahrenheit) {
-    return numtext::lineEndingWith(fahrenheitToCelsius(fahrenheit), [&](const QString& result) {
+numtext::Worked fahrenheitToCelsius(double fahrenheit) {
+    const double celsius = ((fahrenheit - freezing) * celsiusDegrees) / fahrenheitDegrees;
+    return numtext::worked(celsius, [&](const QString& result) {
         //: Fahrenheit to Celsius: %1 the Fahrenheit value, %2 32, %3 5, %4 9, %5 the result.
         return TemperatureWorking::tr("°C = (°F − %2) × %3 ÷ %4 = (%1 − %2) × %3 ÷ %4 = %5")
             .arg(operand(fahrenheit, Place::First), operand(freezing, Place::AfterOperator),

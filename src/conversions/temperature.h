@@ -5,18 +5,16 @@
 // Celsius and Fahrenheit, with the arithmetic in a fixed order so that every result is the same
 // double on every run: multiply by 9, divide by 5, add 32, and the way back.
 //
-// Beside each conversion, its worked line ("°F = °C × 9 ÷ 5 + 32 = 37 × 9 ÷ 5 + 32 = 98.6"),
-// built from the same numbers the conversion computes with; empty when the result has no text.
+// Each conversion returns its result with its worked line ("°F = °C × 9 ÷ 5 + 32 = 37 × 9 ÷ 5 +
+// 32 = 98.6"), both from one computation; the line is empty when the result has no text.
 
-#include <QString>
+#include "numtext/numtext.h"
 
 namespace conversions {
 
 // ((celsius × 9) ÷ 5) + 32
-double celsiusToFahrenheit(double celsius);
-QString celsiusToFahrenheitWorking(double celsius);
+numtext::Worked celsiusToFahrenheit(double celsius);
 // ((fahrenheit − 32) × 5) ÷ 9
-double fahrenheitToCelsius(double fahrenheit);
-QString fahrenheitToCelsiusWorking(double fahrenheit);
+numtext::Worked fahrenheitToCelsius(double fahrenheit);
 
 } // namespace conversions

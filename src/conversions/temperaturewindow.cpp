@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/windowlist.h"
 #include "conversions/temperature.h"
 #include "ui/computingform.h"
 
@@ -33,7 +34,7 @@ private:
 
 FormDescription Form7::description() {
     // clang-format off
-    return {.name = "Form7", .caption = "Temperature", .place = {1620, 1845, 4770, 2295}, .controls = {
+    return {.caption = "Temperature", .place = {1620, 1845, 4770, 2295}, .controls = {
         //      member    name         caption        left  top   width height  tab
         label(label1,     "Label1",    "Celsius",     {360,  360,  1215, 255},  1),
         textBox(text1,    "Text1",                    {1800, 360,  2535, 285},  0).labeledBy(label1).tip(tr("Type a temperature in degrees Celsius, then press Enter to compute it in Fahrenheit.")),
@@ -52,23 +53,13 @@ void Form7::connectHandlers() {
 void Form7::text1KeyPress(int& code) {
     if (!takeEnter(code))
         return;
-    computing({text2});
-    if (const auto celsius = numberIn(text1))
-        writeResults(text1, {{text2,
-                              conversions::celsiusToFahrenheit(*celsius),
-                              conversions::celsiusToFahrenheitWorking(*celsius),
-                              {text1}}});
+    compute({text1}, {text2}, &conversions::celsiusToFahrenheit);
 }
 
 void Form7::text2KeyPress(int& code) {
     if (!takeEnter(code))
         return;
-    computing({text1});
-    if (const auto fahrenheit = numberIn(text2))
-        writeResults(text2, {{text1,
-                              conversions::fahrenheitToCelsius(*fahrenheit),
-                              conversions::fahrenheitToCelsiusWorking(*fahrenheit),
-                              {text2}}});
+    compute({text2}, {text1}, &conversions::fahrenheitToCelsius);
 }
 
 std::unique_ptr<Form> makeTemperatureWindow(FormHost& program) {

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/windowlist.h"
 #include "geometry/formulas.h"
 #include "ui/computingform.h"
 
-#include <array>
 #include <memory>
 #include <QCoreApplication>
 
@@ -46,7 +46,7 @@ private:
 
 FormDescription Form4::description() {
     // clang-format off
-    return {.name = "Form4", .caption = "Distance", .place = {1140, 1515, 5730, 3480}, .controls = {
+    return {.caption = "Distance", .place = {1140, 1515, 5730, 3480}, .controls = {
         //     member     name         caption                          left  top   width height  tab
         frame(frame1,     "Frame1",    "Distance between two points",   {120,  120,  4335, 2655}, 0),
         label(label1,     "Label1",    "x1",                            {120,  240,  1095, 255},  1).in(frame1),
@@ -77,33 +77,19 @@ void Form4::connectHandlers() {
 void Form4::text6KeyPress(int& code) {
     if (code != enterKey)
         return;
-    computing({text5});
-    const std::array plane{text4, text1, text6, text2};
-    const auto read = numbersIn(plane);
-    if (!read)
-        return;
-    const auto [x2, x1, y2, y1] = *read;
-    writeResults(boxWithLargest(plane, *read), {{text5,
-                                                 geometry::planeDistance(x1, y1, x2, y2),
-                                                 geometry::planeDistanceWorking(x1, y1, x2, y2),
-                                                 {text4, text1, text6, text2}}});
+    compute({text4, text1, text6, text2}, {text5}, [](double x2, double x1, double y2, double y1) {
+        return geometry::planeDistance(x1, y1, x2, y2);
+    });
 }
 
 // The distance in space.
 void Form4::text7KeyPress(int& code) {
     if (code != enterKey)
         return;
-    computing({text5});
-    const std::array space{text4, text1, text6, text2, text3, text7};
-    const auto read = numbersIn(space);
-    if (!read)
-        return;
-    const auto [x2, x1, y2, y1, z1, z2] = *read;
-    writeResults(boxWithLargest(space, *read),
-                 {{text5,
-                   geometry::spaceDistance(x1, y1, z1, x2, y2, z2),
-                   geometry::spaceDistanceWorking(x1, y1, z1, x2, y2, z2),
-                   {text4, text1, text6, text2, text3, text7}}});
+    compute({text4, text1, text6, text2, text3, text7}, {text5},
+            [](double x2, double x1, double y2, double y1, double z1, double z2) {
+                return geometry::spaceDistance(x1, y1, z1, x2, y2, z2);
+            });
 }
 
 std::unique_ptr<Form> makeDistanceWindow(FormHost& program) {

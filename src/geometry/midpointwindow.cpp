@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/windowlist.h"
 #include "geometry/formulas.h"
 #include "ui/computingform.h"
 
 #include <array>
-#include <cmath>
 #include <memory>
 #include <QCoreApplication>
 
@@ -47,7 +47,7 @@ private:
 
 FormDescription Form9::description() {
     // clang-format off
-    return {.name = "Form9", .caption = "Midpoint Formulas", .place = {1140, 1515, 3525, 3870}, .controls = {
+    return {.caption = "Midpoint Formulas", .place = {1140, 1515, 3525, 3870}, .controls = {
         //     member     name         caption                                          left  top   width height  tab
         frame(frame1,     "Frame1",    "Midpoint formula in 2D",                        {120,  0,    3255, 3255}, 0),
         label(label1,     "Label1",    "For segment with endpoints (a,b) and (c,d)",    {120,  240,  3015, 255},  2).in(frame1),
@@ -80,23 +80,10 @@ void Form9::connectHandlers() {
 void Form9::text4KeyPress(int& code) {
     if (!takeEnter(code))
         return;
-    computing({text5, text6});
-    const std::array xBoxes{text1, text3};
-    const std::array yBoxes{text2, text4};
-    const auto ac = numbersIn(xBoxes);
-    if (!ac)
-        return;
-    const auto bd = numbersIn(yBoxes);
-    if (!bd)
-        return;
-    const auto [a, c] = *ac;
-    const auto [b, d] = *bd;
-    const double x = geometry::midpoint(a, c);
-    const double y = geometry::midpoint(b, d);
-    TextBox* tooLarge =
-        std::isfinite(x) ? boxWithLargest(yBoxes, *bd) : boxWithLargest(xBoxes, *ac);
-    writeResults(tooLarge, {{text5, x, geometry::midpointXWorking(a, c), {text1, text3}},
-                            {text6, y, geometry::midpointYWorking(b, d), {text2, text4}}});
+    compute({text1, text3, text2, text4}, {{text5, {text1, text3}}, {text6, {text2, text4}}},
+            [](double a, double c, double b, double d) {
+                return std::array{geometry::midpointX(a, c), geometry::midpointY(b, d)};
+            });
 }
 
 std::unique_ptr<Form> makeMidpointWindow(FormHost& program) {

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/windowlist.h"
 #include "geometry/formulas.h"
 #include "ui/computingform.h"
 
-#include <array>
 #include <memory>
 #include <QCoreApplication>
 
@@ -36,7 +36,7 @@ private:
 
 FormDescription Form2::description() {
     // clang-format off
-    return {.name = "Form2", .caption = "Pythagorean Theorem", .place = {1725, 1860, 4545, 2865}, .controls = {
+    return {.caption = "Pythagorean Theorem", .place = {1725, 1860, 4545, 2865}, .controls = {
         //     member     name         caption         left  top   width height  tab
         label(label1,     "Label1",    "One Leg",      {240,  120,  1215, 255},  3),
         textBox(text1,    "Text1",                     {240,  360,  3255, 285},  0).labeledBy(label1).tip(tr("Type the length of one leg of the right triangle.")),
@@ -58,15 +58,7 @@ void Form2::connectHandlers() {
 void Form2::text2KeyPress(int& code) {
     if (!takeEnter(code))
         return;
-    computing({text3});
-    const std::array legs{text1, text2};
-    const auto read = numbersIn(legs);
-    if (!read)
-        return;
-    const auto [a, b] = *read;
-    writeResults(
-        boxWithLargest(legs, *read),
-        {{text3, geometry::hypotenuse(a, b), geometry::hypotenuseWorking(a, b), {text1, text2}}});
+    compute({text1, text2}, {text3}, [](double a, double b) { return geometry::hypotenuse(a, b); });
 }
 
 std::unique_ptr<Form> makePythagoreanWindow(FormHost& program) {

@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/windowlist.h"
 #include "geometry/formulas.h"
 #include "ui/computingform.h"
 
+#include <array>
 #include <memory>
 #include <QCoreApplication>
 
@@ -34,7 +36,7 @@ private:
 
 FormDescription Form17::description() {
     // clang-format off
-    return {.name = "Form17", .caption = "Three-Dimensional Figures", .place = {1140, 1515, 6690, 5940}, .controls = {
+    return {.caption = "Three-Dimensional Figures", .place = {1140, 1515, 6690, 5940}, .controls = {
         //     member     name         caption                                    left  top   width height  tab
         frame(frame3,     "Frame3",    "Volume and Surface Area of a Sphere",     {120,  120,  2895, 2535}, 0),
         label(label5,     "Label5",    "Radius",                                  {120,  240,  1215, 255},  6).in(frame3),
@@ -56,16 +58,9 @@ void Form17::connectHandlers() {
 void Form17::text5KeyPress(int& code) {
     if (!takeEnter(code))
         return;
-    computing({text6, text7});
-    const auto r = numberIn(text5);
-    if (!r)
-        return;
-    writeResults(text5,
-                 {{text6, geometry::sphereVolume(*r), geometry::sphereVolumeWorking(*r), {text5}},
-                  {text7,
-                   geometry::sphereSurfaceArea(*r),
-                   geometry::sphereSurfaceAreaWorking(*r),
-                   {text5}}});
+    compute({text5}, {text6, text7}, [](double r) {
+        return std::array{geometry::sphereVolume(r), geometry::sphereSurfaceArea(r)};
+    });
 }
 
 std::unique_ptr<Form> makeThreeDimensionalWindow(FormHost& program) {

@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/windowlist.h"
 #include "geometry/formulas.h"
 #include "ui/computingform.h"
 
+#include <array>
 #include <memory>
 #include <QCoreApplication>
 
@@ -52,7 +54,7 @@ private:
 
 FormDescription Form18::description() {
     // clang-format off
-    return {.name = "Form18", .caption = "Two-Dimensional Figures", .place = {1005, 1455, 7335, 6735}, .controls = {
+    return {.caption = "Two-Dimensional Figures", .place = {1005, 1455, 7335, 6735}, .controls = {
         //     member     name         caption                                                left  top   width height  tab
         frame(frame1,     "Frame1",    "Area and Circumference of a Circle",                  {120,  120,  2895, 2535}, 0),
         frame(frame2,     "Frame2",    "Triangles",                                           {120,  2760, 2895, 3375}, 7),
@@ -100,16 +102,9 @@ void Form18::connectHandlers() {
 void Form18::text1KeyPress(int& code) {
     if (!takeEnter(code))
         return;
-    computing({text2, text3});
-    const auto r = numberIn(text1);
-    if (!r)
-        return;
-    writeResults(text1,
-                 {{text2, geometry::circleArea(*r), geometry::circleAreaWorking(*r), {text1}},
-                  {text3,
-                   geometry::circleCircumference(*r),
-                   geometry::circleCircumferenceWorking(*r),
-                   {text1}}});
+    compute({text1}, {text2, text3}, [](double r) {
+        return std::array{geometry::circleArea(r), geometry::circleCircumference(r)};
+    });
 }
 
 // The trapezoid area is still in development: Enter is swallowed and nothing else happens.

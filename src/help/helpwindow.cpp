@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/helpwindow.h"
+#include "app/windowlist.h"
 
 #include <QCoreApplication>
 #include <QFile>

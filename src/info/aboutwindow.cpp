@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/windowlist.h"
 #include "buildsettings.h"
 #include "ui/form.h"
 
@@ -45,7 +46,7 @@ QString feedbackLine() {
 
 FormDescription Form11::description() {
     // clang-format off
-    return {.name = "Form11", .caption = "About", .place = {2715, 465, 5190, 2040}, .controls = {
+    return {.caption = "About", .place = {2715, 465, 5190, 2040}, .controls = {
         //     member     name         caption                                           left  top   width height  tab
         label(label1,     "Label1",    creditLine(),                                     {120,  120,  4935, 255},  0),
         label(label2,     "Label2",    "Version : beta 5",                               {1680, 600,  1455, 255},  1),

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/windowlist.h"
 #include "ui/form.h"
 
 #include <memory>
@@ -27,7 +28,7 @@ private:
 
 FormDescription Form15::description() {
     // clang-format off
-    return {.name = "Form15", .caption = "Lamer", .place = {2850, 2070, 5310, 3255}, .controls = {
+    return {.caption = "Lamer", .place = {2850, 2070, 5310, 3255}, .controls = {
         //         member     name         caption or picture                  left  top   width height  tab
         label(     label1,    "Label1",    "Are u REALLY that CHEAP ?",        {1440, 240,  2175, 375},  0),
         pictureBox(picture1,  "Picture1",  ":/banners/up-yours.bmp",           {480,  720,  4215, 855},  1).spoken("Up Yours!"),

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/windowlist.h"
 #include "password.h"
 #include "ui/form.h"
 
@@ -42,7 +43,7 @@ bool isThePassword(const QString& typed) {
 
 FormDescription Form12::description() {
     // clang-format off
-    return {.name = "Form12", .caption = "THE PASSWORD PLEASE!!!", .place = {3240, 2535, 4665, 2145}, .controls = {
+    return {.caption = "THE PASSWORD PLEASE!!!", .place = {3240, 2535, 4665, 2145}, .controls = {
         //     member     name         caption       left  top   width height  tab
         label(label1,     "Label1",    "Password",   {120,  720,  735,  255},  0),
         textBox(text1,    "Text1",                   {960,  720,  3015, 285},  1).labeledBy(label1),

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/windowlist.h"
 #include "ui/form.h"
 
 #include <memory>
@@ -16,8 +17,7 @@ protected:
 };
 
 FormDescription Form16::description() {
-    return {.name = "Form16",
-            .caption = "If u found this little secret then u must be c00l !!!",
+    return {.caption = "If u found this little secret then u must be c00l !!!",
             .place = {2070, 2175, 5715, 0}};
 }
 

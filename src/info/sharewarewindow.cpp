@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/windowlist.h"
 #include "buildsettings.h"
 #include "ui/form.h"
 
@@ -41,7 +42,7 @@ QString setting(const char* text) {
 
 FormDescription Form10::description() {
     // clang-format off
-    return {.name = "Form10", .caption = "Register Info", .place = {2850, 2175, 5355, 2940}, .controls = {
+    return {.caption = "Register Info", .place = {2850, 2175, 5355, 2940}, .controls = {
         //     member     name         caption                                   left  top   width height  tab
         label(label1,     "Label1",    setting(settings::contributionRequest),   {480,  240,  4455, 615},  0),
         label(label2,     "Label2",    setting(settings::authorName),            {480,  960,  4215, 255},  1),

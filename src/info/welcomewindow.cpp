@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/windowlist.h"
 #include "ui/form.h"
 
 #include <memory>
@@ -23,7 +24,7 @@ private:
 
 FormDescription Form13::description() {
     // clang-format off
-    return {.name = "Form13", .caption = "Backdoor", .place = {2850, 2040, 5430, 2325}, .controls = {
+    return {.caption = "Backdoor", .place = {2850, 2040, 5430, 2325}, .controls = {
         //     member     name         caption                                                left  top   width height  tab
         label(label1,     "Label1",    "Welcome Master",                                      {600,  600,  4095, 255},  0).centered(),
         // Drawn over the opaque label above it: it underlines the centered words.

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/windowlist.h"
 #include "ui/form.h"
 #include "ui/msgbox.h"
 
@@ -25,7 +26,7 @@ private:
 
 FormDescription Form14::description() {
     // clang-format off
-    return {.name = "Form14", .caption = "U didn't enter the right Password", .place = {3510, 3090, 3975, 1005}, .controls = {
+    return {.caption = "U didn't enter the right Password", .place = {3510, 3090, 3975, 1005}, .controls = {
         //     member     name         caption                                       left top  width height  tab
         label(label1,     "Label1",    "DIE SCUM",                                   {0,  120, 3975, 195},  0).centered(),
         button(command1,  "Command1",  "STUPID MORON DON\"T EVER DO THAT AGAIN",     {0,  360, 3975, 615},  1),

@@ -324,16 +324,6 @@ QString leftTrim(QStringView text) {
     return text.sliced(i).toString();
 }
 
-QString left(QStringView text, int n) {
-    if (n <= 0)
-        return {};
-    return text.first(qMin<qsizetype>(n, text.size())).toString();
-}
-
-int position(QStringView text, QStringView needle) {
-    return int(text.indexOf(needle)) + 1;
-}
-
 QString operand(double value, Place place) {
     const QString text = toText(value).value_or(QString());
     if (text.isEmpty() || place == Place::First)

@@ -70,10 +70,6 @@ inline QString octText() {
 
 // Text without its leading spaces (other characters, tabs included, stay).
 QString leftTrim(QStringView text);
-// The first n characters (all of them when n is larger; none when n <= 0).
-QString left(QStringView text, int n);
-// 1-based position of the first occurrence of needle in text, 0 when absent.
-int position(QStringView text, QStringView needle);
 
 // Numbers in a worked line ("c = √(a² + b²) = √(3² + 4²) = √25 = 5"): every one is written as
 // toText writes it, so that the line shows the numbers as the boxes do.
@@ -91,6 +87,16 @@ QString operand(double value, Place place);
 template <class Line> QString lineEndingWith(double result, Line line) {
     const auto text = toText(result);
     return text ? QString(line(*text)) : QString();
+}
+
+// A result with the worked line that gives it, computed together: what every formula returns.
+struct Worked {
+    double value = 0;
+    QString working{}; // empty when the value has no text
+};
+// The result with its worked line, made by `line` from the result's text as lineEndingWith does.
+template <class Line> Worked worked(double result, Line line) {
+    return {result, lineEndingWith(result, line)};
 }
 
 } // namespace numtext

@@ -2,14 +2,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/computingform.h"
 
-#include "numtext/numtext.h"
 #include "ui/msgbox.h"
 #include "worksheet/companion.h"
 
+#include <cmath>
 #include <QPointer>
 
 namespace ui {
 namespace {
+
+// What watches a written result for the changes that outdate it: it lives in the result box, and
+// its connections go with it.
+class ResultWatch : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+};
+
+ResultWatch* watchOf(const TextBox* result) {
+    return result->findChild<ResultWatch*>(QString(), Qt::FindDirectChildrenOnly);
+}
 
 // How a message names a box: by its label's text without a final colon, else by its own name.
 QString spokenNameOf(const TextBox& box) {
@@ -19,7 +31,109 @@ QString spokenNameOf(const TextBox& box) {
     return name.isEmpty() ? box.objectName() : name;
 }
 
+bool isAmong(const std::vector<TextBox*>& boxes, const TextBox* box) {
+    return std::find(boxes.begin(), boxes.end(), box) != boxes.end();
+}
+
+// Of the inputs an output is worked out from, the one whose number has the largest magnitude
+// (the first of them on a tie): the box to make smaller when the result does not fit.
+TextBox* boxWithLargest(const Computation& computation, const Output& output) {
+    TextBox* largest = nullptr;
+    double magnitude = 0;
+    for (std::size_t i = 0; i < computation.inputs.size(); i++) {
+        TextBox* input = computation.inputs[i];
+        if (!output.from.empty() && !isAmong(output.from, input))
+            continue;
+        if (!largest || std::abs(computation.numbers[i]) > magnitude) {
+            largest = input;
+            magnitude = std::abs(computation.numbers[i]);
+        }
+    }
+    return largest;
+}
+
 } // namespace
+
+bool ComputingForm::read(Computation& computation) {
+    for (const Output& output : computation.outputs)
+        forget(output.box);
+    for (TextBox* input : computation.inputs) {
+        const auto read = numtext::toNumber(input->text());
+        switch (read.reading) {
+        case numtext::Reading::Number:
+            computation.numbers.push_back(read.value);
+            continue;
+        case numtext::Reading::NotANumber:
+            computation.refusal = QStringLiteral("Type a number in the %1 box.");
+            break;
+        case numtext::Reading::TooLarge:
+            computation.refusal =
+                QStringLiteral("The number in the %1 box is too large. Type a smaller number.");
+            break;
+        }
+        computation.refusedAt = input;
+        computation.refusal = computation.refusal.arg(spokenNameOf(*input));
+        return false;
+    }
+    return true;
+}
+
+bool ComputingForm::conclude(Computation& computation) {
+    std::vector<QString> texts;
+    for (std::size_t i = 0; i < computation.results.size() && !computation.refused(); i++) {
+        if (const auto text = numtext::toText(computation.results[i].value)) {
+            texts.push_back(*text);
+        } else {
+            computation.refusedAt = boxWithLargest(computation, computation.outputs[i]);
+            computation.refusal =
+                QStringLiteral("The result is too large. Type a smaller number in the %1 box.")
+                    .arg(spokenNameOf(*computation.refusedAt));
+        }
+    }
+    if (computation.refused()) {
+        refuse(computation.refusedAt, computation.refusal);
+        return false;
+    }
+    QStringList lines;
+    for (std::size_t i = 0; i < texts.size(); i++) {
+        const Output& output = computation.outputs[i];
+        output.box->setText(texts[i]);
+        const auto& from = output.from.empty() ? computation.inputs : output.from;
+        output.box->setWorking(computation.results[i].working);
+        if (!computation.results[i].working.isEmpty())
+            watch(output.box, from);
+        lines << computation.results[i].working;
+    }
+    std::vector<worksheet::Input> read;
+    for (std::size_t i = 0; i < computation.inputs.size(); i++)
+        read.push_back({spokenNameOf(*computation.inputs[i]), computation.inputs[i]->text(),
+                        computation.numbers[i]});
+    worksheet::record(
+        worksheet::computation(window()->objectName(), caption(), std::move(read), lines));
+    return true;
+}
+
+void ComputingForm::outdated(TextBox* result) {
+    forget(result);
+}
+
+void ComputingForm::forget(TextBox* result) {
+    result->clearWorking();
+    delete watchOf(result);
+}
+
+void ComputingForm::watch(TextBox* result, const std::vector<TextBox*>& workedFrom) {
+    auto* watching = new ResultWatch(result);
+    QObject::connect(result, &QLineEdit::textChanged, watching,
+                     [result, written = result->text()](const QString& text) {
+                         if (text != written)
+                             outdated(result);
+                     });
+    for (const TextBox* source : workedFrom)
+        if (source != result)
+            QObject::connect(source, &QLineEdit::textChanged, watching,
+                             [result] { outdated(result); });
+}
 
 void ComputingForm::refuse(TextBox* box, const QString& message) {
     const QPointer<TextBox> target = box;
@@ -31,52 +145,6 @@ void ComputingForm::refuse(TextBox* box, const QString& message) {
     target->selectAll();
 }
 
-std::optional<double> ComputingForm::numberIn(TextBox* box) {
-    const auto read = numtext::toNumber(box->text());
-    switch (read.reading) {
-    case numtext::Reading::Number:
-        read_.push_back({spokenNameOf(*box), box->text(), read.value});
-        return read.value;
-    case numtext::Reading::NotANumber:
-        refuse(box, QStringLiteral("Type a number in the %1 box.").arg(spokenNameOf(*box)));
-        break;
-    case numtext::Reading::TooLarge:
-        refuse(box, QStringLiteral("The number in the %1 box is too large. Type a smaller number.")
-                        .arg(spokenNameOf(*box)));
-        break;
-    }
-    return std::nullopt;
-}
-
-void ComputingForm::computing(std::initializer_list<TextBox*> results) {
-    read_.clear();
-    for (TextBox* box : results)
-        box->clearWorking();
-}
-
-bool ComputingForm::writeResults(TextBox* inputBox, const std::vector<Result>& results) {
-    std::vector<QString> texts;
-    for (const Result& result : results) {
-        const auto text = numtext::toText(result.value);
-        if (!text) {
-            // The result boxes carry no working since computing() began.
-            refuse(inputBox,
-                   QStringLiteral("The result is too large. Type a smaller number in the %1 box.")
-                       .arg(spokenNameOf(*inputBox)));
-            return false;
-        }
-        texts.push_back(*text);
-    }
-    QStringList lines;
-    for (std::size_t i = 0; i < results.size(); i++) {
-        results[i].box->setText(texts[i]);
-        results[i].box->setWorking(results[i].working, results[i].workedFrom);
-        lines << results[i].working;
-    }
-    worksheet::record(
-        worksheet::computation(window()->objectName(), caption(), std::move(read_), lines));
-    read_.clear();
-    return true;
-}
-
 } // namespace ui
+
+#include "computingform.moc"

@@ -1,86 +1,106 @@
 // SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A window that computes from the numbers in its boxes. A box that holds no number, or a result
-// that does not fit in a double, stops the computation before anything is written: a message
-// names the box to change, and the focus goes back to that box with its text selected.
+// A window that computes from the numbers in its boxes. A handler says in one call which boxes it
+// reads, which it writes and with which formula:
 //
-// Each result box carries the worked line of its number (ui::TextBox::setWorking) from the
-// moment it is written; a refused computation leaves none in the boxes it would have written.
-// Every computation written goes on the worksheet with the boxes it read and its worked lines.
+//   compute({text1, text2}, {text3}, [](double a, double b) { return hypotenuse(a, b); });
+//
+// and the call does the rest, always in this order: the result boxes lose the working they
+// carry; the boxes are read in the order given; a box that holds no number, or a result that
+// does not fit in a double, refuses the computation before anything is written (a message names
+// the box to change, and the focus goes back to that box with its text selected); otherwise
+// every result is written, in order, as text with its worked line. A written result keeps its
+// working while its box holds the text written and the boxes it was worked out from hold theirs.
+// Every computation written goes on the worksheet: the boxes it read and its worked lines.
 
+#include "numtext/numtext.h"
 #include "ui/enterkey.h"
 #include "ui/form.h"
-#include "worksheet/entry.h"
 
+#include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstddef>
 #include <initializer_list>
-#include <optional>
 #include <QString>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace ui {
+
+// A box a computation writes, with the boxes read that its result is worked out from: all of
+// them unless it names some. A change of one of those takes the result's working away; and when
+// the result does not fit in a double, the message names the one of them with the number of
+// largest magnitude, the one to make smaller.
+struct Output {
+    Output(TextBox* written) // implicit, so that a list of boxes reads as a list
+        : box(written) {}
+    Output(TextBox* written, std::initializer_list<TextBox*> workedFrom)
+        : box(written)
+        , from(workedFrom) {}
+
+    TextBox* box;
+    std::vector<TextBox*> from{}; // empty: every box read
+};
+
+// What one computation came to: what it read, and either the box it was refused at with the
+// message that says why, or the results it wrote.
+struct Computation {
+    std::vector<TextBox*> inputs{};
+    std::vector<double> numbers{}; // of the inputs read, in order; all of them unless refused
+    std::vector<Output> outputs{};
+    std::vector<numtext::Worked> results{}; // one per output; none when refused while reading
+    TextBox* refusedAt = nullptr;           // null when the results were written
+    QString refusal{};                      // the message shown when refused
+
+    bool refused() const { return refusedAt != nullptr; }
+};
 
 class ComputingForm : public Form {
 protected:
     using Form::Form;
 
-    // The number in a box. When the box does not hold one, the message names the box and the
-    // result is empty: the handler stops.
-    std::optional<double> numberIn(TextBox* box);
-
-    // The numbers in the boxes, read in the order given. At the first box that holds no number
-    // the message names it and the result is empty: the computation stops there.
-    template <std::size_t N>
-    std::optional<std::array<double, N>> numbersIn(const std::array<TextBox*, N>& boxes) {
+    // Reads the input boxes, gives their numbers to the formula in that order and writes what it
+    // returns (one numtext::Worked per output, as one value, an array or a vector) into the
+    // output boxes. True when the results were written, false when the computation was refused.
+    template <std::size_t N, class Formula>
+    bool compute(TextBox* const (&inputs)[N], std::vector<Output> outputs, Formula formula) {
+        Computation computation{.inputs = {inputs, inputs + N}, .outputs = std::move(outputs)};
+        if (!read(computation))
+            return conclude(computation);
         std::array<double, N> numbers{};
-        for (std::size_t i = 0; i < N; i++) {
-            const auto number = numberIn(boxes[i]);
-            if (!number)
-                return std::nullopt;
-            numbers[i] = *number;
-        }
-        return numbers;
+        std::copy_n(computation.numbers.begin(), N, numbers.begin());
+        computation.results = resultsOf(std::apply(formula, numbers));
+        return conclude(computation);
     }
-
-    // Of the boxes read, the one holding the number of largest magnitude: the one to make
-    // smaller when a result does not fit in a double.
-    template <std::size_t N>
-    static TextBox* boxWithLargest(const std::array<TextBox*, N>& boxes,
-                                   const std::array<double, N>& numbers) {
-        std::size_t largest = 0;
-        for (std::size_t i = 1; i < N; i++)
-            if (std::abs(numbers[i]) > std::abs(numbers[largest]))
-                largest = i;
-        return boxes[largest];
-    }
-
-    // A computation of these result boxes begins: the working they carry goes, so that a
-    // computation refused from here on leaves them none.
-    void computing(std::initializer_list<TextBox*> results);
-
-    // A result: its box, its number, the worked line that gives it and the boxes it was worked
-    // out from (a change of one of them takes the working away).
-    struct Result {
-        TextBox* box;
-        double value;
-        QString working;
-        std::vector<const TextBox*> workedFrom;
-    };
-
-    // Writes each result into its box, in order, as text, with its working; but first checks
-    // that every one of them fits in a double. If one does not, nothing is written, the result
-    // boxes keep the no working that computing() left them, and the message names `inputBox`,
-    // the box whose number to change. Call computing() on the same boxes first.
-    bool writeResults(TextBox* inputBox, const std::vector<Result>& results);
 
 private:
-    void refuse(TextBox* box, const QString& message);
+    template <class Results> static std::vector<numtext::Worked> resultsOf(Results&& results) {
+        if constexpr (std::is_same_v<std::decay_t<Results>, numtext::Worked>)
+            return {std::forward<Results>(results)};
+        else
+            return {std::begin(results), std::end(results)};
+    }
 
-    // The boxes read since the computation began, in the order read, for the worksheet.
-    std::vector<worksheet::Input> read_;
+    // Takes the working from the output boxes, then reads the inputs in order; at the first that
+    // holds no number the computation is refused there. True when every input was read.
+    bool read(Computation& computation);
+    // Every computation of the window ends here, refused or written: the one place that knows
+    // what came of it. A result that does not fit in a double refuses the whole computation;
+    // otherwise each is written into its box with its working. True when they were written.
+    bool conclude(Computation& computation);
+    // A written result's box changed, or one of the boxes it was worked out from did: the one
+    // place that knows a result no longer follows from what the boxes hold. Its working goes.
+    static void outdated(TextBox* result);
+    // The result box carries no working and nothing watches it.
+    static void forget(TextBox* result);
+    // From now on a change of the result box's text or of one of the boxes it was worked out
+    // from makes the result outdated.
+    static void watch(TextBox* result, const std::vector<TextBox*>& workedFrom);
+    // The message for a refused computation, then the focus to the box it names.
+    void refuse(TextBox* box, const QString& message);
 };
 
 } // namespace ui

@@ -3,7 +3,6 @@
 
 #include "ui/controls.h"
 
-#include "ui/form.h"
 #include "ui/helppages.h"
 #include "worksheet/companion.h"
 
@@ -60,35 +59,22 @@ TextBox::TextBox(QWidget* parent)
     // Qt's default limit of 32767 characters would cut a longer paste without a word, and the
     // windows would then read a number the user never typed.
     setMaxLength(std::numeric_limits<int>::max());
-    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (text != workingText_)
-            clearWorking();
-    });
 }
 
-void TextBox::setWorking(const QString& line, const std::vector<const TextBox*>& workedFrom) {
+void TextBox::setWorking(const QString& line) {
     clearWorking();
     if (line.isEmpty())
         return;
     ownTip_ = toolTip();
     working_ = line;
-    workingText_ = text();
     setToolTip(line);
     setAccessibleDescription(line);
-    for (const TextBox* source : workedFrom)
-        if (source != this)
-            workedFrom_.push_back(
-                connect(source, &QLineEdit::textChanged, this, &TextBox::clearWorking));
 }
 
 void TextBox::clearWorking() {
     if (working_.isEmpty())
         return;
-    for (const auto& connection : workedFrom_)
-        disconnect(connection);
-    workedFrom_.clear();
     working_.clear();
-    workingText_.clear();
     setToolTip(ownTip_);
     setAccessibleDescription(ownTip_);
 }
@@ -104,8 +90,9 @@ void TextBox::contextMenuEvent(QContextMenuEvent* event) {
                 [line = working_] { QGuiApplication::clipboard()->setText(line); });
     }
     // The keys are only named here: F1 and F3 themselves are the window's.
-    QAction* sheet = menu->addAction(tr("Show Worksheet") + u'\t' +
-                                     QKeySequence(worksheetKey).toString(QKeySequence::NativeText));
+    QAction* sheet =
+        menu->addAction(tr("Show Worksheet") + u'\t' +
+                        QKeySequence(worksheet::key).toString(QKeySequence::NativeText));
     sheet->setObjectName(QStringLiteral("ShowWorksheet"));
     connect(sheet, &QAction::triggered, this, [this] { worksheet::showWorksheet(window()); });
     QAction* help = menu->addAction(

@@ -12,7 +12,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <vector>
 
 namespace ui {
 
@@ -33,10 +32,9 @@ protected:
 // any text pasted into it whole: nothing is cut at a length limit.
 //
 // A box that shows a result carries the worked line that produced it, as its tooltip and its
-// accessible description, and its right-click menu offers to copy it. The line lasts as long as
-// the box holds the text it was written with and the boxes it was worked out from hold theirs:
-// any change of one of them takes it away, and the box's own tooltip comes back. The menu also
-// offers Help.
+// accessible description, and its right-click menu offers to copy it; when the line goes, the
+// box's own tooltip comes back (the computing window says when it goes). The menu also offers
+// Help.
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -44,7 +42,7 @@ public:
     std::function<void(int& code)> onKeyPress;
 
     // Call after writing the result into the box; an empty line takes the working away.
-    void setWorking(const QString& line, const std::vector<const TextBox*>& workedFrom);
+    void setWorking(const QString& line);
     void clearWorking();
     const QString& working() const { return working_; }
 
@@ -59,9 +57,7 @@ protected:
 
 private:
     QString working_;
-    QString workingText_; // the text the working produced
-    QString ownTip_;      // the box's tooltip while it has no working
-    std::vector<QMetaObject::Connection> workedFrom_;
+    QString ownTip_; // the box's tooltip while it has no working
 };
 
 // A label: opaque, word-wrapped plain text, top-left aligned unless the description says so.

@@ -180,7 +180,6 @@ enum class Border {
 };
 
 struct FormDescription {
-    QString name{};
     QString caption{};
     Twips place{}; // the client area on the screen
     std::vector<ControlDescription> controls{};

@@ -4,9 +4,8 @@
 #include "ui/form.h"
 
 #include "ui/appearance.h"
-#include "ui/helppages.h"
 #include "ui/msgbox.h"
-#include "worksheet/companion.h"
+#include "ui/program.h"
 
 #include <algorithm>
 #include <QCloseEvent>
@@ -27,18 +26,19 @@
 
 namespace ui {
 
-// The top-level widget of a loaded window: its close box unloads the window, F1 opens the help at
-// the window's page, and F3 the worksheet.
+// The top-level widget of a loaded window: its close box unloads the window, and the key of each
+// companion window shows that companion for it (F1 the help at the window's page).
 class FormWindow : public QWidget {
 public:
-    explicit FormWindow(Form& form)
+    FormWindow(Form& form, std::span<const Companion> companions)
         : form_(form) {
-        auto* help = new QShortcut(QKeySequence::HelpContents, this);
-        QObject::connect(help, &QShortcut::activated, this, [this] { showHelpFor(this); });
-        auto* sheet = new QShortcut(worksheetKey, this);
-        QObject::connect(sheet, &QShortcut::activated, this,
-                         [this] { worksheet::showWorksheet(this); });
+        for (const Companion& companion : companions) {
+            auto* key = new QShortcut(QKeySequence(companion.key), this);
+            QObject::connect(key, &QShortcut::activated, this,
+                             [this, show = companion.showFor] { show(this); });
+        }
     }
+    const Form& form() const { return form_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override {
@@ -207,6 +207,19 @@ Form::~Form() {
     delete window_.data();
 }
 
+QString Form::name() const {
+    return entry_ ? QString::fromLatin1(entry_->name) : QString();
+}
+
+QString Form::helpPage() const {
+    return entry_ && entry_->helpPage ? QString::fromLatin1(entry_->helpPage) : QString();
+}
+
+const Form* Form::of(const QWidget* window) {
+    const auto* formWindow = dynamic_cast<const FormWindow*>(window);
+    return formWindow ? &formWindow->form() : nullptr;
+}
+
 QString Form::caption() const {
     return window_ ? window_->windowTitle() : QString();
 }
@@ -254,8 +267,9 @@ void Form::unload() {
 
 void Form::build() {
     const FormDescription described = description();
-    auto* window = new FormWindow(*this);
-    window->setObjectName(described.name);
+    auto* window = new FormWindow(*this, program_.companions());
+    const QString name = this->name();
+    window->setObjectName(name);
     window->setWindowTitle(described.caption);
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     if (described.font)
@@ -283,11 +297,11 @@ void Form::build() {
     for (const ControlDescription& control : described.controls) {
         QWidget* parent = window;
         if (control.container && !(parent = *control.container))
-            qFatal("%s: %s lies in a frame that no line above it builds",
-                   qPrintable(described.name), qPrintable(control.name));
+            qFatal("%s: %s lies in a frame that no line above it builds", qPrintable(name),
+                   qPrintable(control.name));
         if (widgetIn(control.slot))
-            qFatal("%s: %s is bound to a member that an earlier line binds",
-                   qPrintable(described.name), qPrintable(control.name));
+            qFatal("%s: %s is bound to a member that an earlier line binds", qPrintable(name),
+                   qPrintable(control.name));
         QWidget* widget = makeControl(control, parent);
         bound_.push_back(control.slot);
         widget->setObjectName(objectNameOf(control.name, control.index));
@@ -312,7 +326,7 @@ void Form::build() {
         if (!control.verbs.empty()) {
             if (kind != Kind::CommandButton)
                 qFatal("%s: %s is no command button: it cannot close or open a window",
-                       qPrintable(described.name), qPrintable(control.name));
+                       qPrintable(name), qPrintable(control.name));
             connectVerbs(static_cast<CommandButton*>(widget), control.verbs);
         }
         built.emplace_back(&control, widget);
@@ -323,8 +337,8 @@ void Form::build() {
             continue;
         Label* named = *control->label;
         if (!named)
-            qFatal("%s: %s is labeled by a label the table does not build",
-                   qPrintable(described.name), qPrintable(control->name));
+            qFatal("%s: %s is labeled by a label the table does not build", qPrintable(name),
+                   qPrintable(control->name));
         named->setBuddy(widget);
         if (control->accessibleName.isEmpty())
             widget->setAccessibleName(withoutAccessKeys(named->text()));
@@ -337,8 +351,7 @@ void Form::build() {
          top != described.stackingTopmostFirst.rend(); ++top) {
         QWidget* widget = widgetIn(top->slot);
         if (!widget)
-            qFatal("%s: the stacking names a control the table does not build",
-                   qPrintable(described.name));
+            qFatal("%s: the stacking names a control the table does not build", qPrintable(name));
         widget->raise();
     }
     std::stable_sort(tabStops.begin(), tabStops.end(),

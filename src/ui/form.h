@@ -16,14 +16,20 @@
 #include <memory>
 #include <QPointer>
 #include <QString>
+#include <span>
 #include <vector>
 
 namespace ui {
 
-// What a window asks of the program that holds it: to show another window, to end, and to be
-// told when the window loads and unloads (the program ends when none is loaded).
+struct WindowEntry;
+struct Companion;
+
+// What a window asks of the program that holds it: to show another window, to end, to be told
+// when the window loads and unloads (the program ends when none is loaded), and which companion
+// windows its keys show.
 class FormHost {
 public:
+    virtual std::span<const Companion> companions() const = 0;
     virtual void show(FormId id) = 0;
     virtual void end() = 0;
     virtual bool hasEnded() const = 0;
@@ -33,9 +39,6 @@ public:
 protected:
     ~FormHost() = default;
 };
-
-// The key that opens the worksheet in every window.
-inline constexpr Qt::Key worksheetKey = Qt::Key_F3;
 
 class Form {
 public:
@@ -50,6 +53,11 @@ public:
     // message box stops there, as it does when its own window has been unloaded.
     bool isLoaded() const { return window_ != nullptr && !program_.hasEnded(); }
     QWidget* window() const { return window_; } // nullptr while unloaded
+    // The window's name and help page, from the program's list.
+    QString name() const;
+    QString helpPage() const;
+    // The window object whose top-level widget this is, or nullptr for any other widget.
+    static const Form* of(const QWidget* window);
 
     // Puts a number on the window as if the user had typed it (the calculator's display takes
     // it); false for a window that takes none.
@@ -104,6 +112,7 @@ protected:
 
 private:
     friend class FormWindow;
+    friend class Program;
 
     void build();
     void connectVerbs(CommandButton* button, const std::vector<Verb>& verbs);
@@ -114,6 +123,7 @@ private:
     [[noreturn]] void missingControl() const;
 
     FormHost& program_;
+    const WindowEntry* entry_ = nullptr; // set by the program that makes the window
     QPointer<QWidget> window_;
     std::vector<ControlSlot> bound_; // the members this load has set, to clear on Unload
     QWidget* firstFocus_ = nullptr;

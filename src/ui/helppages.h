@@ -1,17 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Which help page tells about which window, and help for the window the user is in.
-
-#include <QString>
+// Help for the window the user is in: its page, as the program's list gives it.
 
 class QWidget;
 
 namespace ui {
-
-// The help page of the window of that name ("Form2" has "pythagorean.html"); the contents for a
-// window without a page of its own (the hidden windows are not given away).
-QString helpPageOf(const QString& windowName);
 
 // Opens the help window at the page of the window (a top-level window of the program), or brings
 // it forward there.

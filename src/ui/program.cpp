@@ -3,53 +3,42 @@
 
 #include "ui/program.h"
 
-#include "help/helpwindow.h"
-#include "numtext/numtext.h"
 #include "ui/accessible.h"
 #include "ui/msgbox.h"
-#include "worksheet/companion.h"
 
-#include <QCoreApplication>
-#include <QTimer>
 #include <QWidget>
 
 namespace ui {
 
-Program::Program(std::span<const WindowEntry> windows)
-    : windows_(windows) {
+Program::Program(std::span<const WindowEntry> windows, std::span<const Companion> companions)
+    : windows_(windows)
+    , companions_(companions) {
     installAccessibleControls();
-    // A problem with the worksheet's file is told once the computation that found it is done.
-    worksheet::setTeller([this](const QString& message) {
-        QTimer::singleShot(0, this, [this, message] {
-            if (!ended_)
-                msgBox(nullptr, message, exclamationStyle,
-                       QCoreApplication::translate("ui::Program", "Worksheet"));
-        });
-    });
-    // Use Result: the calculator opens, or comes forward, and takes the number as typed.
-    worksheet::setUseResult([this](double number) {
-        const auto text = numtext::toText(number);
-        show(FormId::Calculator);
-        if (Form* calculator = existing(FormId::Calculator); calculator && text)
-            calculator->takeNumber(*text);
-    });
+    for (const Companion& companion : companions_)
+        if (companion.attach)
+            companion.attach(*this);
 }
 
-// The help and worksheet windows are not windows of the program and do not keep it running; they
-// go with the program, and the worksheet is written.
+// The companions go with the program.
 Program::~Program() {
-    help::closeHelp();
-    worksheet::release();
-    worksheet::setTeller({});
-    worksheet::setUseResult({});
+    closeCompanions();
+}
+
+void Program::closeCompanions() {
+    for (const Companion& companion : companions_)
+        companion.close();
 }
 
 Form* Program::form(FormId id) {
     if (auto* known = existing(id))
         return known;
-    for (const WindowEntry& window : windows_)
-        if (window.id == id)
-            return forms_.emplace(id, window.make(*this)).first->second.get();
+    for (const WindowEntry& window : windows_) {
+        if (window.id == id) {
+            Form* made = forms_.emplace(id, window.make(*this)).first->second.get();
+            made->entry_ = &window;
+            return made;
+        }
+    }
     return nullptr;
 }
 
@@ -61,6 +50,12 @@ Form* Program::existing(FormId id) const {
 bool Program::isLoaded(FormId id) const {
     const Form* known = existing(id);
     return known && known->isLoaded();
+}
+
+void Program::start() {
+    for (const WindowEntry& window : windows_)
+        if (window.shownAtStart)
+            show(window.id);
 }
 
 void Program::show(FormId id) {
@@ -116,8 +111,7 @@ void Program::formUnloaded() {
 }
 
 void Program::finish() {
-    help::closeHelp();
-    worksheet::closeWorksheet();
+    closeCompanions();
     emit finished();
 }
 

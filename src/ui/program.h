@@ -18,21 +18,43 @@
 namespace ui {
 
 // One window of a program: its id, its name (the object name of its top-level widget), what it
-// shows, and the function that makes it.
+// shows, whether the program opens it at start, its help page (nullptr: the help's contents),
+// and the function that makes it.
 struct WindowEntry {
     FormId id;
     const char* name;
     const char* shows;
+    bool shownAtStart;
+    const char* helpPage;
     std::unique_ptr<Form> (*make)(FormHost& program);
+};
+
+class Program;
+
+// A companion window: beside the program's windows, not one of them (the help, the worksheet). It
+// has one instance, made on first use and shown for the window the user is in by its key, pressed
+// in any of the program's windows; it is never counted as an open window, so it never keeps the
+// program running, and it closes when the program ends.
+struct Companion {
+    const char* name;
+    Qt::Key key;
+    void (*showFor)(const QWidget* window); // the top-level widget of the window the user is in
+    void (*close)();
+    // Lends the companion what it needs of the program, once the program is made (may be null).
+    void (*attach)(Program& program);
 };
 
 class Program : public QObject, public FormHost {
     Q_OBJECT
 public:
-    // A program of the windows listed; a window not on the list does not exist in it.
-    explicit Program(std::span<const WindowEntry> windows);
+    // A program of the windows listed, and of the companions; a window not on the list does not
+    // exist in it.
+    explicit Program(std::span<const WindowEntry> windows,
+                     std::span<const Companion> companions = {});
     ~Program() override;
 
+    // Shows the windows that open at start.
+    void start();
     // Loads the window if needed, shows it, brings it to the front.
     void show(FormId id) override;
     // Closes the window and destroys its controls; its variables stay.
@@ -58,7 +80,11 @@ private:
     void formUnloaded() override;
     void finish();
 
+    std::span<const Companion> companions() const override { return companions_; }
+    void closeCompanions();
+
     std::span<const WindowEntry> windows_;
+    std::span<const Companion> companions_;
     std::map<FormId, std::unique_ptr<Form>> forms_;
     int loadedCount_ = 0;
     bool ended_ = false;

@@ -10,10 +10,14 @@
 
 #include <functional>
 #include <QString>
+#include <QtCore/qnamespace.h>
 
 class QWidget;
 
 namespace worksheet {
+
+// The key that shows the worksheet in every window.
+inline constexpr Qt::Key key = Qt::Key_F3;
 
 class Worksheet;
 class WorksheetWindow;

@@ -95,22 +95,6 @@ class TestEveryWindow : public windowtest::ProgramTest {
     }
 
 private slots:
-    // The screenshots and the benchmark name a window by the list; its widget carries the name
-    // its description gives.
-    void everyWindowHasTheNameTheListGives_data() {
-        QTest::addColumn<FormId>("id");
-        QTest::addColumn<QString>("name");
-        for (const ui::WindowEntry& window : windowList)
-            QTest::newRow(window.shows) << window.id << QString(window.name);
-    }
-    void everyWindowHasTheNameTheListGives() {
-        QFETCH(FormId, id);
-        QFETCH(QString, name);
-        ui::Form* form = openWindow(id);
-        QVERIFY2(form, "this window does not exist");
-        QCOMPARE(form->window()->objectName(), name);
-    }
-
     void screenReaderNamesEveryFocusableControl_data() { addEveryWindow(); }
     void screenReaderNamesEveryFocusableControl() {
         QFETCH(FormId, id);

@@ -332,7 +332,7 @@ private slots:
 // finishes. Exit is pressed, and before it clicks the calculator shows a box.
 int runExitScenario(QApplication& app) {
     ui::prepareApplication(app);
-    ui::Program program(windowList);
+    ui::Program program(windowList, companionList);
     QObject::connect(&program, &ui::Program::finished, &app, &QCoreApplication::quit);
     program.show(FormId::Form1);
     QTimer::singleShot(0, &app, [&] {

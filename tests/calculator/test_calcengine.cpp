@@ -10,11 +10,13 @@
 #include "displaytext.h"
 #include "numtext/numtext.h"
 
+#include <QHash>
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QTest>
 
 using calculator::CalcEngine;
+using calculator::CalcState;
 using calculator::CalcValue;
 using calculator::EntryMode;
 using calculator::Operator;
@@ -42,6 +44,39 @@ QString pasteAsIs(const QString& text) {
     return "paste=" + text;
 }
 
+// The operator of a key as its caption shows it: "/", "+", "X", "-" or "=".
+Operator operatorNamed(const QString& caption) {
+    static const QHash<QString, Operator> operators{{"/", Operator::Divide},
+                                                    {"+", Operator::Plus},
+                                                    {"X", Operator::Multiply},
+                                                    {"-", Operator::Minus},
+                                                    {"=", Operator::Equals}};
+    if (!operators.contains(caption))
+        qFatal("no calculator key is captioned %s", qPrintable(caption));
+    return operators.value(caption);
+}
+
+// The caption of the key of an operator (" " for none, "%" for the percent key).
+QString captionOf(Operator op) {
+    switch (op) {
+    case Operator::Divide:
+        return QStringLiteral("/");
+    case Operator::Plus:
+        return QStringLiteral("+");
+    case Operator::Multiply:
+        return QStringLiteral("X");
+    case Operator::Minus:
+        return QStringLiteral("-");
+    case Operator::Equals:
+        return QStringLiteral("=");
+    case Operator::Percent:
+        return QStringLiteral("%");
+    case Operator::None:
+        break;
+    }
+    return QStringLiteral(" ");
+}
+
 // Presses one key: "0" to "9", ".", "C", "CE", "%", an operator caption, "BS" (Backspace), "x²"
 // (Square), "√" (Square Root), or a paste key.
 Refusal press(CalcEngine& engine, const QString& key) {
@@ -56,7 +91,7 @@ Refusal press(CalcEngine& engine, const QString& key) {
     if (key == u"BS")
         engine.backspace();
     else if (key.size() == 1 && key[0].isDigit())
-        engine.digit(key);
+        engine.digit(key[0].digitValue());
     else if (key == u".")
         engine.decimalPoint();
     else if (key == u"C")
@@ -66,7 +101,7 @@ Refusal press(CalcEngine& engine, const QString& key) {
     else if (key == u"%")
         return engine.percent();
     else
-        return engine.operatorKey(key);
+        return engine.operatorKey(operatorNamed(key));
     return Refusal::None;
 }
 
@@ -105,6 +140,7 @@ const QString oneAndTwoHundredZeros = u'1' + QString(200, u'0');
 
 // Every variable of the engine and its display, for comparing a state before and after a key.
 QString stateOf(const CalcEngine& engine) {
+    const CalcState state = engine.state();
     const auto value = [](const CalcValue& v) {
         if (const auto* text = std::get_if<QString>(&v))
             return QStringLiteral("text \"%1\"").arg(*text);
@@ -115,11 +151,11 @@ QString stateOf(const CalcEngine& engine) {
     return QStringLiteral("display \"%1\", Accumulator %2, Operand %3, PointEntered %4, "
                           "OperandCount %5, EntryMode %6, PendingOperator \"%7\", "
                           "ReadoutCopy \"%8\"")
-        .arg(engine.display(), value(engine.Accumulator), value(engine.Operand))
-        .arg(engine.PointEntered)
-        .arg(engine.OperandCount)
-        .arg(int(engine.EntryMode))
-        .arg(calculator::caption(engine.PendingOperator), engine.ReadoutCopy);
+        .arg(engine.display(), value(state.accumulator), value(state.operand))
+        .arg(state.pointEntered)
+        .arg(state.operandCount)
+        .arg(int(state.entryMode))
+        .arg(captionOf(state.pendingOperator), state.readoutCopy);
 }
 
 CalcEngine loaded() {
@@ -156,10 +192,10 @@ void TestCalcEngine::opensWithZeroAndTheSeparator() {
     const CalcEngine engine = loaded();
     QCOMPARE(engine.display(), L("0."));
     QCOMPARE(engine.decimalCaption(), L("."));
-    QCOMPARE(engine.Accumulator, CalcValue());
-    QCOMPARE(engine.Operand, CalcValue());
-    QCOMPARE(engine.EntryMode, EntryMode::NONE);
-    QCOMPARE(calculator::caption(engine.PendingOperator), " ");
+    QCOMPARE(engine.state().accumulator, CalcValue());
+    QCOMPARE(engine.state().operand, CalcValue());
+    QCOMPARE(engine.state().entryMode, EntryMode::NONE);
+    QCOMPARE(captionOf(engine.state().pendingOperator), " ");
 }
 
 void TestCalcEngine::keySequences_data() {
@@ -489,12 +525,12 @@ void TestCalcEngine::clearLeavesAFreshState() {
         press(engine, key);
     engine.clear();
     QCOMPARE(engine.display(), L("0."));
-    QCOMPARE(engine.Accumulator, CalcValue(0.0));
-    QCOMPARE(engine.Operand, CalcValue(0.0));
-    QCOMPARE(engine.PointEntered, false);
-    QCOMPARE(engine.OperandCount, 0);
-    QCOMPARE(engine.EntryMode, EntryMode::NONE);
-    QCOMPARE(engine.PendingOperator, Operator::None);
+    QCOMPARE(engine.state().accumulator, CalcValue(0.0));
+    QCOMPARE(engine.state().operand, CalcValue(0.0));
+    QCOMPARE(engine.state().pointEntered, false);
+    QCOMPARE(engine.state().operandCount, 0);
+    QCOMPARE(engine.state().entryMode, EntryMode::NONE);
+    QCOMPARE(engine.state().pendingOperator, Operator::None);
     QStringList seen;
     for (const QString key : {"2", "+", "3", "="})
         seen << seenAfter(engine, key);
@@ -507,9 +543,9 @@ void TestCalcEngine::reloadingKeepsAccumulatorAndOperand() {
         press(engine, key);
     engine.load();
     QCOMPARE(engine.display(), L("0."));
-    QCOMPARE(engine.Accumulator, CalcValue(10.0));
-    QCOMPARE(engine.Operand, CalcValue(L("3.")));
-    QCOMPARE(engine.ReadoutCopy, L("3."));
+    QCOMPARE(engine.state().accumulator, CalcValue(10.0));
+    QCOMPARE(engine.state().operand, CalcValue(L("3.")));
+    QCOMPARE(engine.state().readoutCopy, L("3."));
     // The percent key leaves Accumulator as it was: the next operand multiplies it.
     QStringList seen;
     for (const QString key : {"%", "4", "="})
@@ -525,7 +561,7 @@ void TestCalcEngine::operandCountStopsAtTheLargestValue() {
         press(engine, "1");
         press(engine, "+");
     }
-    QCOMPARE(engine.OperandCount, CalcEngine::largestOperandCount);
+    QCOMPARE(engine.state().operandCount, CalcEngine::largestOperandCount);
     // Still nothing is computed: the count did not wrap round to small values.
     QStringList seen;
     for (const QString key : {"4", "+", "5", "="})
@@ -668,13 +704,14 @@ void TestCalcEngine::randomKeysKeepTheStateSound() {
         recent << key;
         if (recent.size() > 40)
             recent.removeFirst();
-        const CalcValue accumulatorBefore = engine.Accumulator;
+        const CalcValue accumulatorBefore = engine.state().accumulator;
         const QString displayBefore = engine.display();
         const QString stateBefore = stateOf(engine);
         const QString copied = engine.copyText();
         const bool pasting = key == u"copy paste";
         const Refusal refusal = pasting ? engine.paste(copied) : press(engine, key);
         const QString& display = engine.display();
+        const CalcState state = engine.state();
         const auto context = [&] {
             return QStringLiteral("step %1, display \"%2\", last keys %3")
                 .arg(step)
@@ -684,19 +721,19 @@ void TestCalcEngine::randomKeysKeepTheStateSound() {
             if (!holds)
                 QFAIL(qPrintable(QStringLiteral("%1 at %2").arg(what, context())));
         };
-        check(engine.OperandCount >= 0, "negative operand count");
+        check(state.operandCount >= 0, "negative operand count");
         const bool readsAsNumber =
             numtext::toNumber(display).reading != numtext::Reading::NotANumber;
-        const bool signWaits = display == u"-" && engine.EntryMode == EntryMode::NEG;
+        const bool signWaits = display == u"-" && state.entryMode == EntryMode::NEG;
         // A refused division shows the first operand as it stood, which may be a lone minus.
         const bool keptMinus =
-            display == u"-" && engine.Accumulator == CalcValue(QStringLiteral("-"));
+            display == u"-" && state.accumulator == CalcValue(QStringLiteral("-"));
         check(readsAsNumber || signWaits || keptMinus, "display is not a number");
-        if (engine.EntryMode == EntryMode::NUMS)
-            check(engine.PointEntered ? display.contains(separator) : display.endsWith(separator),
+        if (state.entryMode == EntryMode::NUMS)
+            check(state.pointEntered ? display.contains(separator) : display.endsWith(separator),
                   "typed number without its separator");
         if (refusal != Refusal::None)
-            check(engine.Accumulator == accumulatorBefore, "refused key changed Accumulator");
+            check(state.accumulator == accumulatorBefore, "refused key changed Accumulator");
         const bool unary = key == u"x²" || key == u"√";
         if (refusal != Refusal::None && (key == u"%" || unary))
             check(display == displayBefore, "refused percent, square or root changed the display");
@@ -706,8 +743,8 @@ void TestCalcEngine::randomKeysKeepTheStateSound() {
             check(numtext::toNumber(display).value == numtext::toNumber(copied).value,
                   "pasted copy changed the number");
         if (refusal != Refusal::None && key != u"%" && !unary && !pasting) {
-            const auto* text = std::get_if<QString>(&engine.Accumulator);
-            const auto* number = std::get_if<double>(&engine.Accumulator);
+            const auto* text = std::get_if<QString>(&state.accumulator);
+            const auto* number = std::get_if<double>(&state.accumulator);
             check(text ? display == *text : display == numtext::toText(number ? *number : 0.0),
                   "refused operator does not show Accumulator");
         }

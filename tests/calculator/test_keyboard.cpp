@@ -6,6 +6,7 @@
 
 #include <QTest>
 
+using calculator::Operator;
 using calculator::TypedKey;
 
 Q_DECLARE_METATYPE(Qt::KeyboardModifiers)
@@ -23,7 +24,22 @@ QString named(const std::optional<TypedKey>& key) {
     case TypedKey::Kind::Decimal:
         return QStringLiteral(".");
     case TypedKey::Kind::Operator:
-        return calculator::caption(key->op);
+        switch (key->op) {
+        case Operator::Divide:
+            return QStringLiteral("/");
+        case Operator::Plus:
+            return QStringLiteral("+");
+        case Operator::Multiply:
+            return QStringLiteral("X");
+        case Operator::Minus:
+            return QStringLiteral("-");
+        case Operator::Equals:
+            return QStringLiteral("=");
+        case Operator::None:
+        case Operator::Percent:
+            break;
+        }
+        return QStringLiteral("?");
     case TypedKey::Kind::Percent:
         return QStringLiteral("%");
     case TypedKey::Kind::Cancel:

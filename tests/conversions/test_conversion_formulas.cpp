@@ -43,7 +43,7 @@ private slots:
     void celsiusToFahrenheit() {
         QFETCH(double, celsius);
         QFETCH(QString, fahrenheit);
-        QCOMPARE(textOf(conversions::celsiusToFahrenheit(celsius)), fahrenheit);
+        QCOMPARE(textOf(conversions::celsiusToFahrenheit(celsius).value), fahrenheit);
     }
 
     void fahrenheitToCelsius_data() {
@@ -58,7 +58,7 @@ private slots:
     void fahrenheitToCelsius() {
         QFETCH(double, fahrenheit);
         QFETCH(QString, celsius);
-        QCOMPARE(textOf(conversions::fahrenheitToCelsius(fahrenheit)), celsius);
+        QCOMPARE(textOf(conversions::fahrenheitToCelsius(fahrenheit).value), celsius);
     }
 
     // The cases where the printed factors show: truncated reciprocals, and the one division.
@@ -91,7 +91,7 @@ private slots:
         QFETCH(LengthUnit, to);
         QFETCH(double, value);
         QFETCH(QString, expected);
-        QCOMPARE(textOf(conversions::convertLength(value, from, to)), expected);
+        QCOMPARE(textOf(conversions::convertLength(value, from, to).value), expected);
     }
 
     void keyFilterOfEachBase_data() {

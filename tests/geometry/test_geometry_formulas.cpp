@@ -46,7 +46,7 @@ private slots:
         QFETCH(double, a);
         QFETCH(double, b);
         QFETCH(QString, expected);
-        QCOMPARE(shown(geometry::hypotenuse(a, b)), expected);
+        QCOMPARE(shown(geometry::hypotenuse(a, b).value), expected);
     }
 
     void planeDistance_data() {
@@ -70,7 +70,7 @@ private slots:
         QFETCH(double, x2);
         QFETCH(double, y2);
         QFETCH(QString, expected);
-        QCOMPARE(shown(geometry::planeDistance(x1, y1, x2, y2)), expected);
+        QCOMPARE(shown(geometry::planeDistance(x1, y1, x2, y2).value), expected);
     }
 
     void spaceDistance_data() {
@@ -98,7 +98,7 @@ private slots:
         QFETCH(double, y2);
         QFETCH(double, z2);
         QFETCH(QString, expected);
-        QCOMPARE(shown(geometry::spaceDistance(x1, y1, z1, x2, y2, z2)), expected);
+        QCOMPARE(shown(geometry::spaceDistance(x1, y1, z1, x2, y2, z2).value), expected);
     }
 
     // Rows give the segment from (a,b) to (c,d) and the midpoint's coordinates.
@@ -129,8 +129,8 @@ private slots:
         QFETCH(double, d);
         QFETCH(QString, x);
         QFETCH(QString, y);
-        QCOMPARE(shown(geometry::midpoint(a, c)), x);
-        QCOMPARE(shown(geometry::midpoint(b, d)), y);
+        QCOMPARE(shown(geometry::midpointX(a, c).value), x);
+        QCOMPARE(shown(geometry::midpointY(b, d).value), y);
     }
 
     void circle_data() {
@@ -154,8 +154,8 @@ private slots:
         QFETCH(double, r);
         QFETCH(QString, area);
         QFETCH(QString, circumference);
-        QCOMPARE(shown(geometry::circleArea(r)), area);
-        QCOMPARE(shown(geometry::circleCircumference(r)), circumference);
+        QCOMPARE(shown(geometry::circleArea(r).value), area);
+        QCOMPARE(shown(geometry::circleCircumference(r).value), circumference);
     }
 
     void sphere_data() {
@@ -182,8 +182,8 @@ private slots:
         QFETCH(double, r);
         QFETCH(QString, volume);
         QFETCH(QString, surfaceArea);
-        QCOMPARE(shown(geometry::sphereVolume(r)), volume);
-        QCOMPARE(shown(geometry::sphereSurfaceArea(r)), surfaceArea);
+        QCOMPARE(shown(geometry::sphereVolume(r).value), volume);
+        QCOMPARE(shown(geometry::sphereSurfaceArea(r).value), surfaceArea);
     }
 };
 

@@ -260,7 +260,7 @@ void TestMonkey::randomUse() {
 void TestMonkey::startProgram() {
     program_.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    program_ = std::make_unique<ui::Program>(windowList);
+    program_ = std::make_unique<ui::Program>(windowList, companionList);
     programsStarted_++;
     note(QStringLiteral("a fresh program shows Form1"));
     program_->show(FormId::Form1);

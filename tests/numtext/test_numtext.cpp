@@ -283,12 +283,6 @@ void TestNumText::textFunctions() {
     QCOMPARE(numtext::leftTrim(u"  a b "), "a b ");
     QCOMPARE(numtext::leftTrim(u"\tx"), "\tx");
     QCOMPARE(numtext::leftTrim(u""), "");
-    QCOMPARE(numtext::left(u"abc", 0), "");
-    QCOMPARE(numtext::left(u"abc", 2), "ab");
-    QCOMPARE(numtext::left(u"abc", 5), "abc");
-    QCOMPARE(numtext::position(u"12.", u"."), 3);
-    QCOMPARE(numtext::position(u"12", u"."), 0);
-    QCOMPARE(numtext::position(u"a.b.", u"."), 2);
 }
 
 int main(int argc, char** argv) {

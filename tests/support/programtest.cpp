@@ -13,7 +13,7 @@ void ProgramTest::initTestCase() {
 }
 
 void ProgramTest::init() {
-    program = std::make_unique<ui::Program>(windowList);
+    program = std::make_unique<ui::Program>(windowList, companionList);
     setUp();
 }
 

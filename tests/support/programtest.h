@@ -7,6 +7,7 @@
 // a test class derived from these declares only its test functions; it must not declare init or
 // cleanup itself (that would hide these), but overrides setUp and tearDown.
 
+#include "app/windowlist.h"
 #include "ui/program.h"
 
 #include <memory>

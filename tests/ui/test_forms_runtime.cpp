@@ -19,6 +19,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+// The test's own windows.
+enum class ui::FormId : int { Probe, Other, Flat };
+
 using namespace ui;
 using windowtest::control;
 using windowtest::focusName;
@@ -55,7 +58,7 @@ public:
 protected:
     FormDescription description() override {
         // clang-format off
-        return {.name = "Probe", .caption = "Probe", .place = {1500, 1500, 6000, 4000}, .controls = {
+        return {.caption = "Probe", .place = {1500, 1500, 6000, 4000}, .controls = {
             frame(frame1,     "Frame1",    "Inside",                        {120,  120,  3000, 1800}, 2),
             label(label1,     "Label1",    "First box",                     {120,  240,  1200, 255},  9).in(frame1),
             textBox(text1,    "Text1",                                      {120,  480,  2000, 285},  4).in(frame1).labeledBy(label1),
@@ -69,7 +72,7 @@ protected:
             button(hidden,    "Hidden",    "Far",                           {9000, 9000, 600,  300},  10),
             button(mouse,     "Mouse",     "",                              {0,    3900, 75,   195},  11).notTabStop(),
             button(swap,      "Swap",      "Swap",                          {4500, 2100, 1095, 495},  12).notTabStop()
-                                                                                                        .opens(FormId::Form4).closes(),
+                                                                                                        .opens(FormId::Other).closes(),
         }};
         // clang-format on
     }
@@ -102,7 +105,6 @@ public:
 protected:
     FormDescription description() override {
         return {
-            .name = "Other",
             .caption = "Other",
             .place = {0, 0, 3000, 1500},
             .controls = {button(command1, "Command1", "Close", {120, 120, 975, 375}, 0).closes()},
@@ -123,7 +125,7 @@ public:
 
 protected:
     FormDescription description() override {
-        return {.name = "Flat", .caption = "Only a caption", .place = place, .border = border};
+        return {.caption = "Only a caption", .place = place, .border = border};
     }
 };
 
@@ -131,11 +133,11 @@ template <class Window> std::unique_ptr<Form> make(FormHost& program) {
     return std::make_unique<Window>(program);
 }
 
-// The test's program: the probe and the other window, under two ids of the real program.
+// The test's program: the probe, the other window and the flat one.
 constexpr WindowEntry testWindows[] = {
-    {FormId::Form2, "Probe", "probe", &make<ProbeForm>},
-    {FormId::Form4, "Other", "other window", &make<OtherForm>},
-    {FormId::Form16, "Flat", "window without controls", &make<FlatForm>},
+    {FormId::Probe, "Probe", "probe", false, nullptr, &make<ProbeForm>},
+    {FormId::Other, "Other", "other window", false, nullptr, &make<OtherForm>},
+    {FormId::Flat, "Flat", "window without controls", false, nullptr, &make<FlatForm>},
 };
 
 } // namespace
@@ -151,7 +153,7 @@ private slots:
     void initTestCase() { windowtest::prepare(); }
     void init() {
         program = std::make_unique<Program>(testWindows);
-        probe = static_cast<ProbeForm*>(&windowtest::open(*program, FormId::Form2));
+        probe = static_cast<ProbeForm*>(&windowtest::open(*program, FormId::Probe));
     }
     void cleanup() { program.reset(); }
 
@@ -159,11 +161,11 @@ private slots:
         QCOMPARE(probe->text1, widget("Text1"));
         QCOMPARE(probe->key[1], widget("Key(1)"));
         QCOMPARE(probe->frame1, widget("Frame1"));
-        program->show(FormId::Form4); // keeps the program running
+        program->show(FormId::Other); // keeps the program running
         probe->unload();
         QCOMPARE(probe->text1, nullptr);
         QCOMPARE(probe->key[1], nullptr);
-        windowtest::open(*program, FormId::Form2);
+        windowtest::open(*program, FormId::Probe);
         QCOMPARE(probe->text1, widget("Text1"));
     }
 
@@ -171,11 +173,11 @@ private slots:
         QSignalSpy finished(program.get(), &Program::finished);
         QTest::mouseClick(widget("Swap"), Qt::LeftButton);
         QVERIFY(!probe->isLoaded());
-        QVERIFY(program->isLoaded(FormId::Form4));
+        QVERIFY(program->isLoaded(FormId::Other));
         QTest::qWait(20);
         QCOMPARE(finished.count(), 0);
-        QTest::mouseClick(control(*program->form(FormId::Form4), "Command1"), Qt::LeftButton);
-        QVERIFY(!program->isLoaded(FormId::Form4));
+        QTest::mouseClick(control(*program->form(FormId::Other), "Command1"), Qt::LeftButton);
+        QVERIFY(!program->isLoaded(FormId::Other));
         QTRY_COMPARE(finished.count(), 1);
     }
 
@@ -327,7 +329,7 @@ private slots:
 
     void showTwiceKeepsOneWindow() {
         QWidget* first = probe->window();
-        program->show(FormId::Form2);
+        program->show(FormId::Probe);
         QCOMPARE(probe->window(), first);
         QCOMPARE(program->loadedCount(), 1);
         QCOMPARE(probe->loads, 1);
@@ -335,17 +337,17 @@ private slots:
 
     void unloadKeepsVariablesAndDiscardsControls() {
         static_cast<QLineEdit*>(widget("Text1"))->setText("typed");
-        program->show(FormId::Form4); // keeps the program running
+        program->show(FormId::Other); // keeps the program running
         probe->unload();
         QVERIFY(!probe->isLoaded());
-        windowtest::open(*program, FormId::Form2);
+        windowtest::open(*program, FormId::Probe);
         QCOMPARE(probe->loads, 2);
         QCOMPARE(static_cast<QLineEdit*>(widget("Text1"))->text(), "");
         QCOMPARE(focusName(), "Command2");
     }
 
     void closeBoxUnloads() {
-        program->show(FormId::Form4);
+        program->show(FormId::Other);
         QVERIFY(probe->window()->close());
         QVERIFY(!probe->isLoaded());
         QVERIFY(!program->hasEnded());
@@ -353,10 +355,10 @@ private slots:
 
     void lastUnloadEndsTheProgram() {
         QSignalSpy finished(program.get(), &Program::finished);
-        program->show(FormId::Form4);
+        program->show(FormId::Other);
         probe->unload();
         QCOMPARE(finished.count(), 0);
-        program->form(FormId::Form4)->window()->close();
+        program->form(FormId::Other)->window()->close();
         QTRY_COMPARE(finished.count(), 1);
         QVERIFY(program->hasEnded());
     }
@@ -364,27 +366,27 @@ private slots:
     void handlerMayUnloadTheLastWindowBeforeShowingTheNext() {
         QSignalSpy finished(program.get(), &Program::finished);
         probe->unload();
-        program->show(FormId::Form4);
+        program->show(FormId::Other);
         QTest::qWait(20);
         QCOMPARE(finished.count(), 0);
-        QVERIFY(program->isLoaded(FormId::Form4));
+        QVERIFY(program->isLoaded(FormId::Other));
     }
 
     void endStopsWithoutRunningHandlers() {
         auto* box = static_cast<QLineEdit*>(widget("Text1"));
-        program->show(FormId::Form4);
+        program->show(FormId::Other);
         program->end();
         QVERIFY(program->hasEnded());
         QVERIFY(!probe->window()->isVisible());
-        QVERIFY(!program->form(FormId::Form4)->window()->isVisible());
+        QVERIFY(!program->form(FormId::Other)->window()->isVisible());
         box->setText("after the end");
         QCOMPARE(probe->changes, 0);
-        program->show(FormId::Form2);
+        program->show(FormId::Probe);
         QVERIFY(!probe->window()->isVisible());
     }
 
     void fixedSingleBorderIsNotResizable() {
-        auto& other = windowtest::open(*program, FormId::Form4);
+        auto& other = windowtest::open(*program, FormId::Other);
         QCOMPARE(other.window()->minimumSize(), other.window()->maximumSize());
         QVERIFY(!(other.window()->windowFlags() & Qt::WindowMaximizeButtonHint));
     }
@@ -407,10 +409,10 @@ private slots:
         QFETCH(int, height);
         QFETCH(bool, fixed);
         QFETCH(QSize, client);
-        auto* flat = static_cast<FlatForm*>(program->form(FormId::Form16));
+        auto* flat = static_cast<FlatForm*>(program->form(FormId::Flat));
         flat->place = {2070, 2175, width, height};
         flat->border = fixed ? Border::FixedSingle : Border::Sizable;
-        program->show(FormId::Form16);
+        program->show(FormId::Flat);
         QWidget* window = flat->window();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QCOMPARE(window->geometry(), QRect(QPoint(138, 145), client));

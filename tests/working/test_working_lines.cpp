@@ -21,49 +21,25 @@ Q_DECLARE_METATYPE(conversions::LengthUnit)
 
 namespace {
 
-// A formula with its worked line, both taking the numbers in the order of the formula's
-// parameters.
-struct Formula {
-    std::function<QString(const QList<double>&)> working;
-    std::function<double(const QList<double>&)> value;
-};
+// A formula with its worked line, taking the numbers in the order of the formula's parameters.
+using Formula = std::function<numtext::Worked(const QList<double>&)>;
 
 const std::map<QString, Formula>& formulas() {
     using namespace geometry;
     using namespace conversions;
     using N = const QList<double>&;
     static const std::map<QString, Formula> all{
-        {"hypotenuse",
-         {[](N n) { return hypotenuseWorking(n[0], n[1]); },
-          [](N n) { return hypotenuse(n[0], n[1]); }}},
-        {"plane distance",
-         {[](N n) { return planeDistanceWorking(n[0], n[1], n[2], n[3]); },
-          [](N n) { return planeDistance(n[0], n[1], n[2], n[3]); }}},
-        {"space distance",
-         {[](N n) { return spaceDistanceWorking(n[0], n[1], n[2], n[3], n[4], n[5]); },
-          [](N n) { return spaceDistance(n[0], n[1], n[2], n[3], n[4], n[5]); }}},
-        {"midpoint x",
-         {[](N n) { return midpointXWorking(n[0], n[1]); },
-          [](N n) { return midpoint(n[0], n[1]); }}},
-        {"midpoint y",
-         {[](N n) { return midpointYWorking(n[0], n[1]); },
-          [](N n) { return midpoint(n[0], n[1]); }}},
-        {"circle area",
-         {[](N n) { return circleAreaWorking(n[0]); }, [](N n) { return circleArea(n[0]); }}},
-        {"circumference",
-         {[](N n) { return circleCircumferenceWorking(n[0]); },
-          [](N n) { return circleCircumference(n[0]); }}},
-        {"sphere volume",
-         {[](N n) { return sphereVolumeWorking(n[0]); }, [](N n) { return sphereVolume(n[0]); }}},
-        {"sphere surface",
-         {[](N n) { return sphereSurfaceAreaWorking(n[0]); },
-          [](N n) { return sphereSurfaceArea(n[0]); }}},
-        {"Celsius to Fahrenheit",
-         {[](N n) { return celsiusToFahrenheitWorking(n[0]); },
-          [](N n) { return celsiusToFahrenheit(n[0]); }}},
-        {"Fahrenheit to Celsius",
-         {[](N n) { return fahrenheitToCelsiusWorking(n[0]); },
-          [](N n) { return fahrenheitToCelsius(n[0]); }}},
+        {"hypotenuse", [](N n) { return hypotenuse(n[0], n[1]); }},
+        {"plane distance", [](N n) { return planeDistance(n[0], n[1], n[2], n[3]); }},
+        {"space distance", [](N n) { return spaceDistance(n[0], n[1], n[2], n[3], n[4], n[5]); }},
+        {"midpoint x", [](N n) { return midpointX(n[0], n[1]); }},
+        {"midpoint y", [](N n) { return midpointY(n[0], n[1]); }},
+        {"circle area", [](N n) { return circleArea(n[0]); }},
+        {"circumference", [](N n) { return circleCircumference(n[0]); }},
+        {"sphere volume", [](N n) { return sphereVolume(n[0]); }},
+        {"sphere surface", [](N n) { return sphereSurfaceArea(n[0]); }},
+        {"Celsius to Fahrenheit", [](N n) { return celsiusToFahrenheit(n[0]); }},
+        {"Fahrenheit to Celsius", [](N n) { return fahrenheitToCelsius(n[0]); }},
     };
     return all;
 }
@@ -196,10 +172,10 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(QString, working);
         const LocaleForTest inLocale(locale);
-        const Formula& tested = formulas().at(formula);
-        const QString line = tested.working(numbers);
+        const numtext::Worked tested = formulas().at(formula)(numbers);
+        const QString line = tested.working;
         QCOMPARE(line, working);
-        QCOMPARE(lastNumberOf(line), numtext::toText(tested.value(numbers)).value());
+        QCOMPARE(lastNumberOf(line), numtext::toText(tested.value).value());
     }
 
     // A result beyond the range of a double has no text, and so no working.
@@ -220,9 +196,9 @@ private slots:
     void resultBeyondTheRange() {
         QFETCH(QString, formula);
         QFETCH(QList<double>, numbers);
-        const Formula& tested = formulas().at(formula);
-        QVERIFY(!numtext::toText(tested.value(numbers)));
-        QCOMPARE(tested.working(numbers), QString());
+        const numtext::Worked tested = formulas().at(formula)(numbers);
+        QVERIFY(!numtext::toText(tested.value));
+        QCOMPARE(tested.working, QString());
     }
 
     void length_data() {
@@ -272,10 +248,9 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(QString, working);
         const LocaleForTest inLocale(locale);
-        const QString line = conversions::convertLengthWorking(length, from, to);
-        QCOMPARE(line, working);
-        QCOMPARE(lastNumberOf(line),
-                 numtext::toText(conversions::convertLength(length, from, to)).value());
+        const numtext::Worked converted = conversions::convertLength(length, from, to);
+        QCOMPARE(converted.working, working);
+        QCOMPARE(lastNumberOf(converted.working), numtext::toText(converted.value).value());
     }
 
     // Every pair of different units has a line that ends with its result; a unit to itself has
@@ -285,18 +260,18 @@ private slots:
             for (int to = 0; to < conversions::lengthUnitCount; to++) {
                 const auto a = LengthUnit(from);
                 const auto b = LengthUnit(to);
-                const QString line = conversions::convertLengthWorking(7.5, a, b);
+                const numtext::Worked converted = conversions::convertLength(7.5, a, b);
                 if (from == to)
-                    QCOMPARE(line, QString());
+                    QCOMPARE(converted.working, QString());
                 else
-                    QCOMPARE(lastNumberOf(line),
-                             numtext::toText(conversions::convertLength(7.5, a, b)).value());
+                    QCOMPARE(lastNumberOf(converted.working),
+                             numtext::toText(converted.value).value());
             }
     }
 
     void lengthBeyondTheRange() {
-        QCOMPARE(conversions::convertLengthWorking(1e308, LengthUnit::Kilometers,
-                                                   LengthUnit::Millimeters),
+        QCOMPARE(conversions::convertLength(1e308, LengthUnit::Kilometers, LengthUnit::Millimeters)
+                     .working,
                  QString());
     }
 };

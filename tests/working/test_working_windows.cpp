@@ -209,6 +209,44 @@ private slots:
         QCOMPARE(workingOf(form, "Text3").section(" = ", -1), boxes::box(form, "Text3")->text());
     }
 
+    // Each midpoint coordinate is worked out from its own two endpoint boxes: a change of one of
+    // them takes that coordinate's working away and leaves the other's.
+    // Rows: the endpoint box changed, the result box that loses its working, the one that keeps it.
+    void aMidpointCoordinateKeepsItsWorkingWhenTheOtherChanges_data() {
+        QTest::addColumn<QString>("changed");
+        QTest::addColumn<QString>("loses");
+        QTest::addColumn<QString>("keeps");
+        QTest::newRow("endpoint a changes x") << "Text1"
+                                              << "Text5"
+                                              << "Text6";
+        QTest::newRow("endpoint c changes x") << "Text3"
+                                              << "Text5"
+                                              << "Text6";
+        QTest::newRow("endpoint b changes y") << "Text2"
+                                              << "Text6"
+                                              << "Text5";
+        QTest::newRow("endpoint d changes y") << "Text4"
+                                              << "Text6"
+                                              << "Text5";
+    }
+    void aMidpointCoordinateKeepsItsWorkingWhenTheOtherChanges() {
+        QFETCH(QString, changed);
+        QFETCH(QString, loses);
+        QFETCH(QString, keeps);
+        ui::Form& form = open(FormId::Form9);
+        typeInto(form, {"Text1=1", "Text2=2", "Text3=3", "Text4=4"});
+        pressEnter(form, "Text4");
+        const QString kept = workingOf(form, keeps);
+        QVERIFY(!workingOf(form, loses).isEmpty());
+        QVERIFY(!kept.isEmpty());
+        QLineEdit* box = boxes::box(form, changed);
+        box->setFocus(Qt::MouseFocusReason);
+        box->end(false);
+        QTest::keyClick(box, Qt::Key_5);
+        QCOMPARE(workingOf(form, loses), QString());
+        QCOMPARE(workingOf(form, keeps), kept);
+    }
+
     // A box that carried a working and is typed into shows its own tooltip again.
     void aBoxTypedIntoShowsItsOwnTipAgain() {
         ui::Form& form = open(FormId::Form7);

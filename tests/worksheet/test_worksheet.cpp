@@ -48,11 +48,17 @@ QStringList listed(const Worksheet& sheet) {
 // Presses calculator keys ("0" to "9", ".", an operator caption, "%", "C", "x²", "√") and puts
 // the tape lines they make on the worksheet, as the calculator window does.
 void pressOnTape(Worksheet& sheet, const QStringList& keys) {
+    using calculator::Operator;
+    static const QHash<QString, Operator> operators{{"/", Operator::Divide},
+                                                    {"+", Operator::Plus},
+                                                    {"X", Operator::Multiply},
+                                                    {"-", Operator::Minus},
+                                                    {"=", Operator::Equals}};
     calculator::CalcEngine engine;
     engine.load();
     for (const QString& key : keys) {
         if (key.size() == 1 && key[0].isDigit())
-            engine.digit(key);
+            engine.digit(key[0].digitValue());
         else if (key == u".")
             engine.decimalPoint();
         else if (key == u"C")
@@ -64,7 +70,7 @@ void pressOnTape(Worksheet& sheet, const QStringList& keys) {
         else if (key == u"√")
             engine.squareRoot();
         else
-            engine.operatorKey(key);
+            engine.operatorKey(operators.value(key));
         for (const calculator::TapeLine& line : engine.takeTape())
             sheet.add(line.rule ? worksheet::rule() : worksheet::tapeLine(line.text, line.result));
     }

@@ -225,7 +225,8 @@ private slots:
         selectEntry(0);
         clickButton("Delete");
         QCOMPARE(spokenEntries().size(), 1);
-        QVERIFY2(spokenEntries()[0].contains("√(5² + 12²)"), qPrintable(spokenEntries().join(u'|')));
+        QVERIFY2(spokenEntries()[0].contains("√(5² + 12²)"),
+                 qPrintable(spokenEntries().join(u'|')));
         worksheetWindow()->close();
         QTRY_VERIFY(!worksheetWindow());
         pressF3(QApplication::focusWidget());
@@ -238,7 +239,7 @@ private slots:
         pythagoreanWith("8", "15");
         program.reset();
         QVERIFY(!worksheetWindow());
-        program = std::make_unique<ui::Program>(windowList);
+        program = std::make_unique<ui::Program>(windowList, companionList);
         windowtest::open(*program, FormId::Form1);
         pressF3(QApplication::focusWidget());
         QTRY_VERIFY(entryList());
