@@ -12,7 +12,8 @@
 #                         check that it builds reproducibly (see below)
 #   ./dev.sh test-sanitized  the whole suite built with AddressSanitizer and UBSan, in build-asan/
 #   ./dev.sh fuzz [S]     the libFuzzer targets of fuzz/ (clang, in build-fuzz/), S seconds each
-#   ./dev.sh screenshots  write a PNG of every window into docs/screenshots/
+#   ./dev.sh screenshots [LANG]  write a PNG of every window into docs/screenshots/, or in the
+#                         language LANG (de, fr, es) into docs/screenshots/LANG/
 #   ./dev.sh bench [N]    start-up and memory benchmark under Xvfb, N runs (see bench/run.sh)
 #   ./dev.sh package      a Release build in build-package/, its .deb, checked by lintian
 #   ./dev.sh reproducible the package built twice from HEAD in two other folders, compared
@@ -21,8 +22,11 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 # qt6-base-dev brings Qt Print Support too (libqt6printsupport6), which the worksheet prints with.
+# Qt's translation tools (lupdate, lrelease and their CMake package) build the translations;
+# Qt's own translations give the standard dialogs' buttons in the user's language.
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-wayland libgl-dev fonts-liberation
-                desktop-file-utils appstream dpkg-dev file help2man git)
+                desktop-file-utils appstream dpkg-dev file help2man git
+                qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 # The display servers of the on-screen tests (tests/screen): X11 with a window manager, and a
 # Wayland compositor with XWayland.
 screen_packages=(xvfb openbox x11-utils weston xwayland)
@@ -206,8 +210,11 @@ fuzz)
     ;;
 screenshots)
     build
-    rm -rf docs/screenshots
-    QT_QPA_PLATFORM=offscreen ./build/src/app/mensuratrix-screenshots docs/screenshots
+    language=${2:-en}
+    folder=docs/screenshots
+    [ "$language" = en ] || folder=docs/screenshots/$language
+    rm -f "$folder"/*.png
+    LANGUAGE=$language QT_QPA_PLATFORM=offscreen ./build/src/app/mensuratrix-screenshots "$folder"
     ;;
 bench)
     install_missing "${build_packages[@]}" "${bench_packages[@]}"
@@ -225,7 +232,7 @@ annotate)
     exit
     ;;
 *)
-    echo "usage: $0 run | test | test-sanitized | fuzz [seconds] | screenshots | bench [N] |" \
+    echo "usage: $0 run | test | test-sanitized | fuzz [seconds] | screenshots [de|fr|es] | bench [N] |" \
         "package | reproducible | annotate" >&2
     exit 2
     ;;

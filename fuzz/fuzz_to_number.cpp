@@ -3,7 +3,7 @@
 
 // toNumber accepts exactly the grammar numtext.h documents, in each decimal separator, and reads
 // what it accepts to the same double as the C library's strtod; beyond the range of a double it
-// says so.
+// says so, and below the smallest normal double (a number other than zero) it says that too.
 
 #include "fuzztext.h"
 #include "numtext/numtext.h"
@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <QRegularExpression>
 #include <string>
 
@@ -60,7 +61,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (tooLarge != (result.reading == numtext::Reading::TooLarge))
         broken("toNumber says too large exactly beyond the range of a double",
                shown(text) + QStringLiteral(" read as ") + shown(result.value));
-    if (!tooLarge && !sameBits(result.value, expected))
+    const bool zero = !match.captured(2).contains(QRegularExpression(QStringLiteral("[1-9]")));
+    const bool tooSmall = !zero && std::abs(expected) < std::numeric_limits<double>::min();
+    if (tooSmall != (result.reading == numtext::Reading::TooSmall))
+        broken("toNumber says too small exactly for numbers other than zero below the smallest "
+               "normal double",
+               shown(text) + QStringLiteral(" read as ") + shown(result.value) +
+                   QStringLiteral(", strtod reads ") + shown(expected));
+    if (!tooLarge && !tooSmall && !sameBits(result.value, expected))
         broken("toNumber reads the nearest double",
                shown(text) + QStringLiteral(" read as ") + shown(result.value) +
                    QStringLiteral(", strtod reads ") + shown(expected));

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// toText writes every finite double as a number of at most 15 significant digits in the user's
-// decimal separator, which toNumber reads back to a double that toText writes the same way, and
-// that lies within the rounding of 15 digits from the original.
+// toText writes every finite double of normal magnitude, and zero, as a number of at most 15
+// significant digits in the user's decimal separator (below the smallest normal double, where a
+// double keeps fewer digits, it writes nothing), which toNumber reads back to a double that toText
+// writes the same way, and that lies within the rounding of 15 digits from the original.
 
 #include "fuzztext.h"
 #include "numtext/numtext.h"
@@ -52,8 +53,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    shown(value) + QStringLiteral(" written ") + shown(*text));
         return 0;
     }
+    const bool belowNormal = value != 0 && std::abs(value) < std::numeric_limits<double>::min();
+    if (belowNormal) {
+        if (text)
+            broken("a value below the smallest normal double has no text",
+                   shown(value) + QStringLiteral(" written ") + shown(*text));
+        return 0;
+    }
     if (!text)
-        broken("every finite double has a text", shown(value));
+        broken("every finite double of normal magnitude has a text", shown(value));
 
     const QRegularExpressionMatch shape = shapeFor(separator).match(*text);
     if (!shape.hasMatch() || *text == QStringLiteral("-0"))

@@ -33,32 +33,59 @@ template <std::size_t N> bool among(const std::string_view (&names)[N], std::str
     return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
 
-std::string helpText() {
-    return "Usage: mensuratrix [OPTION]...\n"
-           "School mathematics, geometry first: a main menu and small windows for the\n"
-           "Pythagorean theorem, distances and midpoints, circles and spheres, a pocket\n"
-           "calculator, and conversions of temperature, length and number bases.\n"
-           "\n"
-           "Without options the program opens its main menu, and each of its buttons opens\n"
-           "one window. Type the numbers you know and press Enter in the box that computes.\n"
-           "\n"
-           "  -h, --help     display this help and exit\n"
-           "      --version  output version information and exit\n"
-           "\n"
-           "The options of every Qt program work too, for example -platform NAME (xcb,\n"
-           "wayland), -style NAME and -reverse.\n"
-           "\n"
-           "Exit status:\n"
-           " 0  if OK,\n"
-           " 2  if an option or an argument is not known.\n"
-           "\n"
-           "Every window is described in "s +
-           settings::documentationFolder +
-           "/README.md.\n"
-           "\n"
-           "Report bugs to: " +
-           settings::authorEmail + "\n";
+// Marks a text for lupdate, which collects it for the translators; the text itself stays.
+#define QT_TRANSLATE_NOOP(context, text) text
+
+// A paragraph of the help text, and the value that replaces its "%1" (none: nullptr).
+struct Paragraph {
+    const char* text;
+    const char* value = nullptr;
+};
+
+// clang-format off
+constexpr Paragraph helpParagraphs[] = {
+    {QT_TRANSLATE_NOOP("app::CommandLine",
+        "Usage: mensuratrix [OPTION]...\n"
+        "School mathematics, geometry first: a main menu and small windows for the\n"
+        "Pythagorean theorem, distances and midpoints, circles and spheres, a pocket\n"
+        "calculator, and conversions of temperature, length and number bases.\n")},
+    {QT_TRANSLATE_NOOP("app::CommandLine",
+        "Without options the program opens its main menu, and each of its buttons opens\n"
+        "one window. Type the numbers you know and press Enter in the box that computes.\n")},
+    {QT_TRANSLATE_NOOP("app::CommandLine",
+        "  -h, --help     display this help and exit\n"
+        "      --version  output version information and exit\n")},
+    {QT_TRANSLATE_NOOP("app::CommandLine",
+        "The options of every Qt program work too, for example -platform NAME (xcb,\n"
+        "wayland), -style NAME and -reverse.\n")},
+    {QT_TRANSLATE_NOOP("app::CommandLine",
+        "Exit status:\n"
+        " 0  if OK,\n"
+        " 1  if no window can open: no display, or one that does not answer,\n"
+        " 2  if an option or an argument is not known.\n")},
+    //: %1 is the folder of the program's documentation.
+    {QT_TRANSLATE_NOOP("app::CommandLine", "Every window is described in %1/README.md.\n"),
+     settings::documentationFolder},
+    //: %1 is the address for bug reports.
+    {QT_TRANSLATE_NOOP("app::CommandLine", "Report bugs to: %1\n"), settings::authorEmail},
+};
+// clang-format on
+
+} // namespace
+
+std::string helpText(Translate translate) {
+    std::string text;
+    for (const Paragraph& paragraph : helpParagraphs) {
+        std::string part = translate ? translate(paragraph.text) : std::string(paragraph.text);
+        if (const auto at = part.find("%1"); paragraph.value && at != std::string::npos)
+            part.replace(at, 2, paragraph.value);
+        text += text.empty() ? "" : "\n";
+        text += part;
+    }
+    return text;
 }
+
+namespace {
 
 // The copyright line below is the text --version prints; reuse is told it is not this file's own.
 // REUSE-IgnoreStart
@@ -95,7 +122,7 @@ CommandLineReply readCommandLine(std::span<const char* const> arguments) {
             continue;
         }
         if (argument == "--help" || argument == "-h")
-            return {.startProgram = false, .standardOutput = helpText()};
+            return {.startProgram = false, .standardOutput = helpText(), .help = true};
         if (argument == "--version")
             return {.startProgram = false, .standardOutput = versionText()};
 

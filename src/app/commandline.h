@@ -20,7 +20,16 @@ struct CommandLineReply {
     // not given. They tell, before Qt starts, where Qt will open the windows.
     std::string qtPlatform{};
     std::string qtDisplay{};
+    // --help was asked for: standardOutput holds helpText() in English, which the program
+    // replaces with the text in the user's language.
+    bool help = false;
 };
+
+// Gives a text of the program in the user's language; the English text itself when there is none.
+using Translate = std::string (*)(const char* english);
+
+// The text --help prints, its paragraphs passed through `translate`.
+std::string helpText(Translate translate = nullptr);
 
 // `arguments` are argv[1] to argv[argc - 1]. Read left to right: the first of --help, --version
 // or an argument that is neither ours nor Qt's decides; a Qt option's value is never read as an

@@ -6,11 +6,13 @@
 #include "app/commandline.h"
 #include "app/windowlist.h"
 #include "buildsettings.h"
+#include "language/language.h"
 #include "ui/appearance.h"
 #include "ui/program.h"
 #include "ui/session.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QIcon>
 
 #include <cerrno>
@@ -18,12 +20,30 @@
 #include <cstring>
 #include <span>
 
+namespace {
+
+std::string commandLineText(const char* english) {
+    return QCoreApplication::translate("app::CommandLine", english).toStdString();
+}
+
+// The help text in the user's language: the translations need an application object, which
+// QCoreApplication is without reaching a display.
+std::string translatedHelp(int argc, char** argv) {
+    const QCoreApplication core(argc, argv);
+    if (language::install() == QLatin1String("en"))
+        return app::helpText();
+    return app::helpText(commandLineText);
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     // Before QApplication, which would need a display: --help and --version print and exit.
     const std::span<const char* const> arguments(argv, static_cast<std::size_t>(argc));
     const app::CommandLineReply reply = app::readCommandLine(arguments.subspan(argc > 0 ? 1 : 0));
     if (!reply.startProgram) {
-        std::fputs(reply.standardOutput.c_str(), stdout);
+        const std::string output = reply.help ? translatedHelp(argc, argv) : reply.standardOutput;
+        std::fputs(output.c_str(), stdout);
         std::fputs(reply.standardError.c_str(), stderr);
         // A help text that could not be written (a closed or full output) is a failure.
         if (std::fflush(stdout) != 0) {
@@ -33,13 +53,11 @@ int main(int argc, char** argv) {
         return reply.exitStatus;
     }
 
-    // Without a display Qt would abort with a core dump: say what is missing instead. Qt's
-    // -platform and -display options choose as QT_QPA_PLATFORM and DISPLAY do, and before them.
-    ui::Session session = ui::currentSession();
-    if (!reply.qtPlatform.empty())
-        session.requestedPlatform = QString::fromLocal8Bit(reply.qtPlatform.c_str());
-    if (!reply.qtDisplay.empty())
-        session.x11Display = true;
+    // Without a display, or with one that does not answer, Qt would abort with a core dump: say
+    // what is missing instead. Qt's -platform and -display options choose as QT_QPA_PLATFORM and
+    // DISPLAY do, and before them.
+    const ui::Session session = ui::currentSession(QString::fromLocal8Bit(reply.qtPlatform.c_str()),
+                                                   QString::fromLocal8Bit(reply.qtDisplay.c_str()));
     if (const QString problem = ui::whyNoWindowCanOpen(session); !problem.isEmpty()) {
         std::fprintf(stderr, "mensuratrix: %s\n", qPrintable(problem));
         return 1;

@@ -42,9 +42,11 @@ namespace {
 
 // The notice: what the program is for and where to send bug reports.
 QString noticeText() {
-    return QStringLiteral("This program is for solving math problems.  It is most useful for "
-                          "geometry.  If you notice any bugs with this program or have any "
-                          "suggestions please send E-Mail to %1.")
+    //: %1 is the address for bug reports.
+    return QCoreApplication::translate(
+               "Form1", "This program is for solving math problems.  It is most useful for "
+                        "geometry.  If you notice any bugs with this program or have any "
+                        "suggestions please send E-Mail to %1.")
         .arg(QLatin1String(settings::authorEmail));
 }
 
@@ -52,20 +54,20 @@ QString noticeText() {
 
 FormDescription Form1::description() {
     // clang-format off
-    return {.caption = "Mensuratrix", .place = {195, 450, 10350, 1425}, .controls = {
+    return {.caption = tr("Mensuratrix"), .place = {195, 450, 10350, 1425}, .controls = {
         //     member      name          caption                 left  top  width height  tab
         label(label1,      "Label1",     noticeText(),           {0,    120, 2895, 1095}, 0),
-        button(command2,   "Command2",   "Pyhagorean Theorem",   {3000, 120, 1095, 495},  2).opens(FormId::Form2).tip(tr("Opens the Pythagorean Theorem window: the hypotenuse of a right triangle from its two legs.")),
-        button(command4,   "Command4",   "Calculator",           {4200, 120, 1095, 495},  3).opens(FormId::Calculator).tip(tr("Opens the calculator.")),
-        button(command10,  "Command10",  "2-D Figures",          {5400, 120, 1095, 495},  10).opens(FormId::Form18).tip(tr("Opens the Two-Dimensional Figures window: the area and circumference of a circle.")),
-        button(command6,   "Command6",   "Conversions",          {6600, 120, 1095, 495},  5).opens(FormId::Form6).tip(tr("Opens the Conversions window: temperature, length and number systems.")),
-        button(command9,   "Command9",   "About",                {9480, 120, 735,  375},  8).opens(FormId::Form11).tip(tr("Shows who made the program.")),
-        button(command5,   "Command5",   "Distance Formula",     {3000, 720, 1095, 495},  4).opens(FormId::Form4).tip(tr("Opens the Distance window: the distance between two points, in the plane or in space.")),
-        button(command7,   "Command7",   "Midpoint Formulas",    {4200, 720, 1095, 495},  6).opens(FormId::Form9).tip(tr("Opens the Midpoint Formulas window: the point halfway between two points.")),
-        button(command11,  "Command11",  "3-D Figures",          {5400, 720, 1095, 495},  11).opens(FormId::Form17).tip(tr("Opens the Three-Dimensional Figures window: the volume and surface area of a sphere.")),
-        button(command8,   "Command8",   "Registering Info",     {6600, 720, 1095, 495},  7).opens(FormId::Form10).tip(tr("Opens the shareware notice.")),
-        label(label2,      "Label2",     "<----Please Read",     {7680, 840, 1215, 255},  9),
-        button(command1,   "Command1",   "Exit",                 {9480, 840, 735,  375},  1).tip(tr("Closes every window and ends the program.")),
+        button(command2,   "Command2",   tr("Pyhagorean Theorem"), {3000, 120, 1095, 495},  2).opens(FormId::Form2).tip(tr("Opens the Pythagorean Theorem window: the hypotenuse of a right triangle from its two legs.")),
+        button(command4,   "Command4",   tr("Calculator"),       {4200, 120, 1095, 495},  3).opens(FormId::Calculator).tip(tr("Opens the calculator.")),
+        button(command10,  "Command10",  tr("2-D Figures"),      {5400, 120, 1095, 495},  10).opens(FormId::Form18).tip(tr("Opens the Two-Dimensional Figures window: the area and circumference of a circle.")),
+        button(command6,   "Command6",   tr("Conversions"),      {6600, 120, 1095, 495},  5).opens(FormId::Form6).tip(tr("Opens the Conversions window: temperature, length and number systems.")),
+        button(command9,   "Command9",   tr("About"),            {9480, 120, 735,  375},  8).opens(FormId::Form11).tip(tr("Shows who made the program.")),
+        button(command5,   "Command5",   tr("Distance Formula"), {3000, 720, 1095, 495},  4).opens(FormId::Form4).tip(tr("Opens the Distance window: the distance between two points, in the plane or in space.")),
+        button(command7,   "Command7",   tr("Midpoint Formulas"), {4200, 720, 1095, 495},  6).opens(FormId::Form9).tip(tr("Opens the Midpoint Formulas window: the point halfway between two points.")),
+        button(command11,  "Command11",  tr("3-D Figures"),      {5400, 720, 1095, 495},  11).opens(FormId::Form17).tip(tr("Opens the Three-Dimensional Figures window: the volume and surface area of a sphere.")),
+        button(command8,   "Command8",   tr("Registering Info"), {6600, 720, 1095, 495},  7).opens(FormId::Form10).tip(tr("Opens the shareware notice.")),
+        label(label2,      "Label2",     tr("<----Please Read"), {7680, 840, 1215, 255},  9),
+        button(command1,   "Command1",   tr("Exit"),             {9480, 840, 735,  375},  1).tip(tr("Closes every window and ends the program.")),
     }, .icon = ":/icons/mensuratrix"};
     // clang-format on
 }

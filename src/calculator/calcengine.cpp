@@ -21,6 +21,11 @@ class Tape {
 
 namespace {
 
+// The texts of the calculator's messages, for translation.
+class Messages {
+    Q_DECLARE_TR_FUNCTIONS(calculator::CalcEngine)
+};
+
 const QString minus = QStringLiteral("-");
 
 // The first n characters (all of them when n is larger; none when n <= 0).
@@ -37,7 +42,7 @@ int position(QStringView text, QStringView needle) {
 
 // A display text as a number. A text that is no number (a lone "-") counts as 0; one beyond the
 // range of a double counts as an infinity of its sign, so that what is computed from it is
-// refused as too large.
+// refused as too large; one too small to compute exactly counts as not a number, refused so.
 double numberOf(const QString& text) {
     const numtext::NumberResult read = numtext::toNumber(text);
     switch (read.reading) {
@@ -46,6 +51,8 @@ double numberOf(const QString& text) {
     case numtext::Reading::TooLarge:
         return text.trimmed().startsWith(minus) ? -std::numeric_limits<double>::infinity()
                                                 : std::numeric_limits<double>::infinity();
+    case numtext::Reading::TooSmall:
+        return std::numeric_limits<double>::quiet_NaN();
     case numtext::Reading::NotANumber:
         break;
     }
@@ -60,8 +67,23 @@ double numberOf(const CalcValue& value) {
     return 0.0;
 }
 
-bool allDigits(QStringView text) {
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+// The refusal of a result that cannot be shown with 15 significant digits; None for one that
+// can. An operand too small to compute exactly makes a NaN result (see numberOf); a product or
+// quotient of numbers other than zero that comes out zero has underflowed.
+Refusal refusalOf(double result, bool underflowed = false) {
+    if (std::isnan(result))
+        return Refusal::TooSmall;
+    if (underflowed)
+        return Refusal::ResultTooSmall;
+    switch (numtext::magnitudeOf(result)) {
+    case numtext::Magnitude::TooLarge:
+        return Refusal::TooLarge;
+    case numtext::Magnitude::TooSmall:
+        return Refusal::ResultTooSmall;
+    case numtext::Magnitude::Shown:
+        break;
+    }
+    return Refusal::None;
 }
 
 // A number as the user types it: its sign, the digits before the decimal point and those after.
@@ -72,77 +94,36 @@ struct TypedNumber {
     bool point = false;
 };
 
-// Reads a pasted text as a number to type (see CalcEngine::paste); nothing when the text is not
-// one.
-std::optional<TypedNumber> readPasted(QStringView text) {
-    if (text.size() > CalcEngine::longestPaste)
-        return std::nullopt;
-    QStringView rest = text.trimmed();
-    TypedNumber number;
-    if (rest.startsWith(minus)) {
-        number.negative = true;
-        rest = rest.sliced(1);
+// A pasted number as if typed: digits and point as they stand, or, for a number with an
+// exponent, the same decimal number written out in digits, which reads as the same double
+// ("1.5E-07" is "0.00000015").
+TypedNumber typedFrom(const numtext::DecimalParts& parts) {
+    TypedNumber number{parts.negative, parts.whole.toString(), parts.fraction.toString(),
+                       parts.point};
+    if (!parts.exponent)
+        return number;
+    // The digits without their leading zeros, and how many of them stand before the point.
+    QString digits = number.whole + number.fraction;
+    long long wholeDigits = number.whole.size() + parts.power;
+    qsizetype zeros = 0;
+    while (zeros < digits.size() && digits[zeros] == u'0')
+        zeros++;
+    digits.remove(0, zeros);
+    wholeDigits -= zeros;
+    if (digits.isEmpty()) {
+        number.whole = QStringLiteral("0");
+        number.fraction.clear();
+    } else if (wholeDigits <= 0) {
+        number.whole.clear();
+        number.fraction = QString(qsizetype(-wholeDigits), u'0') + digits;
+    } else if (wholeDigits >= digits.size()) {
+        number.whole = digits + QString(qsizetype(wholeDigits - digits.size()), u'0');
+        number.fraction.clear();
+    } else {
+        number.whole = digits.first(qsizetype(wholeDigits));
+        number.fraction = digits.sliced(qsizetype(wholeDigits));
     }
-    // The exponent form of a shown result: one digit 1 to 9, maybe a point and more digits, "E",
-    // a sign and two or three digits.
-    const qsizetype e = rest.indexOf(u'E');
-    int exponent = 0;
-    if (e >= 0) {
-        const QStringView written = rest.sliced(e + 1);
-        if (written.size() < 3 || written.size() > 4 ||
-            (written[0] != u'+' && written[0] != u'-') || !allDigits(written.sliced(1)))
-            return std::nullopt;
-        for (const QChar c : written.sliced(1))
-            exponent = exponent * 10 + (c.unicode() - u'0');
-        if (written[0] == u'-')
-            exponent = -exponent;
-        rest = rest.first(e);
-    }
-    // Either the point or the user's separator marks the decimals, once at most.
-    const QString separator = numtext::decimalSeparator();
-    qsizetype point = rest.indexOf(separator);
-    qsizetype pointSize = separator.size();
-    if (const qsizetype dot = rest.indexOf(u'.'); dot >= 0 && (point < 0 || dot < point)) {
-        point = dot;
-        pointSize = 1;
-    }
-    number.point = point >= 0;
-    number.whole = (number.point ? rest.first(point) : rest).toString();
-    number.fraction = number.point ? rest.sliced(point + pointSize).toString() : QString();
-    if (!allDigits(number.whole) || !allDigits(number.fraction) ||
-        number.whole.size() + number.fraction.size() == 0)
-        return std::nullopt;
-    if (e >= 0 && (number.whole.size() != 1 || number.whole == u"0" ||
-                   (number.point && number.fraction.isEmpty())))
-        return std::nullopt;
-
-    // Beyond the range of a double: too large, or so small that it reads as zero.
-    const QString asRead = (number.negative ? minus : QString()) + number.whole + separator +
-                           number.fraction +
-                           (e >= 0 ? QStringLiteral("E%1").arg(exponent) : QString());
-    const numtext::NumberResult read = numtext::toNumber(asRead);
-    const auto nonZero = [](QChar c) { return c != u'0'; };
-    const bool zero = std::none_of(number.whole.begin(), number.whole.end(), nonZero) &&
-                      std::none_of(number.fraction.begin(), number.fraction.end(), nonZero);
-    if (!read.ok() || (read.value == 0.0 && !zero))
-        return std::nullopt;
-
-    if (e >= 0) {
-        // The same decimal number written out in digits reads as the same double.
-        const QString digits = number.whole + number.fraction;
-        const qsizetype wholeDigits = number.whole.size() + exponent;
-        if (wholeDigits <= 0) {
-            number.whole.clear();
-            number.fraction = QString(-wholeDigits, u'0') + digits;
-        } else if (wholeDigits >= digits.size()) {
-            number.whole = digits + QString(wholeDigits - digits.size(), u'0');
-            number.fraction.clear();
-        } else {
-            number.whole = digits.first(wholeDigits);
-            number.fraction = digits.sliced(wholeDigits);
-        }
-        number.point = !number.fraction.isEmpty();
-    }
+    number.point = !number.fraction.isEmpty();
     return number;
 }
 
@@ -195,6 +176,13 @@ QString tapeRefusal(Refusal refusal) {
         return Tape::tr("the result is too large");
     case Refusal::NegativeRoot:
         return Tape::tr("can't take the square root of a negative number");
+    case Refusal::ResultTooSmall:
+        return Tape::tr("the result is too small to compute exactly");
+    case Refusal::TooSmall:
+        return Tape::tr("a number is too small to compute exactly");
+    case Refusal::ClipboardTooLong:
+    case Refusal::ClipboardTooLarge:
+    case Refusal::ClipboardTooSmall:
     case Refusal::ClipboardNotANumber:
     case Refusal::None:
         break;
@@ -212,16 +200,31 @@ TapeLine tapeLine(const QString& expression, std::optional<double> result, Refus
 
 } // namespace
 
-QString refusalMessage(Refusal refusal) {
+QString refusalMessage(Refusal refusal, QStringView pasted) {
     switch (refusal) {
     case Refusal::DivideByZero:
-        return QStringLiteral("Can't divide by zero");
+        return QCoreApplication::translate("calculator::CalcEngine", "Can't divide by zero");
     case Refusal::TooLarge:
-        return QStringLiteral("The result is too large");
+        return QCoreApplication::translate("calculator::CalcEngine", "The result is too large");
+    case Refusal::ResultTooSmall:
+        return Messages::tr("The result is too small to compute exactly");
+    case Refusal::TooSmall:
+        return Messages::tr("A number is too small to compute exactly");
     case Refusal::ClipboardNotANumber:
-        return QStringLiteral("The clipboard does not hold a number");
+        if (const auto written = numtext::withUserSeparator(pasted.trimmed()))
+            //: %1 names the decimal separator ("a point"), %2 is the pasted number written with
+            //: it.
+            return Messages::tr("Use %1 for decimals: %2").arg(numtext::separatorName(), *written);
+        return QCoreApplication::translate("calculator::CalcEngine",
+                                           "The clipboard does not hold a number");
+    case Refusal::ClipboardTooLong:
+        return Messages::tr("The number on the clipboard is too long to paste");
+    case Refusal::ClipboardTooLarge:
+        return Messages::tr("The number on the clipboard is too large");
+    case Refusal::ClipboardTooSmall:
+        return Messages::tr("The number on the clipboard is too small to compute exactly");
     case Refusal::NegativeRoot:
-        return QStringLiteral("Can't take the square root of a negative number");
+        return Messages::tr("Can't take the square root of a negative number");
     case Refusal::None:
         break;
     }
@@ -249,6 +252,11 @@ void CalcEngine::load() {
     decimalCaption_ = separator();
 }
 
+void CalcEngine::startEntry() {
+    if (EntryMode != EntryMode::NUMS)
+        entryStart_ = {display_, EntryMode, PointEntered};
+}
+
 CalcState CalcEngine::state() const {
     return {Accumulator, Operand,         PointEntered, OperandCount,
             EntryMode,   PendingOperator, ReadoutCopy};
@@ -256,8 +264,9 @@ CalcState CalcEngine::state() const {
 
 void CalcEngine::digit(int digit) {
     const QString typed(QChar(u'0' + digit));
-    if (EntryMode != EntryMode::NUMS || unaryResult_) {
-        unaryResult_ = false;
+    endUnaryResult();
+    startEntry();
+    if (EntryMode != EntryMode::NUMS) {
         display_ = separator();
         PointEntered = false;
     }
@@ -276,11 +285,12 @@ void CalcEngine::digit(int digit) {
 }
 
 void CalcEngine::decimalPoint() {
+    endUnaryResult();
+    startEntry();
     if (EntryMode == EntryMode::NEG)
         display_ = negativeZeroText();
-    else if (EntryMode != EntryMode::NUMS || unaryResult_)
+    else if (EntryMode != EntryMode::NUMS)
         display_ = zeroText();
-    unaryResult_ = false;
     PointEntered = true;
     EntryMode = EntryMode::NUMS;
 }
@@ -342,18 +352,15 @@ Refusal CalcEngine::operatorKey(Operator op) {
 }
 
 Refusal CalcEngine::percent() {
-    Refusal refusal = Refusal::None;
     unaryResult_ = false;
     const double result = numberOf(display_) / 100;
+    const Refusal refusal = refusalOf(result);
     //: A percent on the calculator's tape: "50% = 0.5".
     const QString expression = Tape::tr("%1%").arg(tapeOperand(display_, numtext::Place::First));
-    if (const auto text = numtext::toText(result)) {
-        display_ = *text;
-        tape_.push_back(tapeLine(expression, result, refusal));
-    } else {
-        refusal = Refusal::TooLarge;
-        tape_.push_back(tapeLine(expression, std::nullopt, refusal));
-    }
+    tape_.push_back(tapeLine(
+        expression, refusal == Refusal::None ? std::optional(result) : std::nullopt, refusal));
+    if (refusal == Refusal::None)
+        display_ = numtext::toText(result).value_or(QString());
     EntryMode = EntryMode::OPS;
     PendingOperator = Operator::Percent;
     countOperand();
@@ -363,22 +370,26 @@ Refusal CalcEngine::percent() {
 template <class F, class Line> Refusal CalcEngine::unary(F f, Line line) {
     const double x = numberOf(display_);
     const std::optional<double> result = f(x);
-    Refusal refusal = Refusal::None;
-    if (!result)
-        refusal = Refusal::NegativeRoot;
-    else if (!numtext::toText(*result))
-        refusal = Refusal::TooLarge;
+    const Refusal refusal =
+        result ? refusalOf(*result, *result == 0.0 && x != 0.0) : Refusal::NegativeRoot;
     tape_.push_back(
         tapeLine(line(display_), refusal == Refusal::None ? result : std::nullopt, refusal));
     if (refusal != Refusal::None)
         return refusal;
     // The result is entered as if its digits had been typed (as paste enters a number), without
     // the sign of a minus that may have been waiting: the number shown is the result.
-    EntryMode = EntryMode::NUMS;
-    if (paste(*numtext::toText(*result)) != Refusal::None)
-        display_ = *numtext::toText(*result);
-    unaryResult_ = true;
-    return refusal;
+    if (EntryMode == EntryMode::NEG)
+        EntryMode = EntryMode::OPS;
+    if (paste(numtext::toText(*result).value_or(QString())) == Refusal::None)
+        unaryResult_ = true;
+    return Refusal::None;
+}
+
+void CalcEngine::endUnaryResult() {
+    if (!unaryResult_)
+        return;
+    unaryResult_ = false;
+    EntryMode = EntryMode::OPS;
 }
 
 Refusal CalcEngine::square() {
@@ -423,13 +434,16 @@ void CalcEngine::backspace() {
     }
     QString whole = left(display_, at - 1);
     const bool negative = whole.startsWith(minus);
-    if (whole.size() > (negative ? 1 : 0))
-        whole.chop(1);
-    // With its last digit gone the number being typed is zero, and shows as such.
-    if (whole.size() == (negative ? 1 : 0))
-        display_ = negative ? negativeZeroText() : zeroText();
-    else
-        display_ = whole + point;
+    // With its last digit gone the whole entry is taken back: the state it started from returns,
+    // and the next digit starts a fresh number.
+    if (whole.size() <= (negative ? 2 : 1)) {
+        display_ = entryStart_.display;
+        EntryMode = entryStart_.mode;
+        PointEntered = entryStart_.pointEntered;
+        return;
+    }
+    whole.chop(1);
+    display_ = whole + point;
 }
 
 QString CalcEngine::copyText() const {
@@ -444,18 +458,34 @@ QString CalcEngine::copyText() const {
 Refusal CalcEngine::paste(QStringView text) {
     if (text.isEmpty())
         return Refusal::None;
-    const std::optional<TypedNumber> number = readPasted(text);
-    if (!number)
+    // White space around the clipboard's text, line ends included, is no part of the number.
+    const QStringView trimmed = text.trimmed();
+    const std::optional<numtext::DecimalParts> parts = numtext::decimalParts(trimmed);
+    if (!parts)
         return Refusal::ClipboardNotANumber;
+    switch (numtext::toNumber(trimmed).reading) {
+    case numtext::Reading::TooLarge:
+        return Refusal::ClipboardTooLarge;
+    case numtext::Reading::TooSmall:
+        return Refusal::ClipboardTooSmall;
+    case numtext::Reading::NotANumber:
+        return Refusal::ClipboardNotANumber;
+    case numtext::Reading::Number:
+        break;
+    }
+    const TypedNumber number = typedFrom(*parts);
     // A minus waiting for its number makes the pasted number negative, as it does a typed one.
-    const bool negative = number->negative || EntryMode == EntryMode::NEG;
+    const bool negative = number.negative || EntryMode == EntryMode::NEG;
+    QString entry = number.whole.isEmpty()
+                        ? (negative ? negativeZeroText() : zeroText())
+                        : (negative ? minus : QString()) + number.whole + separator();
+    entry += number.fraction;
+    if (entry.size() > longestEntry)
+        return Refusal::ClipboardTooLong;
     unaryResult_ = false;
-    if (number->whole.isEmpty())
-        display_ = negative ? negativeZeroText() : zeroText();
-    else
-        display_ = (negative ? minus : QString()) + number->whole + separator();
-    display_ += number->fraction;
-    PointEntered = number->point;
+    startEntry();
+    display_ = entry;
+    PointEntered = number.point;
     EntryMode = EntryMode::NUMS;
     return Refusal::None;
 }
@@ -500,9 +530,13 @@ Refusal CalcEngine::evaluate() {
     case Operator::None:
         return Refusal::None; // no operator pending: nothing to compute
     }
-    if (!std::isfinite(result)) {
-        tape_.push_back(tapeLine(expression, std::nullopt, Refusal::TooLarge));
-        return Refusal::TooLarge;
+    const bool scaling = PendingOperator == Operator::Divide ||
+                         PendingOperator == Operator::Multiply ||
+                         PendingOperator == Operator::Percent;
+    const bool underflowed = scaling && result == 0.0 && a != 0.0 && b != 0.0;
+    if (const Refusal refusal = refusalOf(result, underflowed); refusal != Refusal::None) {
+        tape_.push_back(tapeLine(expression, std::nullopt, refusal));
+        return refusal;
     }
     if (taped)
         tape_.push_back(tapeLine(expression, result, Refusal::None));

@@ -51,12 +51,19 @@ enum class Refusal {
     None,
     DivideByZero,        // "/" pending and the second operand is zero
     TooLarge,            // the result lies beyond the range of a double
-    ClipboardNotANumber, // the pasted text is not a number the calculator takes
+    ResultTooSmall,      // the result is not zero, but too small to show with 15 digits
+    TooSmall,            // an operand is not zero, but too small to compute with 15 digits
+    ClipboardNotANumber, // the pasted text is not a number (the boxes' grammar)
+    ClipboardTooLong,    // a number, but its entry would be longer than longestEntry
+    ClipboardTooLarge,   // a number beyond the range of a double
+    ClipboardTooSmall,   // a number not zero, but too small to compute with 15 digits
     NegativeRoot,        // the square root of a negative number
 };
 
-// The message box text for a refusal (empty for none); the box's title is the window's.
-QString refusalMessage(Refusal refusal);
+// The message box text for a refusal (empty for none); the box's title is the window's. For a
+// pasted text that is a number with the other decimal separator, given as `pasted`, the message
+// says which separator to use ("Use a point for decimals: 2.5").
+QString refusalMessage(Refusal refusal, QStringView pasted = {});
 
 // One line of the calculator's tape: a computation as it was made, left to right ("2 + 3 = 5",
 // "√23.04 = 4.8"), a refused one ("7 ÷ 0: can't divide by zero"), or the rule that C draws.
@@ -72,8 +79,10 @@ class CalcEngine {
 public:
     // The largest value OperandCount reaches; further operands leave it there.
     static constexpr std::int16_t largestOperandCount = 32767;
-    // The longest clipboard text that paste reads.
-    static constexpr qsizetype longestPaste = 100;
+    // The longest entry that paste makes, in characters: room for every number a double holds
+    // written out in digits (the largest has 309, the smallest 307 zeros after the point and 15
+    // digits), and for long typed numbers.
+    static constexpr qsizetype longestEntry = 1000;
 
     // The texts made by formatting 0 with "0.", "-0." and ".", in the user's separator.
     static QString zeroText();
@@ -94,7 +103,8 @@ public:
     // Square and Square Root: the display's number squared, or its square root, becomes the
     // display's number as if it had been typed ("25."); the pending operator stays as it is, and
     // the next digit starts a new number. The root of a negative number is refused, and so is a
-    // square beyond the range of a double: the display and the state stay.
+    // square beyond the range of a double or too small to compute exactly: the display and the
+    // state stay.
     Refusal square();
     Refusal squareRoot();
 
@@ -104,19 +114,23 @@ public:
     std::vector<TapeLine> takeTape();
 
     // Takes back the last character typed of the number being entered: a digit, or the decimal
-    // point pressed last. Anything else on the display (a result, the zero of a cleared entry, a
-    // waiting minus) stays as it is.
+    // point pressed last. Taking back its last digit takes back the whole entry: the display and
+    // the entry state are again those from which it was typed (the previous result, the zero of
+    // a fresh window, a waiting minus), and the next digit starts a fresh number. Anything else
+    // on the display (a result, the zero of a cleared entry, a waiting minus) stays as it is.
     void backspace();
     // The display's number as text for the clipboard: as shown, without the separator that
     // follows a whole number being typed ("42." gives "42"); a lone minus, which counts as 0,
     // gives "0".
     QString copyText() const;
     // Enters a number from the clipboard as the number being typed, as if its digits had been
-    // typed: surrounding white space, an optional "-", digits with at most one decimal point
-    // ("." or the user's separator), or the exponent form that results are shown in ("1E+20",
-    // "2.5E-07"), written out in digits so that it reads as the same double. Any other text, a
-    // text longer than longestPaste, or a value beyond the range of a double is refused and
-    // changes nothing; an empty text changes nothing either.
+    // typed. The text, without the white space around it, is read by the boxes' grammar
+    // (numtext::toNumber: "+5", "-.5", "1e308", "2.5E-07"); a number with an exponent is
+    // written out in digits, so that it reads as the same double ("1E+20" is a 1 and twenty
+    // zeros). Every number the display shows pastes back as the same number. A text that is no
+    // number, a number beyond the range of a double or too small to compute exactly, or one
+    // whose entry would be longer than longestEntry is refused and changes nothing; an empty
+    // text changes nothing either.
     Refusal paste(QStringView text);
 
     const QString& display() const { return display_; }
@@ -135,6 +149,8 @@ private:
     Operator PendingOperator = Operator::None;
     QString ReadoutCopy{};
 
+    // Notes the state a number being typed starts from, when a key starts one.
+    void startEntry();
     void countOperand();
     // Applies PendingOperator to Accumulator and Operand; on a refusal Accumulator stays.
     Refusal evaluate();
@@ -142,6 +158,8 @@ private:
     // Square and Square Root: the display's number x becomes f(x); `line` writes the tape line
     // from x's text and the result's.
     template <class F, class Line> Refusal unary(F f, Line line);
+    // A digit or the decimal point after Square or Square Root starts a new number.
+    void endUnaryResult();
 
     QString display_{};
     QString decimalCaption_{};
@@ -149,6 +167,14 @@ private:
     // number, while a digit starts a new one.
     bool unaryResult_ = false;
     std::vector<TapeLine> tape_{};
+    // What the display and the entry state were before the number being typed was begun, for
+    // Backspace to return to when it takes back the whole entry.
+    struct EntryStart {
+        QString display;
+        calculator::EntryMode mode = calculator::EntryMode::NONE;
+        bool pointEntered = false;
+    };
+    EntryStart entryStart_{};
 };
 
 } // namespace calculator

@@ -65,8 +65,9 @@ private:
     void square();
     void squareRoot();
 
-    // Shows the message of a refused computation, then the engine's display.
-    void showOutcome(calculator::Refusal refusal);
+    // Shows the message of a refused computation or paste (of the text `pasted`), then the
+    // engine's display.
+    void showOutcome(calculator::Refusal refusal, QStringView pasted = {});
     void showDisplay();
     void showDecimalCaption();
     // The engine's new tape lines go on the worksheet.
@@ -104,46 +105,46 @@ constexpr int longestShownPress = 100; // milliseconds
 
 FormDescription Calculator::description() {
     // clang-format off
-    return {.caption = "Calculator", .place = {765, 2190, 3420, 4410},
+    return {.caption = tr("Calculator"), .place = {765, 2190, 3420, 4410},
             .controls = {
         //     member           name           caption   left  top   width height  tab
-        button(command1,        "Command1",    "Close",  {960,  3840, 1455, 495},  20).closes(),
-        button(number, 7,       "Number",      "7",      {1560, 720,  480,  480},  7).tip("Digit 7 (7)"),
-        button(number, 8,       "Number",      "8",      {2160, 720,  480,  480},  8).tip("Digit 8 (8)"),
-        button(number, 9,       "Number",      "9",      {2760, 720,  480,  480},  9).tip("Digit 9 (9)"),
-        button(cancel,          "Cancel",      "C",      {720,  720,  480,  480},  10).spoken("Clear")
-                                                                                .tip("Clear (Esc)"),
-        button(cancelEntry,     "CancelEntry", "CE",     {120,  720,  480,  480},  11).spoken("Clear entry")
-                                                                                .tip("Clear entry (Delete)"),
-        button(number, 4,       "Number",      "4",      {1560, 1320, 480,  480},  4).tip("Digit 4 (4)"),
-        button(number, 5,       "Number",      "5",      {2160, 1320, 480,  480},  5).tip("Digit 5 (5)"),
-        button(number, 6,       "Number",      "6",      {2760, 1320, 480,  480},  6).tip("Digit 6 (6)"),
-        button(operators, 1,    "Operator",    "+",      {720,  1320, 480,  480},  12).spoken("Plus")
-                                                                                .tip("Plus (+)"),
-        button(operators, 3,    "Operator",    "-",      {120,  1320, 480,  480},  13).spoken("Minus")
-                                                                                .tip("Minus (-)"),
-        button(number, 1,       "Number",      "1",      {1560, 1920, 480,  480},  1).tip("Digit 1 (1)"),
-        button(number, 2,       "Number",      "2",      {2160, 1920, 480,  480},  2).tip("Digit 2 (2)"),
-        button(number, 3,       "Number",      "3",      {2760, 1920, 480,  480},  3).tip("Digit 3 (3)"),
-        button(operators, 2,    "Operator",    "X",      {720,  1920, 480,  480},  14).spoken("Multiply")
-                                                                                .tip("Multiply (*)"),
-        button(operators, 0,    "Operator",    "/",      {120,  1920, 480,  480},  15).spoken("Divide")
-                                                                                .tip("Divide (/)"),
-        button(number, 0,       "Number",      "0",      {1560, 2520, 1680, 495},  0).tip("Digit 0 (0)"),
-        button(decimal,         "Decimal",     ".",      {720,  2520, 495,  495},  18).spoken("Decimal point")
-                                                                                .tip("Decimal point (. or ,)"),
-        button(operators, 4,    "Operator",    "=",      {120,  3120, 3135, 495},  16).spoken("Equals")
-                                                                                .tip("Equals (Enter)")
+        button(command1,        "Command1",    tr("Close"), {960,  3840, 1455, 495},  20).closes(),
+        button(number, 7,       "Number",      "7",      {1560, 720,  480,  480},  7).tip(tr("Digit 7 (7)")),
+        button(number, 8,       "Number",      "8",      {2160, 720,  480,  480},  8).tip(tr("Digit 8 (8)")),
+        button(number, 9,       "Number",      "9",      {2760, 720,  480,  480},  9).tip(tr("Digit 9 (9)")),
+        button(cancel,          "Cancel",      "C",      {720,  720,  480,  480},  10).spoken(tr("Clear"))
+                                                                                .tip(tr("Clear (Esc)")),
+        button(cancelEntry,     "CancelEntry", "CE",     {120,  720,  480,  480},  11).spoken(tr("Clear entry"))
+                                                                                .tip(tr("Clear entry (Delete)")),
+        button(number, 4,       "Number",      "4",      {1560, 1320, 480,  480},  4).tip(tr("Digit 4 (4)")),
+        button(number, 5,       "Number",      "5",      {2160, 1320, 480,  480},  5).tip(tr("Digit 5 (5)")),
+        button(number, 6,       "Number",      "6",      {2760, 1320, 480,  480},  6).tip(tr("Digit 6 (6)")),
+        button(operators, 1,    "Operator",    "+",      {720,  1320, 480,  480},  12).spoken(tr("Plus"))
+                                                                                .tip(tr("Plus (+)")),
+        button(operators, 3,    "Operator",    "-",      {120,  1320, 480,  480},  13).spoken(tr("Minus"))
+                                                                                .tip(tr("Minus (-)")),
+        button(number, 1,       "Number",      "1",      {1560, 1920, 480,  480},  1).tip(tr("Digit 1 (1)")),
+        button(number, 2,       "Number",      "2",      {2160, 1920, 480,  480},  2).tip(tr("Digit 2 (2)")),
+        button(number, 3,       "Number",      "3",      {2760, 1920, 480,  480},  3).tip(tr("Digit 3 (3)")),
+        button(operators, 2,    "Operator",    "X",      {720,  1920, 480,  480},  14).spoken(tr("Multiply"))
+                                                                                .tip(tr("Multiply (*)")),
+        button(operators, 0,    "Operator",    "/",      {120,  1920, 480,  480},  15).spoken(tr("Divide"))
+                                                                                .tip(tr("Divide (/)")),
+        button(number, 0,       "Number",      "0",      {1560, 2520, 1680, 495},  0).tip(tr("Digit 0 (0)")),
+        button(decimal,         "Decimal",     ".",      {720,  2520, 495,  495},  18).spoken(tr("Decimal point"))
+                                                                                .tip(tr("Decimal point (. or ,)")),
+        button(operators, 4,    "Operator",    "=",      {120,  3120, 3135, 495},  16).spoken(tr("Equals"))
+                                                                                .tip(tr("Equals (Enter)"))
                                                                                 .backColor(lightGray),
-        button(percent,         "Percent",     "%",      {120,  2520, 495,  480},  17).spoken("Percent")
-                                                                                .tip("Percent (%)"),
+        button(percent,         "Percent",     "%",      {120,  2520, 495,  480},  17).spoken(tr("Percent"))
+                                                                                .tip(tr("Percent (%)")),
         label(readout,          "Readout",     "0.",     {120,  105,  3135, 390},  19).backColor(darkBlue)
                                                                                 .foreColor(white)
                                                                                 .bordered()
                                                                                 .aligned(Align::Right)
                                                                                 .withFont(readoutFont)
                                                                                 .elidedAtStart()
-                                                                                .tip("Copy (Ctrl+C), Paste (Ctrl+V), Square (Q), Square Root (@); right-click for these"),
+                                                                                .tip(tr("Copy (Ctrl+C), Paste (Ctrl+V), Square (Q), Square Root (@); right-click for these")),
     }, .border = Border::FixedSingle, .font = windowFont, .back = darkBlue,
        .icon = ":/icons/calculator"};
     // clang-format on
@@ -303,7 +304,8 @@ void Calculator::copy() {
 }
 
 void Calculator::paste() {
-    showOutcome(engine_.paste(QGuiApplication::clipboard()->text()));
+    const QString text = QGuiApplication::clipboard()->text();
+    showOutcome(engine_.paste(text), text);
 }
 
 void Calculator::square() {
@@ -321,10 +323,10 @@ bool Calculator::takeNumber(const QString& number) {
     return true;
 }
 
-void Calculator::showOutcome(calculator::Refusal refusal) {
+void Calculator::showOutcome(calculator::Refusal refusal, QStringView pasted) {
     recordTape();
     if (refusal != calculator::Refusal::None) {
-        msgBox(calculator::refusalMessage(refusal), exclamationStyle, "Calculator");
+        msgBox(calculator::refusalMessage(refusal, pasted), exclamationStyle, tr("Calculator"));
         if (!isLoaded())
             return;
     }

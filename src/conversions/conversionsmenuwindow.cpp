@@ -29,12 +29,12 @@ private:
 
 FormDescription Form6::description() {
     // clang-format off
-    return {.caption = "Conversions", .place = {4035, 1380, 4920, 750}, .controls = {
+    return {.caption = tr("Conversions"), .place = {4035, 1380, 4920, 750}, .controls = {
         //     member     name         caption                    left  top  width height  tab
-        button(command1,  "Command1",  "Temperature",             {120,  120, 1095, 495},  0).opens(FormId::Form7).closes().tip(tr("Opens the Temperature window and closes this one.")),
-        button(command2,  "Command2",  "Length",                  {1320, 120, 1095, 495},  1).opens(FormId::Form8).closes().tip(tr("Opens the Length window and closes this one.")),
-        button(command4,  "Command4",  "Oct, hex, and decimal",   {2520, 120, 1095, 495},  3).opens(FormId::frmNumber).closes().tip(tr("Opens the Number System window and closes this one.")),
-        button(command3,  "Command3",  "Close",                   {4080, 120, 735,  375},  2).closes().tip(tr("Closes this window.")),
+        button(command1,  "Command1",  tr("Temperature"),         {120,  120, 1095, 495},  0).opens(FormId::Form7).closes().tip(tr("Opens the Temperature window and closes this one.")),
+        button(command2,  "Command2",  tr("Length"),              {1320, 120, 1095, 495},  1).opens(FormId::Form8).closes().tip(tr("Opens the Length window and closes this one.")),
+        button(command4,  "Command4",  tr("Oct, hex, and decimal"), {2520, 120, 1095, 495},  3).opens(FormId::frmNumber).closes().tip(tr("Opens the Number System window and closes this one.")),
+        button(command3,  "Command3",  tr("Close"),               {4080, 120, 735,  375},  2).closes().tip(tr("Closes this window.")),
     }};
     // clang-format on
 }

@@ -94,9 +94,11 @@ numtext::Worked convertLength(double value, LengthUnit from, LengthUnit to) {
         const QString line = factor.operation == Operation::Times
                                  //: A length converted by multiplying: %1 the unit converted to,
                                  //: %2 the unit converted from, %3 the factor, %4 the length given.
-                                 ? LengthWorking::tr("%1 = %2 × %3 = %4 × %3 = %5")
+                                 ? QCoreApplication::translate("conversions::LengthWorking",
+                                                               "%1 = %2 × %3 = %4 × %3 = %5")
                                  //: A length converted by dividing: as above, with ÷.
-                                 : LengthWorking::tr("%1 = %2 ÷ %3 = %4 ÷ %3 = %5");
+                                 : QCoreApplication::translate("conversions::LengthWorking",
+                                                               "%1 = %2 ÷ %3 = %4 ÷ %3 = %5");
         return line.arg(nameOf(to), nameOf(from),
                         numtext::operand(factor.value, numtext::Place::AfterOperator),
                         numtext::operand(value, numtext::Place::First), result);

@@ -56,26 +56,26 @@ private:
 
 FormDescription Form8::description() {
     // clang-format off
-    return {.caption = "Length", .place = {1110, 1455, 5895, 4050}, .controls = {
+    return {.caption = tr("Length"), .place = {1110, 1455, 5895, 4050}, .controls = {
         //      member    name         caption         left  top   width height  tab
-        frame(frame1,     "Frame1",    "Customary",    {120,  120,  2655, 3135}, 0),
-        frame(frame2,     "Frame2",    "Metric",       {3000, 120,  2655, 3135}, 1),
-        button(command1,  "Command1",  "Close",        {2520, 3480, 735,  495},  18).closes().tip(tr("Closes this window.")),
-        label(label1,     "Label1",    "Inches",       {120,  240,  855,  255},  3).in(frame1),
+        frame(frame1,     "Frame1",    tr("Customary"), {120,  120,  2655, 3135}, 0),
+        frame(frame2,     "Frame2",    tr("Metric"),   {3000, 120,  2655, 3135}, 1),
+        button(command1,  "Command1",  tr("Close"),    {2520, 3480, 735,  495},  18).closes().tip(tr("Closes this window.")),
+        label(label1,     "Label1",    tr("Inches"),   {120,  240,  855,  255},  3).in(frame1),
         textBox(text1,    "Text1",                     {120,  480,  2415, 285},  2).in(frame1).labeledBy(label1).tip(tr("Type a length in inches, then press Enter to compute it in the seven other units.")),
-        label(label2,     "Label2",    "Feet",         {120,  960,  975,  255},  5).in(frame1),
+        label(label2,     "Label2",    tr("Feet"),     {120,  960,  975,  255},  5).in(frame1),
         textBox(text2,    "Text2",                     {120,  1200, 2415, 285},  4).in(frame1).labeledBy(label2).tip(tr("Type a length in feet, then press Enter to compute it in the seven other units.")),
-        label(label3,     "Label3",    "Yards",        {120,  1680, 975,  255},  7).in(frame1),
+        label(label3,     "Label3",    tr("Yards"),    {120,  1680, 975,  255},  7).in(frame1),
         textBox(text3,    "Text3",                     {120,  1920, 2415, 285},  6).in(frame1).labeledBy(label3).tip(tr("Type a length in yards, then press Enter to compute it in the seven other units.")),
-        label(label4,     "Label4",    "Miles",        {120,  2400, 1095, 255},  9).in(frame1),
+        label(label4,     "Label4",    tr("Miles"),    {120,  2400, 1095, 255},  9).in(frame1),
         textBox(text4,    "Text4",                     {120,  2640, 2415, 285},  8).in(frame1).labeledBy(label4).tip(tr("Type a length in miles, then press Enter to compute it in the seven other units.")),
-        label(label5,     "Label5",    "Millimeters",  {120,  240,  1095, 255},  11).in(frame2),
+        label(label5,     "Label5",    tr("Millimeters"), {120,  240,  1095, 255},  11).in(frame2),
         textBox(text5,    "Text5",                     {120,  480,  2415, 285},  10).in(frame2).labeledBy(label5).tip(tr("Type a length in millimeters, then press Enter to compute it in the seven other units.")),
-        label(label6,     "Label6",    "Centimeters",  {120,  960,  975,  255},  13).in(frame2),
+        label(label6,     "Label6",    tr("Centimeters"), {120,  960,  975,  255},  13).in(frame2),
         textBox(text6,    "Text6",                     {120,  1200, 2415, 285},  12).in(frame2).labeledBy(label6).tip(tr("Type a length in centimeters, then press Enter to compute it in the seven other units.")),
-        label(label7,     "Label7",    "Meters",       {120,  1680, 1095, 255},  15).in(frame2),
+        label(label7,     "Label7",    tr("Meters"),   {120,  1680, 1095, 255},  15).in(frame2),
         textBox(text7,    "Text7",                     {120,  1920, 2415, 285},  14).in(frame2).labeledBy(label7).tip(tr("Type a length in meters, then press Enter to compute it in the seven other units.")),
-        label(label8,     "Label8",    "Kilometers",   {120,  2400, 1335, 255},  17).in(frame2),
+        label(label8,     "Label8",    tr("Kilometers"), {120,  2400, 1335, 255},  17).in(frame2),
         textBox(text8,    "Text8",                     {120,  2640, 2415, 285},  16).in(frame2).labeledBy(label8).tip(tr("Type a length in kilometers, then press Enter to compute it in the seven other units.")),
     }};
     // clang-format on

@@ -5,6 +5,8 @@
 
 #include "numtext/numtext.h"
 
+#include <QCoreApplication>
+
 namespace conversions {
 namespace {
 
@@ -19,13 +21,13 @@ bool isHexLetter(int code) {
 QString nameOf(Base base) {
     switch (base) {
     case Base::Octal:
-        return QStringLiteral("octal");
+        return QCoreApplication::translate("conversions::NumberSystem", "octal");
     case Base::Hexadecimal:
-        return QStringLiteral("hexadecimal");
+        return QCoreApplication::translate("conversions::NumberSystem", "hexadecimal");
     case Base::Decimal:
         break;
     }
-    return QStringLiteral("decimal");
+    return QCoreApplication::translate("conversions::NumberSystem", "decimal");
 }
 
 } // namespace
@@ -81,22 +83,28 @@ QString conversionLine(const QString& fromText, Base from, const QString& toText
 }
 
 QString outOfRangeMessage(Base base) {
-    return QStringLiteral("Only whole numbers from -2147483648 to 2147483647 can be shown in %1. "
-                          "The number stays as it is.")
+    //: %1 is the name of the number system: octal, decimal or hexadecimal.
+    return QCoreApplication::translate("conversions::NumberSystem",
+                                       "Only whole numbers from -2147483648 to 2147483647 can be "
+                                       "shown in %1. The number stays as it is.")
         .arg(nameOf(base));
 }
 
 QString unreadableMessage(Base base) {
     switch (base) {
     case Base::Octal:
-        return QStringLiteral("An octal number goes up to 37777777777. The box keeps its number.");
+        return QCoreApplication::translate(
+            "conversions::NumberSystem",
+            "An octal number goes up to 37777777777. The box keeps its number.");
     case Base::Hexadecimal:
-        return QStringLiteral("A hexadecimal number has at most 8 digits, up to FFFFFFFF. The box "
-                              "keeps its number.");
+        return QCoreApplication::translate("conversions::NumberSystem",
+                                           "A hexadecimal number has at most 8 digits, up to "
+                                           "FFFFFFFF. The box keeps its number.");
     case Base::Decimal:
         break;
     }
-    return QStringLiteral("The number is too large. The box keeps its number.");
+    return QCoreApplication::translate("conversions::NumberSystem",
+                                       "The number is too large. The box keeps its number.");
 }
 
 } // namespace conversions

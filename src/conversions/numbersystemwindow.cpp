@@ -62,14 +62,14 @@ private:
 
 FormDescription frmNumber::description() {
     // clang-format off
-    return {.caption = "Number System", .place = {2160, 1950, 4515, 3390}, .controls = {
+    return {.caption = tr("Number System"), .place = {2160, 1950, 4515, 3390}, .controls = {
         //      member         name            caption               left  top   width height  tab
-        label(lblNumber,       "lblNumber",    "Enter a number:",    {600,  240,  2175, 255},  5),
+        label(lblNumber,       "lblNumber",    tr("Enter a number:"), {600,  240,  2175, 255},  5),
         textBox(txtNumber,     "txtNumber",                          {600,  600,  3375, 375},  0).labeledBy(lblNumber).tip(tr("Type a whole number with the digits of the chosen number system; it is read as you type, no Enter needed.")),
-        option(optOctButton,   "optOctButton", "Use &octal",         {600,  1332, 1815, 495},  1).tip(tr("Shows the number in octal, with the digits 0 to 7.")),
-        option(optDecButton,   "optDecButton", "Use &decimal",       {600,  1920, 1815, 495},  2).initiallySelected().tip(tr("Shows the number in decimal, with the digits 0 to 9.")),
-        button(cmdClose,       "cmdClose",     "Close",              {2760, 1920, 1215, 495},  4).closes().tip(tr("Closes this window.")),
-        option(optHexButton,   "optHexButton", "Use &hexadecimal",   {588,  2520, 1815, 495},  3).tip(tr("Shows the number in hexadecimal, with the digits 0 to 9 and A to F.")),
+        option(optOctButton,   "optOctButton", tr("Use &octal"),     {600,  1332, 1815, 495},  1).tip(tr("Shows the number in octal, with the digits 0 to 7.")),
+        option(optDecButton,   "optDecButton", tr("Use &decimal"),   {600,  1920, 1815, 495},  2).initiallySelected().tip(tr("Shows the number in decimal, with the digits 0 to 9.")),
+        button(cmdClose,       "cmdClose",     tr("Close"),          {2760, 1920, 1215, 495},  4).closes().tip(tr("Closes this window.")),
+        option(optHexButton,   "optHexButton", tr("Use &hexadecimal"), {588,  2520, 1815, 495},  3).tip(tr("Shows the number in hexadecimal, with the digits 0 to 9 and A to F.")),
     }, .font = FontDescription{"MS Sans Serif", 8.25, true}};
     // clang-format on
 }

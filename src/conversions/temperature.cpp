@@ -30,7 +30,8 @@ numtext::Worked celsiusToFahrenheit(double celsius) {
     const double fahrenheit = ((celsius * fahrenheitDegrees) / celsiusDegrees) + freezing;
     return numtext::worked(fahrenheit, [&](const QString& result) {
         //: Celsius to Fahrenheit: %1 the Celsius value, %2 9, %3 5, %4 32, %5 the result.
-        return TemperatureWorking::tr("°F = °C × %2 ÷ %3 + %4 = %1 × %2 ÷ %3 + %4 = %5")
+        return QCoreApplication::translate("conversions::TemperatureWorking",
+                                           "°F = °C × %2 ÷ %3 + %4 = %1 × %2 ÷ %3 + %4 = %5")
             .arg(operand(celsius, Place::First), operand(fahrenheitDegrees, Place::AfterOperator),
                  operand(celsiusDegrees, Place::AfterOperator),
                  operand(freezing, Place::AfterOperator), result);
@@ -41,7 +42,8 @@ numtext::Worked fahrenheitToCelsius(double fahrenheit) {
     const double celsius = ((fahrenheit - freezing) * celsiusDegrees) / fahrenheitDegrees;
     return numtext::worked(celsius, [&](const QString& result) {
         //: Fahrenheit to Celsius: %1 the Fahrenheit value, %2 32, %3 5, %4 9, %5 the result.
-        return TemperatureWorking::tr("°C = (°F − %2) × %3 ÷ %4 = (%1 − %2) × %3 ÷ %4 = %5")
+        return QCoreApplication::translate("conversions::TemperatureWorking",
+                                           "°C = (°F − %2) × %3 ÷ %4 = (%1 − %2) × %3 ÷ %4 = %5")
             .arg(operand(fahrenheit, Place::First), operand(freezing, Place::AfterOperator),
                  operand(celsiusDegrees, Place::AfterOperator),
                  operand(fahrenheitDegrees, Place::AfterOperator), result);

@@ -34,13 +34,13 @@ private:
 
 FormDescription Form7::description() {
     // clang-format off
-    return {.caption = "Temperature", .place = {1620, 1845, 4770, 2295}, .controls = {
+    return {.caption = tr("Temperature"), .place = {1620, 1845, 4770, 2295}, .controls = {
         //      member    name         caption        left  top   width height  tab
-        label(label1,     "Label1",    "Celsius",     {360,  360,  1215, 255},  1),
+        label(label1,     "Label1",    tr("Celsius"), {360,  360,  1215, 255},  1),
         textBox(text1,    "Text1",                    {1800, 360,  2535, 285},  0).labeledBy(label1).tip(tr("Type a temperature in degrees Celsius, then press Enter to compute it in Fahrenheit.")),
-        label(label2,     "Label2",    "Fahrenheit",  {360,  960,  1215, 255},  3),
+        label(label2,     "Label2",    tr("Fahrenheit"), {360,  960,  1215, 255},  3),
         textBox(text2,    "Text2",                    {1800, 960,  2535, 285},  2).labeledBy(label2).tip(tr("Type a temperature in degrees Fahrenheit, then press Enter to compute it in Celsius.")),
-        button(command1,  "Command1",  "Close",       {3840, 1800, 855,  495},  4).closes().tip(tr("Closes this window.")),
+        button(command1,  "Command1",  tr("Close"),   {3840, 1800, 855,  495},  4).closes().tip(tr("Closes this window.")),
     }};
     // clang-format on
 }

@@ -46,9 +46,9 @@ private:
 
 FormDescription Form4::description() {
     // clang-format off
-    return {.caption = "Distance", .place = {1140, 1515, 5730, 3480}, .controls = {
+    return {.caption = tr("Distance"), .place = {1140, 1515, 5730, 3480}, .controls = {
         //     member     name         caption                          left  top   width height  tab
-        frame(frame1,     "Frame1",    "Distance between two points",   {120,  120,  4335, 2655}, 0),
+        frame(frame1,     "Frame1",    tr("Distance between two points"), {120,  120,  4335, 2655}, 0),
         label(label1,     "Label1",    "x1",                            {120,  240,  1095, 255},  1).in(frame1),
         label(label2,     "Label2",    "y1",                            {1560, 240,  1215, 255},  4).in(frame1),
         label(label6,     "Label6",    "z1",                            {3000, 240,  975,  255},  8).in(frame1),
@@ -61,9 +61,9 @@ FormDescription Form4::description() {
         textBox(text4,    "Text4",                                      {120,  1080, 1215, 285},  11).in(frame1).labeledBy(label3).tip(tr("Type the x coordinate of the second point.")),
         textBox(text6,    "Text6",                                      {1560, 1080, 1215, 285},  12).in(frame1).labeledBy(label4).tip(tr("Type the y coordinate of the second point, then press Enter to compute the distance in the plane (the z boxes are not used).")),
         textBox(text7,    "Text7",                                      {3000, 1080, 1215, 285},  13).in(frame1).labeledBy(label7).tip(tr("Type the z coordinate of the second point, then press Enter to compute the distance in space.")),
-        label(label5,     "Label5",    "Distance Equals",               {120,  1680, 1815, 255},  7).in(frame1),
+        label(label5,     "Label5",    tr("Distance Equals"),           {120,  1680, 1815, 255},  7).in(frame1),
         textBox(text5,    "Text5",                                      {120,  1920, 4095, 285},  14).in(frame1).labeledBy(label5),
-        button(command1,  "Command1",  "Close",                         {4560, 2880, 1095, 495},  15).closes().tip(tr("Closes this window.")),
+        button(command1,  "Command1",  tr("Close"),                     {4560, 2880, 1095, 495},  15).closes().tip(tr("Closes this window.")),
     }};
     // clang-format on
 }

@@ -47,26 +47,26 @@ private:
 
 FormDescription Form9::description() {
     // clang-format off
-    return {.caption = "Midpoint Formulas", .place = {1140, 1515, 3525, 3870}, .controls = {
+    return {.caption = tr("Midpoint Formulas"), .place = {1140, 1515, 3525, 3870}, .controls = {
         //     member     name         caption                                          left  top   width height  tab
-        frame(frame1,     "Frame1",    "Midpoint formula in 2D",                        {120,  0,    3255, 3255}, 0),
-        label(label1,     "Label1",    "For segment with endpoints (a,b) and (c,d)",    {120,  240,  3015, 255},  2).in(frame1),
-        label(label2,     "Label2",    "Endpoint (a)",                                  {120,  720,  1095, 255},  3).in(frame1),
+        frame(frame1,     "Frame1",    tr("Midpoint formula in 2D"),                    {120,  0,    3255, 3255}, 0),
+        label(label1,     "Label1",    tr("For segment with endpoints (a,b) and (c,d)"), {120,  240,  3015, 255},  2).in(frame1),
+        label(label2,     "Label2",    tr("Endpoint (a)"),                              {120,  720,  1095, 255},  3).in(frame1),
         textBox(text1,    "Text1",                                                      {1200, 720,  1935, 285},  1).in(frame1).labeledBy(label2).tip(tr("Type the x coordinate of the first endpoint.")),
-        label(label3,     "Label3",    "Endpoint (b)",                                  {120,  1200, 975,  255},  5).in(frame1),
+        label(label3,     "Label3",    tr("Endpoint (b)"),                              {120,  1200, 975,  255},  5).in(frame1),
         textBox(text2,    "Text2",                                                      {1200, 1200, 1935, 285},  4).in(frame1).labeledBy(label3).tip(tr("Type the y coordinate of the first endpoint.")),
-        label(label4,     "Label4",    "Endpoint (c)",                                  {120,  1680, 975,  255},  8).in(frame1),
+        label(label4,     "Label4",    tr("Endpoint (c)"),                              {120,  1680, 975,  255},  8).in(frame1),
         textBox(text3,    "Text3",                                                      {1200, 1680, 1935, 285},  6).in(frame1).labeledBy(label4).tip(tr("Type the x coordinate of the second endpoint.")),
-        label(label5,     "Label5",    "Endpoint (d)",                                  {120,  2160, 975,  255},  9).in(frame1),
+        label(label5,     "Label5",    tr("Endpoint (d)"),                              {120,  2160, 975,  255},  9).in(frame1),
         textBox(text4,    "Text4",                                                      {1200, 2160, 1935, 285},  7).in(frame1).labeledBy(label5).tip(tr("Type the y coordinate of the second endpoint, then press Enter to compute the midpoint.")),
         line(line1,       "Line1",                                                      120,   2640, 3120, 2640).in(frame1),
-        label(label6,     "Label6",    "Midpoint Equals",                               {120,  2760, 975,  375},  11).in(frame1),
+        label(label6,     "Label6",    tr("Midpoint Equals"),                           {120,  2760, 975,  375},  11).in(frame1),
         label(label8,     "Label8",    "(",                                             {1200, 2880, 135,  255},  14).in(frame1).centered(),
-        textBox(text5,    "Text5",                                                      {1320, 2880, 735,  285},  10).in(frame1).spoken("Midpoint x"),
+        textBox(text5,    "Text5",                                                      {1320, 2880, 735,  285},  10).in(frame1).spoken(tr("Midpoint x")),
         label(label7,     "Label7",    ",",                                             {2040, 3000, 255,  255},  12).in(frame1).centered(),
-        textBox(text6,    "Text6",                                                      {2280, 2880, 735,  285},  13).in(frame1).spoken("Midpoint y"),
+        textBox(text6,    "Text6",                                                      {2280, 2880, 735,  285},  13).in(frame1).spoken(tr("Midpoint y")),
         label(label9,     "Label9",    ")",                                             {3000, 2880, 135,  255},  15).in(frame1).centered(),
-        button(command1,  "Command1",  "Close",                                         {1200, 3480, 855,  375},  16).closes().tip(tr("Closes this window.")),
+        button(command1,  "Command1",  tr("Close"),                                     {1200, 3480, 855,  375},  16).closes().tip(tr("Closes this window.")),
     }};
     // clang-format on
 }

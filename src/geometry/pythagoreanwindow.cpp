@@ -36,17 +36,17 @@ private:
 
 FormDescription Form2::description() {
     // clang-format off
-    return {.caption = "Pythagorean Theorem", .place = {1725, 1860, 4545, 2865}, .controls = {
+    return {.caption = tr("Pythagorean Theorem"), .place = {1725, 1860, 4545, 2865}, .controls = {
         //     member     name         caption         left  top   width height  tab
-        label(label1,     "Label1",    "One Leg",      {240,  120,  1215, 255},  3),
+        label(label1,     "Label1",    tr("One Leg"),  {240,  120,  1215, 255},  3),
         textBox(text1,    "Text1",                     {240,  360,  3255, 285},  0).labeledBy(label1).tip(tr("Type the length of one leg of the right triangle.")),
-        label(label2,     "Label2",    "Other Leg",    {240,  720,  1215, 255},  4),
+        label(label2,     "Label2",    tr("Other Leg"), {240,  720,  1215, 255},  4),
         textBox(text2,    "Text2",                     {240,  960,  3255, 285},  1).labeledBy(label2).tip(tr("Type the length of the other leg, then press Enter to compute the hypotenuse.")),
-        label(label3,     "Label3",    "Hypotenuse",   {240,  1560, 1335, 255},  5),
+        label(label3,     "Label3",    tr("Hypotenuse"), {240,  1560, 1335, 255},  5),
         textBox(text3,    "Text3",                     {240,  1800, 3255, 285},  2).labeledBy(label3),
-        button(command2,  "Command2",  "Close",        {3480, 2280, 975,  495},  6).closes().tip(tr("Closes this window.")),
+        button(command2,  "Command2",  tr("Close"),    {3480, 2280, 975,  495},  6).closes().tip(tr("Closes this window.")),
         // Beyond the 4545 x 2865 client area: seen only in an enlarged window, yet a tab stop.
-        button(command1,  "Command1",  "SECRET",       {6600, 5880, 855,  255},  7).opens(FormId::Form16).closes(),
+        button(command1,  "Command1",  tr("SECRET"),   {6600, 5880, 855,  255},  7).opens(FormId::Form16).closes(),
     }};
     // clang-format on
 }

@@ -36,16 +36,16 @@ private:
 
 FormDescription Form17::description() {
     // clang-format off
-    return {.caption = "Three-Dimensional Figures", .place = {1140, 1515, 6690, 5940}, .controls = {
+    return {.caption = tr("Three-Dimensional Figures"), .place = {1140, 1515, 6690, 5940}, .controls = {
         //     member     name         caption                                    left  top   width height  tab
-        frame(frame3,     "Frame3",    "Volume and Surface Area of a Sphere",     {120,  120,  2895, 2535}, 0),
-        label(label5,     "Label5",    "Radius",                                  {120,  240,  1215, 255},  6).in(frame3),
+        frame(frame3,     "Frame3",    tr("Volume and Surface Area of a Sphere"), {120,  120,  2895, 2535}, 0),
+        label(label5,     "Label5",    tr("Radius"),                              {120,  240,  1215, 255},  6).in(frame3),
         textBox(text5,    "Text5",                                                {120,  480,  2055, 285},  3).in(frame3).labeledBy(label5).tip(tr("Type the radius of the sphere, then press Enter to compute its volume and surface area.")),
-        label(label6,     "Label6",    "Volume Equals",                           {120,  960,  1215, 255},  5).in(frame3),
+        label(label6,     "Label6",    tr("Volume Equals"),                       {120,  960,  1215, 255},  5).in(frame3),
         textBox(text6,    "Text6",                                                {120,  1200, 2055, 285},  2).in(frame3).labeledBy(label6),
-        label(label7,     "Label7",    "Surface Area Equals",                     {120,  1680, 1575, 255},  4).in(frame3),
+        label(label7,     "Label7",    tr("Surface Area Equals"),                 {120,  1680, 1575, 255},  4).in(frame3),
         textBox(text7,    "Text7",                                                {120,  1920, 2055, 285},  1).in(frame3).labeledBy(label7),
-        button(command2,  "Command2",  "Close",                                   {2880, 5400, 855,  495},  7).closes().tip(tr("Closes this window.")),
+        button(command2,  "Command2",  tr("Close"),                               {2880, 5400, 855,  495},  7).closes().tip(tr("Closes this window.")),
     }};
     // clang-format on
 }

@@ -3,6 +3,8 @@
 #include "help/helpwindow.h"
 #include "app/windowlist.h"
 
+#include "language/language.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QKeySequence>
@@ -19,8 +21,17 @@ namespace {
 
 QPointer<HelpWindow> theWindow;
 
-// Where the pages are compiled in.
+// Where the pages are compiled in: the English ones, and a folder of each language's beside them.
 const QString root = QStringLiteral("qrc:/help/");
+
+// The page in the user's language: its translation when there is one, else the English page.
+QUrl urlOf(const QString& page) {
+    const QString translated = language::current() + u'/' + page;
+    if (language::current() != QLatin1String("en") &&
+        QFile::exists(QStringLiteral(":/help/") + translated))
+        return QUrl(root + translated);
+    return QUrl(root + page);
+}
 
 struct Entry {
     const char* page;
@@ -74,10 +85,10 @@ HelpWindow::HelpWindow(QWidget* parent)
     resize(760, 560);
 
     connect(contents_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        browser_->setSource(QUrl(root + item->data(Qt::UserRole).toString()));
+        browser_->setSource(urlOf(item->data(Qt::UserRole).toString()));
     });
     connect(contents_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        browser_->setSource(QUrl(root + item->data(Qt::UserRole).toString()));
+        browser_->setSource(urlOf(item->data(Qt::UserRole).toString()));
     });
     connect(browser_, &QTextBrowser::sourceChanged, this, &HelpWindow::pageShown);
     // F1 in the help window shows the contents.
@@ -87,7 +98,7 @@ HelpWindow::HelpWindow(QWidget* parent)
 
 void HelpWindow::showPage(const QString& page) {
     const bool known = QFile::exists(QStringLiteral(":/help/") + page);
-    const QUrl url(root + (known ? page : QString::fromLatin1(contentsPage)));
+    const QUrl url = urlOf(known ? page : QString::fromLatin1(contentsPage));
     if (browser_->source() != url)
         browser_->setSource(url);
     show();

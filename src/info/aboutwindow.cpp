@@ -30,15 +30,22 @@ private:
 
 namespace {
 
+// The default tool of the build settings, in the user's language; a tool the builder chose is
+// shown as written.
+[[maybe_unused]] constexpr const char* defaultTool = QT_TRANSLATE_NOOP("Form11", "C++ and Qt");
+
 // "Mensuratrix was made with <tool> by <author>".
 QString creditLine() {
-    return QStringLiteral("Mensuratrix was made with %1 by %2")
-        .arg(QString::fromUtf8(settings::toolName), QString::fromUtf8(settings::authorName));
+    //: %1 is the tool the program was made with, %2 its authors.
+    return QCoreApplication::translate("Form11", "Mensuratrix was made with %1 by %2")
+        .arg(QCoreApplication::translate("Form11", settings::toolName),
+             QString::fromUtf8(settings::authorName));
 }
 
 // "Bugs and Suggestions go to : <e-mail>".
 QString feedbackLine() {
-    return QStringLiteral("Bugs and Suggestions go to : %1")
+    //: %1 is the address for bug reports.
+    return QCoreApplication::translate("Form11", "Bugs and Suggestions go to : %1")
         .arg(QString::fromUtf8(settings::authorEmail));
 }
 
@@ -46,16 +53,16 @@ QString feedbackLine() {
 
 FormDescription Form11::description() {
     // clang-format off
-    return {.caption = "About", .place = {2715, 465, 5190, 2040}, .controls = {
+    return {.caption = tr("About"), .place = {2715, 465, 5190, 2040}, .controls = {
         //     member     name         caption                                           left  top   width height  tab
         label(label1,     "Label1",    creditLine(),                                     {120,  120,  4935, 255},  0),
-        label(label2,     "Label2",    "Version : beta 5",                               {1680, 600,  1455, 255},  1),
+        label(label2,     "Label2",    tr("Version : beta 5"),                           {1680, 600,  1455, 255},  1),
         // As wide as their texts need at this program's font, with room to spare: the feedback
         // line reaches the credit line's right edge, so a longer address fits as well; the
         // release line stops at the button's left edge.
         label(label3,     "Label3",    feedbackLine(),                                   {600,  960,  4455, 255},  2),
-        label(label5,     "Label5",    "Released : Wednesday , September 11th, 1996",    {840,  1320, 3240, 255},  4),
-        button(command1,  "Command1",  "Whatever",                                       {4080, 1560, 975,  375},  5).closes().tip(tr("Closes this window.")),
+        label(label5,     "Label5",    tr("Released : Wednesday , September 11th, 1996"), {840,  1320, 3240, 255},  4),
+        button(command1,  "Command1",  tr("Whatever"),                                   {4080, 1560, 975,  375},  5).closes().tip(tr("Closes this window.")),
     }};
     // clang-format on
 }

@@ -6,12 +6,15 @@
 
 #include <memory>
 #include <QCryptographicHash>
+#include <QCoreApplication>
 
 using namespace ui;
 
 // The hidden password prompt. "Ok" opens the welcome window for the right password and the
 // wrong-password window for any other text; the prompt stays open through every attempt.
 class Form12 : public Form {
+    Q_DECLARE_TR_FUNCTIONS(Form12)
+
 public:
     using Form::Form;
 
@@ -43,12 +46,12 @@ bool isThePassword(const QString& typed) {
 
 FormDescription Form12::description() {
     // clang-format off
-    return {.caption = "THE PASSWORD PLEASE!!!", .place = {3240, 2535, 4665, 2145}, .controls = {
+    return {.caption = tr("THE PASSWORD PLEASE!!!"), .place = {3240, 2535, 4665, 2145}, .controls = {
         //     member     name         caption       left  top   width height  tab
-        label(label1,     "Label1",    "Password",   {120,  720,  735,  255},  0),
+        label(label1,     "Label1",    tr("Password"), {120,  720,  735,  255},  0),
         textBox(text1,    "Text1",                   {960,  720,  3015, 285},  1).labeledBy(label1),
-        button(command2,  "Command2",  "Ok",         {240,  1440, 1215, 615},  3),
-        button(command1,  "Command1",  "Exit",       {3120, 1440, 1215, 615},  2).closes(),
+        button(command2,  "Command2",  tr("Ok"),     {240,  1440, 1215, 615},  3),
+        button(command1,  "Command1",  tr("Exit"),   {3120, 1440, 1215, 615},  2).closes(),
     }};
     // clang-format on
 }

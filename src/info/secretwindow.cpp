@@ -4,11 +4,14 @@
 #include "ui/form.h"
 
 #include <memory>
+#include <QCoreApplication>
 
 using namespace ui;
 
 // The secret message: the caption is the whole message, over a client area 0 twips high.
 class Form16 : public Form {
+    Q_DECLARE_TR_FUNCTIONS(Form16)
+
 public:
     using Form::Form;
 
@@ -17,7 +20,7 @@ protected:
 };
 
 FormDescription Form16::description() {
-    return {.caption = "If u found this little secret then u must be c00l !!!",
+    return {.caption = tr("If u found this little secret then u must be c00l !!!"),
             .place = {2070, 2175, 5715, 0}};
 }
 

@@ -5,11 +5,14 @@
 #include "ui/msgbox.h"
 
 #include <memory>
+#include <QCoreApplication>
 
 using namespace ui;
 
 // The wrong-password window: its button answers with a message box, then closes the window.
 class Form14 : public Form {
+    Q_DECLARE_TR_FUNCTIONS(Form14)
+
 public:
     using Form::Form;
 
@@ -26,10 +29,10 @@ private:
 
 FormDescription Form14::description() {
     // clang-format off
-    return {.caption = "U didn't enter the right Password", .place = {3510, 3090, 3975, 1005}, .controls = {
+    return {.caption = tr("U didn't enter the right Password"), .place = {3510, 3090, 3975, 1005}, .controls = {
         //     member     name         caption                                       left top  width height  tab
-        label(label1,     "Label1",    "DIE SCUM",                                   {0,  120, 3975, 195},  0).centered(),
-        button(command1,  "Command1",  "STUPID MORON DON\"T EVER DO THAT AGAIN",     {0,  360, 3975, 615},  1),
+        label(label1,     "Label1",    tr("DIE SCUM"),                               {0,  120, 3975, 195},  0).centered(),
+        button(command1,  "Command1",  tr("STUPID MORON DON\"T EVER DO THAT AGAIN"), {0,  360, 3975, 615},  1),
     }};
     // clang-format on
 }
@@ -40,7 +43,7 @@ void Form14::connectHandlers() {
 
 // The window closes only once the message box has been dismissed.
 void Form14::moronClick() {
-    msgBox("U SUCK", stopStyle, "DIE DIE DIE");
+    msgBox(tr("U SUCK"), stopStyle, tr("DIE DIE DIE"));
     unload();
 }
 

@@ -7,12 +7,19 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <QCoreApplication>
 #include <QLocale>
 #include <string>
 #include <system_error>
 
 namespace numtext {
 namespace {
+
+// The texts that name a separator in a message, for translation.
+class Names {
+    Q_DECLARE_TR_FUNCTIONS(numtext::Names)
+};
 
 bool isDigit(QChar c) {
     return c >= u'0' && c <= u'9';
@@ -152,30 +159,129 @@ QString decimalSeparator() {
     return QLocale().decimalPoint();
 }
 
-NumberResult toNumber(QStringView text) {
+std::optional<DecimalParts> decimalParts(QStringView text) {
     const QString separator = decimalSeparator();
     qsizetype i = 0;
+    const auto skipDigits = [&] {
+        const qsizetype start = i;
+        while (i < text.size() && isDigit(text[i]))
+            i++;
+        return text.sliced(start, i - start);
+    };
     while (i < text.size() && isBlank(text[i]))
         i++;
-    DecimalDigits d;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
-        if (text[i] == u'-')
-            d.ascii += '-';
-        i++;
+    DecimalParts parts;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+        parts.negative = text[i++] == u'-';
+    parts.whole = skipDigits();
+    if (!separator.isEmpty() && text.sliced(i).startsWith(separator)) {
+        i += separator.size();
+        parts.point = true;
+        parts.fraction = skipDigits();
     }
-    const int digits = scanDecimal(text, i, separator, d);
+    if (parts.whole.isEmpty() && parts.fraction.isEmpty())
+        return std::nullopt;
+    // An exponent counts only when at least one digit follows its letter and sign.
+    if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
+        qsizetype j = i + 1;
+        bool negative = false;
+        if (j < text.size() && (text[j] == u'+' || text[j] == u'-'))
+            negative = text[j++] == u'-';
+        if (j < text.size() && isDigit(text[j])) {
+            i = j;
+            parts.exponent = true;
+            parts.powerDigits = skipDigits();
+            long long power = 0;
+            for (const QChar c : parts.powerDigits)
+                if (power < 100000000)
+                    power = power * 10 + (c.unicode() - u'0');
+            parts.power = negative ? -power : power;
+        }
+    }
     while (i < text.size() && isBlank(text[i]))
         i++;
-    if (digits == 0 || i != text.size())
+    if (i != text.size())
+        return std::nullopt;
+    return parts;
+}
+
+NumberResult toNumber(QStringView text) {
+    const std::optional<DecimalParts> parts = decimalParts(text);
+    if (!parts)
         return {Reading::NotANumber, 0.0};
+    DecimalDigits d;
+    if (parts->negative)
+        d.ascii += '-';
+    qsizetype leadingZeros = 0;
+    while (leadingZeros < parts->whole.size() && parts->whole[leadingZeros] == u'0')
+        leadingZeros++;
+    const QStringView whole = parts->whole.sliced(leadingZeros);
+    d.significantBefore = int(qMin<qsizetype>(whole.size(), 1000000000));
+    d.allZero = whole.isEmpty();
+    d.ascii += whole.isEmpty() ? std::string("0") : whole.toLatin1().toStdString();
+    d.ascii += '.';
+    bool stillZero = d.allZero;
+    for (const QChar c : parts->fraction) {
+        if (c != u'0')
+            stillZero = d.allZero = false;
+        else if (stillZero && d.zerosAfterPoint < 1000000000)
+            d.zerosAfterPoint++;
+    }
+    d.ascii += parts->fraction.toLatin1().toStdString();
+    if (parts->exponent) {
+        d.ascii += parts->power < 0 ? "e-" : "e";
+        d.ascii += parts->powerDigits.toLatin1().toStdString();
+        d.exponent = parts->power;
+    }
     const auto value = convert(d);
     if (!value)
         return {Reading::TooLarge, 0.0};
+    if (!d.allZero && (*value == 0.0 || magnitudeOf(*value) == Magnitude::TooSmall))
+        return {Reading::TooSmall, 0.0};
     return {Reading::Number, *value};
 }
 
-std::optional<QString> toText(double value) {
+std::optional<QString> withUserSeparator(QStringView text) {
+    const QString separator = decimalSeparator();
+    if (toNumber(text).reading != Reading::NotANumber)
+        return std::nullopt;
+    for (const QStringView other : {u".", u","}) {
+        if (other == separator || !text.contains(other))
+            continue;
+        QString written = text.toString().replace(other.toString(), separator);
+        if (toNumber(written).reading == Reading::NotANumber)
+            continue;
+        qsizetype start = 0;
+        while (start < written.size() && isBlank(written[start]))
+            start++;
+        qsizetype end = written.size();
+        while (end > start && isBlank(written[end - 1]))
+            end--;
+        return written.sliced(start, end - start);
+    }
+    return std::nullopt;
+}
+
+QString separatorName() {
+    const QString separator = decimalSeparator();
+    if (separator == u".")
+        return Names::tr("a point");
+    if (separator == u",")
+        return Names::tr("a comma");
+    //: A decimal separator other than a point or a comma, by itself in quotes.
+    return Names::tr("\u201C%1\u201D").arg(separator);
+}
+
+Magnitude magnitudeOf(double value) {
     if (!std::isfinite(value))
+        return Magnitude::TooLarge;
+    if (value != 0.0 && std::abs(value) < std::numeric_limits<double>::min())
+        return Magnitude::TooSmall;
+    return Magnitude::Shown;
+}
+
+std::optional<QString> toText(double value) {
+    if (magnitudeOf(value) != Magnitude::Shown)
         return std::nullopt;
     if (value == 0.0)
         return QStringLiteral("0");
@@ -187,11 +293,21 @@ std::optional<QString> toText(double value) {
     // double, which would not read back: those values are written rounded toward zero instead
     // (17 digits, the last two dropped).
     double readBack = 0.0;
-    if (std::from_chars(buffer, result.ptr, readBack).ec == std::errc::result_out_of_range) {
+    const bool outOfRange =
+        std::from_chars(buffer, result.ptr, readBack).ec == std::errc::result_out_of_range;
+    if (outOfRange && std::abs(value) > 1) {
         result =
             std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 16);
         char* const e = std::find(buffer, result.ptr, 'e');
         result.ptr = std::copy(e, result.ptr, e - 2);
+    } else if (outOfRange || std::abs(readBack) < std::numeric_limits<double>::min()) {
+        // Just above the smallest normal double, 15 digits rounded to nearest can read below it:
+        // those values are written rounded away from zero instead, their last digit one up (the
+        // digits there are 2.225..., so no carry reaches the first).
+        char* digit = std::find(buffer, result.ptr, 'e') - 1;
+        while (digit > buffer && *digit == '9')
+            *digit-- = '0';
+        ++*digit;
     }
     const std::string scientific(buffer, result.ptr);
     const bool negative = scientific.front() == '-';

@@ -20,6 +20,8 @@ enum class Reading {
     Number,     // the whole text is a number
     NotANumber, // the text does not follow the number grammar (the empty text included)
     TooLarge,   // a number, but beyond the range of a double
+    TooSmall,   // a number other than zero, but below the smallest normal double (about
+                // 2.2E-308), where a double keeps fewer than 15 significant digits
 };
 
 struct NumberResult {
@@ -33,12 +35,42 @@ struct NumberResult {
 // comma), optional spaces or tabs. Leading zeros and a trailing separator are allowed ("05." is
 // 5). Group separators are not: with a comma as separator "1.234" is not a number. A text of any
 // length is read whole, in time proportional to its length: every digit counts, and the value is
-// the double nearest to all of them (forty thousand zeros and a 5 are 5).
+// the double nearest to all of them (forty thousand zeros and a 5 are 5). Every window reads
+// numbers by this one grammar, the calculator's paste included.
 NumberResult toNumber(QStringView text);
+
+// A text that toNumber accepts, in its parts: views into the text, digits only.
+struct DecimalParts {
+    bool negative = false;
+    QStringView whole;       // the digits before the separator ("" in ".5")
+    QStringView fraction;    // the digits after it
+    bool point = false;      // the separator is written ("5." has one)
+    bool exponent = false;   // an exponent is written
+    long long power = 0;     // its value, held at about ±1E+9 for longer exponents
+    QStringView powerDigits; // its digits, without the sign
+};
+// The parts of a text by toNumber's grammar; empty when it does not follow it.
+std::optional<DecimalParts> decimalParts(QStringView text);
+
+// The same number written with the user's separator, for a text that is no number with it but
+// is one with the other separator: "2,5" gives "2.5" where the point is the separator (and "2.5"
+// gives "2,5" where the comma is). Blanks around the text are left out. Empty for any other text.
+std::optional<QString> withUserSeparator(QStringView text);
+// How a message names the user's separator: "a point", "a comma", or the character in quotes.
+QString separatorName();
+
+// Where a double lies for the windows: a number they show with 15 significant digits (zero
+// included), beyond the range of a double (an infinity, or not a number), or too small to show
+// (not zero, below the smallest normal double).
+enum class Magnitude { Shown, TooLarge, TooSmall };
+Magnitude magnitudeOf(double value);
 
 // Writes a double with at most 15 significant digits, without trailing zeros, with the user's
 // separator; exponent form ("1E+15", "1E-05") for decimal exponents of 15 and more or below -4.
-// Negative zero is written "0". Infinity and NaN have no text: the result is empty.
+// Negative zero is written "0". Infinity and NaN have no text: the result is empty; nor has a
+// value other than zero below the smallest normal double, which a double holds with fewer than 15
+// significant digits. Every text written reads back with toNumber: just above that smallest
+// value, where 15 digits rounded to nearest would read below it, they are rounded away from zero.
 std::optional<QString> toText(double value);
 
 // Formats a number with a pattern of "0" (digit always shown), "#" (digit if significant) and "."

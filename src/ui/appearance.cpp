@@ -3,6 +3,9 @@
 
 #include "ui/appearance.h"
 
+#include "language/language.h"
+
+#include <algorithm>
 #include <cmath>
 #include <QApplication>
 #include <QPixmapCache>
@@ -35,6 +38,31 @@ QFont fontFor(const FontDescription& described) {
     return font;
 }
 
+namespace {
+// A colour's relative luminance: its sRGB channels made linear, weighted as the eye sees them.
+double luminance(const QColor& color) {
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) +
+           0.0722 * linear(color.blueF());
+}
+} // namespace
+
+double contrastRatio(const QColor& a, const QColor& b) {
+    const auto [darker, lighter] = std::minmax(luminance(a), luminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+QColor textColorOn(const QColor& background, const QColor& systemText) {
+    constexpr double readable = 4.5;
+    if (contrastRatio(systemText, background) >= readable)
+        return systemText;
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    return contrastRatio(black, background) >= contrastRatio(white, background) ? black : white;
+}
+
 QFont defaultFont() {
     return fontFor({"MS Sans Serif", 8.0, false});
 }
@@ -49,6 +77,8 @@ void prepareApplication(QApplication& app) {
     // pictures never drawn again, and their keys outlive even a clear. Drawing a control afresh
     // costs microseconds.
     QPixmapCache::setCacheLimit(0);
+    // The words in the user's language, before any window is described.
+    language::install();
 }
 
 } // namespace ui

@@ -6,10 +6,16 @@
 #include "worksheet/companion.h"
 
 #include <cmath>
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace ui {
 namespace {
+
+// The texts of the messages, for translation.
+class Messages {
+    Q_DECLARE_TR_FUNCTIONS(ui::ComputingForm)
+};
 
 // What watches a written result for the changes that outdate it: it lives in the result box, and
 // its connections go with it.
@@ -64,15 +70,26 @@ bool ComputingForm::read(Computation& computation) {
             computation.numbers.push_back(read.value);
             continue;
         case numtext::Reading::NotANumber:
-            computation.refusal = QStringLiteral("Type a number in the %1 box.");
+            computation.refusal =
+                QCoreApplication::translate("ui::ComputingForm", "Type a number in the %1 box.");
             break;
         case numtext::Reading::TooLarge:
-            computation.refusal =
-                QStringLiteral("The number in the %1 box is too large. Type a smaller number.");
+            computation.refusal = QCoreApplication::translate(
+                "ui::ComputingForm",
+                "The number in the %1 box is too large. Type a smaller number.");
+            break;
+        case numtext::Reading::TooSmall:
+            computation.refusal = Messages::tr("The number in the %1 box is too small to compute "
+                                               "exactly. Type a larger number.");
             break;
         }
         computation.refusedAt = input;
         computation.refusal = computation.refusal.arg(spokenNameOf(*input));
+        // A number written with the other decimal separator: the message says which to use.
+        if (const auto written = numtext::withUserSeparator(input->text()))
+            //: %1 names the decimal separator ("a point"), %2 is the box's number written with it.
+            computation.refusal =
+                Messages::tr("Use %1 for decimals: %2").arg(numtext::separatorName(), *written);
         return false;
     }
     return true;
@@ -86,7 +103,9 @@ bool ComputingForm::conclude(Computation& computation) {
         } else {
             computation.refusedAt = boxWithLargest(computation, computation.outputs[i]);
             computation.refusal =
-                QStringLiteral("The result is too large. Type a smaller number in the %1 box.")
+                QCoreApplication::translate(
+                    "ui::ComputingForm",
+                    "The result is too large. Type a smaller number in the %1 box.")
                     .arg(spokenNameOf(*computation.refusedAt));
         }
     }

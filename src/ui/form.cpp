@@ -181,19 +181,23 @@ QRect placeOf(const ControlDescription& control) {
             std::max(1, pixels(std::max(y1, y2)) - top + 1)};
 }
 
+// A background the description fixes gets a text colour that reads on it, unless the description
+// fixes that too.
 void applyColors(QWidget& widget, const ControlDescription& control) {
     if (!control.back && !control.fore && !control.windowBack)
         return;
     QPalette palette = widget.palette();
     const bool isButton = control.kind() == Kind::CommandButton;
+    const QPalette::ColorRole back = isButton ? QPalette::Button : QPalette::Window;
+    const QPalette::ColorRole text = isButton ? QPalette::ButtonText : QPalette::WindowText;
     if (control.windowBack)
-        palette.setColor(isButton ? QPalette::Button : QPalette::Window,
-                         palette.color(QPalette::Window));
+        palette.setColor(back, palette.color(QPalette::Window));
     if (control.back)
-        palette.setColor(isButton ? QPalette::Button : QPalette::Window, colorOf(*control.back));
+        palette.setColor(back, colorOf(*control.back));
     if (control.fore)
-        palette.setColor(isButton ? QPalette::ButtonText : QPalette::WindowText,
-                         colorOf(*control.fore));
+        palette.setColor(text, colorOf(*control.fore));
+    else if (control.back)
+        palette.setColor(text, textColorOn(colorOf(*control.back), palette.color(text)));
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
 }
@@ -277,6 +281,8 @@ void Form::build() {
     if (described.back) {
         QPalette palette = window->palette();
         palette.setColor(QPalette::Window, colorOf(*described.back));
+        palette.setColor(QPalette::WindowText, textColorOn(colorOf(*described.back),
+                                                           palette.color(QPalette::WindowText)));
         window->setPalette(palette);
         window->setAutoFillBackground(true);
     }

@@ -3,9 +3,14 @@
 
 #include "ui/msgbox.h"
 
+#include <algorithm>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
+#include <QSpacerItem>
 #include <utility>
 #include <vector>
 
@@ -39,6 +44,34 @@ QMessageBox::Icon iconOf(int style) {
     }
 }
 
+// The width a title bar needs to show the title whole. Decorations centre the title on the whole
+// bar and cut it where the buttons begin (Qt's own on Wayland, weston's for X11 windows) or set it
+// between the icon and the buttons (openbox), in a bold or plain sans serif of at most 14 pixels:
+// the title in that font, and on either side the room of three buttons with their gaps. Qt sizes
+// a box for its own, smaller estimate, and the decorations then cut the title ("Cal…tor").
+int titleBarWidth(const QString& title) {
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setBold(true);
+    font.setPixelSize(14);
+    constexpr int buttonsBeside = 90;
+    return QFontMetrics(font).horizontalAdvance(title) + 2 * buttonsBeside;
+}
+
+// Widens the box to what its title bar needs, within the screen it opens on.
+void makeRoomForTitle(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    int width = titleBarWidth(box.windowTitle());
+    if (const QScreen* screen = box.screen())
+        width = std::min(width, screen->availableGeometry().width() * 9 / 10);
+    const QMargins margins = grid->contentsMargins();
+    grid->addItem(new QSpacerItem(width - margins.left() - margins.right(), 0, QSizePolicy::Fixed,
+                                  QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 } // namespace
 
 void msgBox(QWidget* parent, const QString& prompt, int style, const QString& title) {
@@ -49,6 +82,7 @@ void msgBox(QWidget* parent, const QString& prompt, int style, const QString& ti
     box->setTextFormat(Qt::PlainText);
     box->setIcon(iconOf(style));
     box->setStandardButtons(QMessageBox::Ok);
+    makeRoomForTitle(*box);
     box->setWindowModality(Qt::ApplicationModal);
     showing().boxes.push_back(box);
     box->exec();

@@ -4,6 +4,7 @@
 // Checks over every window of the program: a screen reader finds a name for every control that
 // takes the focus, every caption fits its control with the window's font, icons come in the
 // sizes a high-density screen needs, and the windows read and write the user's decimal comma.
+// The suite runs it in English and in each shipped language.
 
 #include "app/windowlist.h"
 #include "programtest.h"
@@ -110,6 +111,15 @@ private slots:
         QCOMPARE(focusable, focusableWidgets);
     }
 
+    // Run with LANGUAGE set to a shipped language, the windows below are in it, so that the
+    // captions checked are the translated ones.
+    void windowsAreInTheLanguageAsked() {
+        ui::Form* form = openWindow(FormId::Form2);
+        QVERIFY2(form, "this window does not exist");
+        const bool english = form->window()->windowTitle() == QStringLiteral("Pythagorean Theorem");
+        QCOMPARE(english, qEnvironmentVariable("LANGUAGE").isEmpty());
+    }
+
     void everyCaptionFitsItsControl_data() { addEveryWindow(); }
     void everyCaptionFitsItsControl() {
         QFETCH(FormId, id);
@@ -197,6 +207,35 @@ private slots:
                 text = button->text();
             QCOMPARE(text, parts[1]);
         }
+    }
+
+    // A number written with the other separator is refused with the separator to use.
+    void otherSeparatorIsRefusedWithTheOneToUse_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("point in a comma locale")
+            << QLocale(QLocale::German, QLocale::Germany) << "37.5"
+            << "Use a comma for decimals: 37,5";
+        QTest::newRow("comma in a point locale")
+            << QLocale(QLocale::English, QLocale::UnitedStates) << "37,5"
+            << "Use a point for decimals: 37.5";
+    }
+    void otherSeparatorIsRefusedWithTheOneToUse() {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QLocale::setDefault(locale);
+        ui::Form* form = openWindow(FormId::Form7);
+        QVERIFY(form);
+        QWidget* celsius = windowtest::control(*form, "Text1");
+        celsius->setFocus();
+        windowtest::type(celsius, typed);
+        const auto seen = windowtest::answerMessageBox(
+            [&] { QTest::keyClick(windowtest::control(*form, "Text1"), Qt::Key_Return); });
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.text, message);
+        QCOMPARE(qobject_cast<QLineEdit*>(windowtest::control(*form, "Text2"))->text(), "");
     }
 };
 

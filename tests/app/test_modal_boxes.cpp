@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPointer>
@@ -147,6 +148,35 @@ class TestModalBoxes : public windowtest::MainMenuTest {
     }
 
 private slots:
+    // The desktops' decorations cut a title that does not fit: weston's and Qt's own on Wayland
+    // centre it on the whole bar in a 14-pixel sans serif (bold for weston) and cut it where
+    // their three buttons begin, 75 pixels before the right edge.
+    void boxIsAsWideAsItsTitleNeeds_data() {
+        QTest::addColumn<FormId>("id");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("calculator: division by zero") << FormId::Calculator << "Calculator";
+        QTest::newRow("Pythagorean window: no number") << FormId::Form2 << "Pythagorean Theorem";
+        QTest::newRow("number system window: too large for hexadecimal")
+            << FormId::frmNumber << "Number System";
+    }
+    void boxIsAsWideAsItsTitleNeeds() {
+        QFETCH(FormId, id);
+        QFETCH(QString, title);
+        windowtest::open(*program, id);
+        const windowtest::MessageBoxSeen seen =
+            windowtest::answerMessageBox([&] { causeMessageBox(*program, id); });
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.title, title);
+        QFont titleFont(QStringLiteral("Sans Serif"));
+        titleFont.setBold(true);
+        titleFont.setPixelSize(14);
+        const int buttons = 75;
+        const int needed = QFontMetrics(titleFont).horizontalAdvance(title) + 2 * buttons;
+        QVERIFY2(
+            seen.width >= needed,
+            qPrintable(QStringLiteral("%1 pixels wide, %2 needed").arg(seen.width).arg(needed)));
+    }
+
     // Rows: the window whose box is open, and the window whose closing button the tool presses.
     void pressOnAWindowUnderABoxIsRefused_data() {
         QTest::addColumn<FormId>("boxOf");

@@ -21,6 +21,7 @@ using calculator::CalcValue;
 using calculator::EntryMode;
 using calculator::Operator;
 using calculator::Refusal;
+Q_DECLARE_METATYPE(calculator::Refusal)
 
 namespace {
 
@@ -33,6 +34,13 @@ QString L(const QString& text) {
 const QString divideByZero = QStringLiteral(" [Can't divide by zero]");
 const QString tooLarge = QStringLiteral(" [The result is too large]");
 const QString notANumber = QStringLiteral(" [The clipboard does not hold a number]");
+const QString clipboardTooLong =
+    QStringLiteral(" [The number on the clipboard is too long to paste]");
+const QString clipboardTooLarge = QStringLiteral(" [The number on the clipboard is too large]");
+const QString clipboardTooSmall =
+    QStringLiteral(" [The number on the clipboard is too small to compute exactly]");
+const QString resultTooSmall = QStringLiteral(" [The result is too small to compute exactly]");
+const QString operandTooSmall = QStringLiteral(" [A number is too small to compute exactly]");
 const QString negativeRoot = QStringLiteral(" [Can't take the square root of a negative number]");
 
 // Keys that paste a text: paste(t) pastes t written with the user's separator in place of each
@@ -181,6 +189,10 @@ private slots:
     void copyGivesTheNumberShown();
     void copyThenPasteKeepsTheValue_data();
     void copyThenPasteKeepsTheValue();
+    void copyThenPasteGivesTheSameNumberBack_data();
+    void copyThenPasteGivesTheSameNumberBack();
+    void pasteWithTheOtherSeparatorSaysWhichToUse_data();
+    void pasteWithTheOtherSeparatorSaysWhichToUse();
     void refusedPasteChangesNoVariable_data();
     void refusedPasteChangesNoVariable();
     void randomKeysKeepTheStateSound();
@@ -309,6 +321,36 @@ void TestCalcEngine::keySequences_data() {
     row("percent of a number too large to read",
         Sequence().type(fourHundredNines).press("%", fourHundredNines + u'.' + tooLarge));
 
+    // Results and operands too small for a double to hold with 15 digits are refused too.
+    const QString tenToMinus200 = "0." + QString(199, u'0') + u'1';
+    const QString tenToMinus300 = "0." + QString(299, u'0') + u'1';
+    const QString tenToMinus307 = "0." + QString(306, u'0') + u'1';
+    row("product that would underflow to zero", Sequence()
+                                                    .press(paste("1E-200"), tenToMinus200)
+                                                    .press("X", tenToMinus200)
+                                                    .press(paste("1E-200"), tenToMinus200)
+                                                    .press("=", tenToMinus200 + resultTooSmall)
+                                                    .press("X", tenToMinus200)
+                                                    .type("5")
+                                                    .press("=", "5E-200"));
+    row("quotient below the smallest normal double",
+        Sequence()
+            .press(paste("1E-300"), tenToMinus300)
+            .press("/", tenToMinus300)
+            .press(paste("1E+10"), "10000000000.")
+            .press("=", tenToMinus300 + resultTooSmall));
+    row("percent below the smallest normal double",
+        Sequence()
+            .press(paste("1E-307"), tenToMinus307)
+            .press("%", tenToMinus307 + resultTooSmall));
+    Sequence typedTiny;
+    typedTiny.press(".", "0.");
+    for (int zeros = 1; zeros <= 400; zeros++)
+        typedTiny.press("0", "0." + QString(zeros, u'0'));
+    const QString tiny = "0." + QString(400, u'0') + u'1';
+    row("typed number too small to compute exactly",
+        typedTiny.press("1", tiny).press("+", tiny).type("1").press("=", tiny + operandTooSmall));
+
     // Backspace takes back what was typed of the number being entered, and nothing else.
     row("backspace takes back digits", {"1", "2", "3", "BS", "BS", "4"},
         {"1.", "12.", "123.", "12.", "1.", "14."});
@@ -318,10 +360,23 @@ void TestCalcEngine::keySequences_data() {
         {"1.", "12.", "12.", "12.", "123."});
     row("backspace after the decimals takes back the point", {"1", ".", "5", "BS", "BS", "2"},
         {"1.", "1.", "1.5", "1.", "1.", "12."});
-    row("backspace on the only digit leaves a typed zero", {"9", "+", "7", "BS", "="},
-        {"9.", "9.", "7.", "0.", "9"});
-    row("backspace on the only digit of a negative number", {"-", "7", "BS", "X", "3", "="},
-        {"-0.", "-7.", "-0.", "-0.", "3.", "0"});
+    // Taking back the last digit takes back the whole entry: the state it was typed from returns.
+    row("backspace on every digit leaves a fresh window", {"C", "1", "3", "BS", "BS", "4"},
+        {"0.", "1.", "13.", "1.", "0.", "4."});
+    row("backspace on every digit of a negative number keeps its minus",
+        {"-", "5", "BS", "BS", "BS", "7"}, {"-0.", "-5.", "-0.", "-0.", "-0.", "-7."});
+    row("backspace on the only digit brings back the first operand", {"9", "+", "7", "BS", "="},
+        {"9.", "9.", "7.", "9.", "9."});
+    row("backspace on the only digit of a negative first number", {"-", "7", "BS", "X", "3", "="},
+        {"-0.", "-7.", "-0.", "-0.", "-3.", "-3."});
+    row("backspace on a negative second operand brings back its minus",
+        {"2", "+", "-", "5", "BS", "7", "="}, {"2.", "2.", "-", "-5.", "-", "-7.", "-5"});
+    row("backspace on a number typed after a result brings back the result",
+        {"2", "+", "3", "=", "4", "BS", "+", "1", "="},
+        {"2.", "2.", "3.", "5", "4.", "5", "5", "1.", "6"});
+    row("backspace on a lone point and its zero", {".", "BS", "BS", "7"}, {"0.", "0.", "0.", "7."});
+    row("backspace on every digit after CE", {"5", "CE", "3", "BS", "4"},
+        {"5.", "0.", "3.", "0.", "4."});
     row("backspace in a negative second operand", {"2", "+", "-", "1", "5", "BS", "="},
         {"2.", "2.", "-", "-1.", "-15.", "-1.", "1"});
     row("backspace in the second operand", {"1", "2", "+", "3", "4", "BS", "="},
@@ -381,6 +436,8 @@ void TestCalcEngine::keySequences_data() {
     row("paste then digits extend it", {paste("12"), "3", ".", "4"},
         {"12.", "123.", "123.", "123.4"});
     row("paste then backspace", {paste("12.5"), "BS", "BS", "BS"}, {"12.5", "12.", "12.", "1."});
+    row("paste then backspace on every digit", {"2", "+", paste("-3"), "BS", "4", "="},
+        {"2.", "2.", "-3.", "2.", "4.", "6"});
     row("paste replaces the number being typed", {"9", paste("12"), "+", "1", "="},
         {"9.", "12.", "12.", "1.", "13"});
     row("paste after an operator", {"2", "+", paste("3"), "="}, {"2.", "2.", "3.", "5"});
@@ -390,8 +447,17 @@ void TestCalcEngine::keySequences_data() {
         {"2.", "2.", "-", "-3.", "-1"});
     row("paste of a negative after a waiting minus", {"2", "+", "-", paste("-3"), "="},
         {"2.", "2.", "-", "-3.", "-1"});
-    row("paste the point whatever the separator", {pasteAsIs("2.5"), "X", "2", "="},
-        {"2.5", "2.5", "2.", "5"});
+    // The boxes' grammar: a plus sign, either letter for the exponent, any exponent digits.
+    row("paste a plus sign", {paste("+5"), "+", "1", "="}, {"5.", "5.", "1.", "6"});
+    row("paste a lower-case exponent", {paste("1e5")}, {"100000."});
+    row("paste an exponent without a sign", {paste("1E5")}, {"100000."});
+    row("paste an exponent of many digits", {paste("1E+0005")}, {"100000."});
+    row("paste an exponent after many digits", {paste("12E+05")}, {"1200000."});
+    row("paste an exponent after a fraction", {paste("2.5E3"), "+", "1", "="},
+        {"2500.", "2500.", "1.", "2501"});
+    row("paste an exponent after leading zeros", {paste("000.0125e2")}, {"1.25"});
+    row("paste a lower-case exponent at the top of the range",
+        Sequence().press(paste("1e308"), u'1' + QString(308, u'0') + u'.'));
     row("paste a large exponent form", {paste("9.9999998E+15"), "X", "1", "="},
         {"9999999800000000.", "9999999800000000.", "1.", "9.9999998E+15"});
     row("paste a small exponent form", {paste("-1.5E-07"), "+", "0", "="},
@@ -420,21 +486,30 @@ void TestCalcEngine::keySequences_data() {
     row("paste of a point and a comma", {"1", pasteAsIs("1.2,3"), "2"},
         {"1.", "1." + notANumber, "12."});
     row("paste of two minus signs", {"1", paste("--5")}, {"1.", "1." + notANumber});
-    row("paste of a plus sign", {"1", paste("+5")}, {"1.", "1." + notANumber});
     row("paste of a lone minus", {"1", paste("-")}, {"1.", "1." + notANumber});
     row("paste of a lone point", {"1", paste(".")}, {"1.", "1." + notANumber});
     row("paste of white space only", {"1", paste("   ")}, {"1.", "1." + notANumber});
     row("paste of a space inside", {"1", paste("1 2")}, {"1.", "1." + notANumber});
-    row("paste of a lower-case exponent", {"1", paste("1e5")}, {"1.", "1." + notANumber});
-    row("paste of an exponent without a sign", {"1", paste("1E5")}, {"1.", "1." + notANumber});
-    row("paste of an exponent of many digits", {"1", paste("1E+0005")}, {"1.", "1." + notANumber});
-    row("paste of an exponent after many digits", {"1", paste("12E+05")},
-        {"1.", "1." + notANumber});
-    row("paste beyond the range of a double", {"1", paste("2E+308")}, {"1.", "1." + notANumber});
+    row("paste of a plus and a minus", {"1", paste("+-5")}, {"1.", "1." + notANumber});
+    row("paste of an exponent without digits", {"1", paste("1E+")}, {"1.", "1." + notANumber});
+    row("paste beyond the range of a double", {"1", paste("2E+308")},
+        {"1.", "1." + clipboardTooLarge});
     row("paste of a value too small for a double", {"1", paste("1E-400")},
-        {"1.", "1." + notANumber});
-    row("paste of more than a hundred characters", {"1", paste("1" + QString(100, u' '))},
-        {"1.", "1." + notANumber});
+        {"1.", "1." + clipboardTooSmall});
+    row("paste of a value below the smallest normal double", {"1", paste("1e-320")},
+        {"1.", "1." + clipboardTooSmall});
+    row("paste of a number longer than the display takes",
+        {"1", paste("0." + QString(CalcEngine::longestEntry, u'7'))},
+        {"1.", "1." + clipboardTooLong});
+    row("paste of a whole number too long to fit in a double",
+        {"1", paste(QString(CalcEngine::longestEntry, u'7'))}, {"1.", "1." + clipboardTooLarge});
+    row("paste of a number written out longer than the display takes",
+        {"1", paste("1." + QString(800, u'2') + "E-200")}, {"1.", "1." + clipboardTooLong});
+    row("paste of a long number with white space around it",
+        Sequence()
+            .press(paste(QString(500, u' ') + QString(300, u'3') + QString(500, u'\n')),
+                   QString(300, u'3') + u'.')
+            .press("BS", QString(299, u'3') + u'.'));
     row("refused paste keeps a waiting minus", {"2", "+", "-", paste("x"), "3", "="},
         {"2.", "2.", "-", "-" + notANumber, "-3.", "-1"});
     row("refused paste keeps a result", {"2", "+", "3", "=", paste("x"), "+", "1", "="},
@@ -651,9 +726,85 @@ void TestCalcEngine::copyThenPasteKeepsTheValue() {
     QCOMPARE(seen.last(), L(result));
 }
 
+void TestCalcEngine::copyThenPasteGivesTheSameNumberBack_data() {
+    QTest::addColumn<QStringList>("keys");
+    const auto typed = [](const QString& digits) {
+        QStringList keys;
+        for (const QChar digit : digits)
+            keys << QString(digit);
+        return keys;
+    };
+    QTest::newRow("1E+308 written out") << QStringList{paste("1E+308")};
+    QTest::newRow("the largest result")
+        << QStringList{paste("1.79769313486231E+308"), "X", "1", "="};
+    QTest::newRow("the smallest result")
+        << QStringList{paste("2.22507385850721E-308"), "X", "1", "="};
+    QTest::newRow("1E-300 written out") << QStringList{paste("1E-300")};
+    QTest::newRow("a hundred and one typed ones") << typed(QString(101, u'1'));
+    QTest::newRow("a typed number as long as the display takes")
+        << QStringList{"."} + typed(QString(CalcEngine::longestEntry - 2, u'4'));
+    QTest::newRow("a long negative number with decimals")
+        << QStringList{"-"} + typed(QString(150, u'6')) + QStringList{"."} +
+               typed(QString(150, u'7'));
+    QTest::newRow("a negative result in exponent form")
+        << QStringList{"-", "2", "/", "3", "0", "0", "0", "0", "0", "0", "="};
+}
+
+// What Copy puts on the clipboard, pasted after C, shows the same number again.
+void TestCalcEngine::copyThenPasteGivesTheSameNumberBack() {
+    QFETCH(QStringList, keys);
+    CalcEngine engine = loaded();
+    for (const QString& key : keys)
+        QCOMPARE(press(engine, key), Refusal::None);
+    const QString display = engine.display();
+    const numtext::NumberResult shown = numtext::toNumber(display);
+    QVERIFY(shown.ok());
+    const QString copied = engine.copyText();
+    engine.clear();
+    QCOMPARE(engine.paste(copied), Refusal::None);
+    const numtext::NumberResult pasted = numtext::toNumber(engine.display());
+    QVERIFY(pasted.ok());
+    QVERIFY2(pasted.value == shown.value, qPrintable(engine.display()));
+    // A number being typed comes back as it was shown, a result written out in digits.
+    if (!keys.contains("="))
+        QCOMPARE(engine.display(), display);
+}
+
+void TestCalcEngine::pasteWithTheOtherSeparatorSaysWhichToUse_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    const bool comma = numtext::decimalSeparator() == u",";
+    if (comma) {
+        QTest::newRow("point in a comma locale") << "2.5"
+                                                 << "Use a comma for decimals: 2,5";
+        QTest::newRow("point and exponent in a comma locale") << " -2.5E3\n"
+                                                              << "Use a comma for decimals: -2,5E3";
+        QTest::newRow("digit groups in a comma locale") << "1.234,5"
+                                                        << "The clipboard does not hold a number";
+    } else {
+        QTest::newRow("comma in a point locale") << "2,5"
+                                                 << "Use a point for decimals: 2.5";
+        QTest::newRow("comma and exponent in a point locale") << " -2,5E3\n"
+                                                              << "Use a point for decimals: -2.5E3";
+        QTest::newRow("digit groups in a point locale") << "1,234.5"
+                                                        << "The clipboard does not hold a number";
+    }
+}
+
+void TestCalcEngine::pasteWithTheOtherSeparatorSaysWhichToUse() {
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    CalcEngine engine = loaded();
+    press(engine, "7");
+    const Refusal refusal = engine.paste(text);
+    QCOMPARE(calculator::refusalMessage(refusal, text), message);
+    QCOMPARE(engine.display(), L("7."));
+}
+
 void TestCalcEngine::refusedPasteChangesNoVariable_data() {
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<Refusal>("refusal");
     const QStringList states[] = {{},
                                   {"1", ".", "5"},
                                   {"1", "2", "+", "-"},
@@ -662,22 +813,34 @@ void TestCalcEngine::refusedPasteChangesNoVariable_data() {
                                   {"2", "X", "1", "%", "%"}};
     const char* stateNames[] = {"fresh",          "typing a decimal",         "minus sign waiting",
                                 "after a result", "after a refused division", "stopped by percent"};
-    const QString texts[] = {"x", "1,234.5", "1.2.3", "--1", "1E+999", QString(101, u'1')};
-    const char* textNames[] = {"letter",          "digit groups", "two points",
-                               "two minus signs", "too large",    "too long"};
+    const QString texts[] = {"x",
+                             "1,234.5",
+                             "1.2.3",
+                             "--1",
+                             "1E+999",
+                             "1E-999",
+                             L("0.") + QString(CalcEngine::longestEntry, u'1')};
+    const char* textNames[] = {"letter",    "digit groups", "two points", "two minus signs",
+                               "too large", "too small",    "too long"};
+    const Refusal refusals[] = {Refusal::ClipboardNotANumber, Refusal::ClipboardNotANumber,
+                                Refusal::ClipboardNotANumber, Refusal::ClipboardNotANumber,
+                                Refusal::ClipboardTooLarge,   Refusal::ClipboardTooSmall,
+                                Refusal::ClipboardTooLong};
     for (int s = 0; s < 6; s++)
-        for (int t = 0; t < 6; t++)
-            QTest::addRow("%s, %s", stateNames[s], textNames[t]) << states[s] << texts[t];
+        for (int t = 0; t < 7; t++)
+            QTest::addRow("%s, %s", stateNames[s], textNames[t])
+                << states[s] << texts[t] << refusals[t];
 }
 
 void TestCalcEngine::refusedPasteChangesNoVariable() {
     QFETCH(QStringList, keys);
     QFETCH(QString, text);
+    QFETCH(Refusal, refusal);
     CalcEngine engine = loaded();
     for (const QString& key : keys)
         press(engine, key);
     const QString before = stateOf(engine);
-    QCOMPARE(engine.paste(text), Refusal::ClipboardNotANumber);
+    QCOMPARE(engine.paste(text), refusal);
     QCOMPARE(stateOf(engine), before);
 }
 

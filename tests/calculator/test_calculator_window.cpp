@@ -277,6 +277,72 @@ private slots:
         QCOMPARE(seen, QStringList({"1.", "12.", "12.", "12.5", "12.", "12.", "1.", "1.", "1."}));
     }
 
+    // Backspacing a whole number leaves what typing a fresh one starts from, copied as shown.
+    void backspacingTheWholeEntryStartsAFreshNumber_data() {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("copied");
+        QTest::newRow("two digits taken back")
+            << QStringList{"Esc", "1", "3", "BS", "BS", "4"} << "4."
+            << "4";
+        QTest::newRow("a negative number keeps its minus")
+            << QStringList{"Esc", "-", "5", "BS", "BS", "BS", "7"} << "-7."
+            << "-7";
+        QTest::newRow("a second operand brings back the first")
+            << QStringList{"Esc", "8", "*", "2", "5", "BS", "BS", "Enter"} << "8."
+            << "8";
+        QTest::newRow("decimals and point taken back")
+            << QStringList{"Esc", "2", ".", "5", "BS", "BS", "BS", "BS", "9"} << "9."
+            << "9";
+    }
+    void backspacingTheWholeEntryStartsAFreshNumber() {
+        QFETCH(QStringList, keys);
+        QFETCH(QString, display);
+        QFETCH(QString, copied);
+        ui::Form& calculator = windowtest::open(*program, FormId::Calculator);
+        for (const QString& key : keys)
+            typeKey(calculator, key);
+        QCOMPARE(readout(calculator), display);
+        typeKey(calculator, "Ctrl+C");
+        QCOMPARE(clipboardText(), copied);
+    }
+
+    // Ctrl+C, Escape, Ctrl+V shows the number that was copied, however long.
+    void copyEscapePasteGivesTheSameNumber_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("display");
+        QTest::newRow("1E+308 written out")
+            << "1E+308" << QStringList{} << u'1' + QString(308, u'0') + u'.';
+        QTest::newRow("1e308 in lower case")
+            << "1e308" << QStringList{} << u'1' + QString(308, u'0') + u'.';
+        QTest::newRow("a hundred and one typed ones")
+            << "" << QStringList(101, QStringLiteral("1")) << QString(101, u'1') + u'.';
+        QTest::newRow("a small number written out")
+            << "-1E-300" << QStringList{} << "-0." + QString(299, u'0') + u'1';
+        QTest::newRow("a plus sign") << "+5" << QStringList{} << "5.";
+    }
+    void copyEscapePasteGivesTheSameNumber() {
+        QFETCH(QString, pasted);
+        QFETCH(QStringList, keys);
+        QFETCH(QString, display);
+        ui::Form& calculator = windowtest::open(*program, FormId::Calculator);
+        typeKey(calculator, "Esc");
+        if (!pasted.isEmpty()) {
+            setClipboard(pasted);
+            typeKey(calculator, "Ctrl+V");
+        }
+        for (const QString& key : keys)
+            typeKey(calculator, key);
+        QCOMPARE(readout(calculator), display);
+        typeKey(calculator, "Ctrl+C");
+        typeKey(calculator, "Esc");
+        QCOMPARE(readout(calculator), "0.");
+        const auto box = windowtest::answerMessageBox([&] { typeKey(calculator, "Ctrl+V"); });
+        QVERIFY2(!box.shown, qPrintable(box.text));
+        QCOMPARE(readout(calculator), display);
+    }
+
     void copyThenPasteRoundTripsAResult() {
         ui::Form& calculator = windowtest::open(*program, FormId::Calculator);
         setClipboard("");
@@ -303,21 +369,34 @@ private slots:
 
     void refusedPasteShowsTheMessageAndKeepsTheDisplay_data() {
         QTest::addColumn<QString>("clipboard");
-        QTest::newRow("letters") << "abc";
-        QTest::newRow("digit groups") << "1,234.5";
-        QTest::newRow("two points") << "1.2.3";
-        QTest::newRow("beyond a double") << "1E+999";
-        QTest::newRow("more than a hundred characters") << QString(101, u'1');
+        QTest::addColumn<QString>("message");
+        const QString notANumber = "The clipboard does not hold a number";
+        QTest::newRow("letters") << "abc" << notANumber;
+        QTest::newRow("digit groups") << "1,234.5" << notANumber;
+        QTest::newRow("two points") << "1.2.3" << notANumber;
+        QTest::newRow("a comma for decimals") << "2,5\n"
+                                              << "Use a point for decimals: 2.5";
+        QTest::newRow("beyond a double") << "1E+999"
+                                         << "The number on the clipboard is too large";
+        QTest::newRow("below the smallest normal double")
+            << "1E-320"
+            << "The number on the clipboard is too small to compute exactly";
+        QTest::newRow("too small for a double")
+            << "1e-400"
+            << "The number on the clipboard is too small to compute exactly";
+        QTest::newRow("longer than the display takes")
+            << "0." + QString(1000, u'1') << "The number on the clipboard is too long to paste";
     }
     void refusedPasteShowsTheMessageAndKeepsTheDisplay() {
         QFETCH(QString, clipboard);
+        QFETCH(QString, message);
         ui::Form& calculator = windowtest::open(*program, FormId::Calculator);
         for (const QString key : {"1", "2"})
             typeKey(calculator, key);
         setClipboard(clipboard);
         const auto box = windowtest::answerMessageBox([&] { typeKey(calculator, "Ctrl+V"); });
         QVERIFY(box.shown);
-        QCOMPARE(box.text, "The clipboard does not hold a number");
+        QCOMPARE(box.text, message);
         QCOMPARE(box.title, "Calculator");
         QCOMPARE(box.icon, QMessageBox::Warning);
         QVERIFY(box.applicationModal);

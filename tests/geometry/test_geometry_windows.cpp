@@ -302,6 +302,24 @@ private slots:
             << FormId::Form2 << legs << QStringList{"Text1=1e400"} << "Text2"
             << "The number in the One Leg box is too large. Type a smaller number."
             << "Text1";
+        QTest::newRow("hypotenuse with a comma for decimals")
+            << FormId::Form2 << legs << QStringList{"Text1=2,5"} << "Text2"
+            << "Use a point for decimals: 2.5"
+            << "Text1";
+        QTest::newRow("hypotenuse with a comma, an exponent and blanks")
+            << FormId::Form2 << legs << QStringList{"Text2= -1,5e3 "} << "Text2"
+            << "Use a point for decimals: -1.5e3"
+            << "Text2";
+        QTest::newRow("hypotenuse with a leg below the range")
+            << FormId::Form2 << legs << QStringList{"Text1=1e-400"} << "Text2"
+            << "The number in the One Leg box is too small to compute exactly. Type a larger "
+               "number."
+            << "Text1";
+        QTest::newRow("hypotenuse with a leg below the smallest normal double")
+            << FormId::Form2 << legs << QStringList{"Text2=-1e-320"} << "Text2"
+            << "The number in the Other Leg box is too small to compute exactly. Type a larger "
+               "number."
+            << "Text2";
         QTest::newRow("hypotenuse with a square beyond the range")
             << FormId::Form2 << legs << QStringList{"Text2=-1e200"} << "Text2"
             << "The result is too large. Type a smaller number in the Other Leg box."

@@ -72,6 +72,16 @@ const std::vector<MeantBox>& meantBoxes() {
         {QRegularExpression("^Can't divide by zero$"), "Calculator"},
         {QRegularExpression("^The result is too large$"), "Calculator"},
         {QRegularExpression("^The clipboard does not hold a number$"), "Calculator"},
+        {QRegularExpression("^The result is too small to compute exactly$"), "Calculator"},
+        {QRegularExpression("^A number is too small to compute exactly$"), "Calculator"},
+        {QRegularExpression(
+             "^The number on the clipboard is too (long to paste|large|small to compute exactly)$"),
+         "Calculator"},
+        {QRegularExpression("^Use a (point|comma) for decimals: .+$"), {}},
+        {QRegularExpression("^The number in the (.+) box is too small to compute exactly\\. Type a "
+                            "larger number\\.$"),
+         {},
+         true},
         {QRegularExpression("^U SUCK$"), "DIE DIE DIE"},
         {QRegularExpression("^Type a number in the (.+) box\\.$"), {}, true},
         {QRegularExpression(

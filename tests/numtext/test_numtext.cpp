@@ -14,6 +14,7 @@
 
 using numtext::Reading;
 Q_DECLARE_METATYPE(numtext::Reading)
+Q_DECLARE_METATYPE(numtext::Magnitude)
 
 namespace {
 QString L(QString text) {
@@ -33,6 +34,10 @@ private slots:
     void toText_data();
     void toText();
     void noTextForInfinityOrNaN();
+    void noTextBelowTheSmallestNormalDouble_data();
+    void noTextBelowTheSmallestNormalDouble();
+    void otherSeparatorIsNamed_data();
+    void otherSeparatorIsNamed();
     void format_data();
     void format();
     void readLeading_data();
@@ -63,7 +68,13 @@ void TestNumText::toNumber_data() {
     number("spaces around", "  7 ", 7);
     number("exponent", "1e3", 1000);
     number("exponent with separator and sign", L("2.5E-3"), 0.0025);
-    number("underflow reads as zero", "1e-999", 0);
+    number("zero with an exponent", "0e-999", 0);
+    number("many zeros with an exponent", L("000.000e5"), 0);
+    number("smallest normal double", L("2.2250738585072014e-308"), 2.2250738585072014e-308);
+    number("rounds up to the smallest normal double", L("2.22507385850720139e-308"),
+           2.2250738585072014e-308);
+    number("exponent form as shown", L("2.22507385850721E-308"), 2.22507385850721e-308);
+    number("lower-case exponent at the top of the range", "1e308", 1e308);
     number("largest double", L("1.7976931348623157e308"), 1.7976931348623157e308);
     notNumber("empty", "");
     notNumber("only spaces", "   ");
@@ -80,6 +91,15 @@ void TestNumText::toNumber_data() {
     notNumber("infinity", "inf");
     notNumber("not a number", "nan");
     QTest::newRow("beyond a double") << QString("1e999") << Reading::TooLarge << 0.0;
+    // Below the smallest normal double a double keeps fewer than 15 digits, and far below it none.
+    const auto tooSmall = [](const char* tag, const QString& text) {
+        QTest::newRow(tag) << text << Reading::TooSmall << 0.0;
+    };
+    tooSmall("far below the smallest double", "1e-999");
+    tooSmall("negative far below the smallest double", "-1e-400");
+    tooSmall("just below the smallest normal double", L("2.2250738585072E-308"));
+    tooSmall("in the subnormal range", "1E-320");
+    tooSmall("the smallest subnormal", L("4.9406564584124654e-324"));
     QTest::newRow("far beyond a double")
         << QString("-1e99999999999999999999") << Reading::TooLarge << 0.0;
     // Texts far longer than any number a user means: every digit counts, none is dropped, and
@@ -93,7 +113,8 @@ void TestNumText::toNumber_data() {
            9007199254740992.0);
     number("a last digit far past halfway rounds up", L("9007199254740993.") + zeros60000 + "1",
            9007199254740994.0);
-    number("a value below the smallest double is zero", L("0.") + zeros40000 + "1", 0);
+    QTest::newRow("a value below the smallest double is too small")
+        << L("0.") + zeros40000 + "1" << Reading::TooSmall << 0.0;
     number("an exponent with forty thousand leading zeros", "5e" + zeros40000 + "1", 50);
     notNumber("a letter after forty thousand digits", zeros40000 + "5x");
     QTest::newRow("forty thousand digits are too large")
@@ -149,6 +170,13 @@ void TestNumText::toText_data() {
     QTest::newRow("smallest fixed") << 0.0001 << L("0.0001");
     QTest::newRow("ten to the minus 5") << 0.00001 << "1E-05";
     QTest::newRow("small negative") << -2.5e-7 << L("-2.5E-07");
+    // Rounded to nearest it would read below the smallest normal double, and not read back.
+    QTest::newRow("smallest normal double, rounded away from zero")
+        << std::numeric_limits<double>::min() << L("2.22507385850721E-308");
+    QTest::newRow("negative smallest normal double, rounded away from zero")
+        << -std::numeric_limits<double>::min() << L("-2.22507385850721E-308");
+    QTest::newRow("just above the smallest normal double still rounds to nearest")
+        << 2.22507385850721e-308 << L("2.22507385850721E-308");
 }
 
 void TestNumText::toText() {
@@ -165,6 +193,40 @@ void TestNumText::noTextForInfinityOrNaN() {
     QVERIFY(!numtext::toText(infinity));
     QVERIFY(!numtext::toText(-infinity));
     QVERIFY(!numtext::toText(std::nan("")));
+}
+
+void TestNumText::noTextBelowTheSmallestNormalDouble_data() {
+    QTest::addColumn<double>("value");
+    QTest::newRow("largest subnormal") << std::nextafter(std::numeric_limits<double>::min(), 0.0);
+    QTest::newRow("negative subnormal") << -1e-310;
+    QTest::newRow("smallest subnormal") << std::numeric_limits<double>::denorm_min();
+}
+
+void TestNumText::noTextBelowTheSmallestNormalDouble() {
+    QFETCH(double, value);
+    QCOMPARE(numtext::toText(value).value_or("(none)"), "(none)");
+    QCOMPARE(numtext::magnitudeOf(value), numtext::Magnitude::TooSmall);
+}
+
+void TestNumText::otherSeparatorIsNamed_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("written");
+    const bool comma = commaLocale();
+    const auto other = [&](QString text) { return text.replace(u'.', comma ? u'.' : u','); };
+    QTest::newRow("decimals") << other("2.5") << L("2.5");
+    QTest::newRow("blanks around and an exponent") << other(" -2.5e3\t") << L("-2.5e3");
+    QTest::newRow("a trailing separator") << other("5.") << L("5.");
+    QTest::newRow("a number already") << L("2.5") << "";
+    QTest::newRow("groups and decimals") << (comma ? "1.234,5" : "1,234.5") << "";
+    QTest::newRow("two of the other separator") << other("1.2.3") << "";
+    QTest::newRow("letters") << other("2.5kg") << "";
+}
+
+void TestNumText::otherSeparatorIsNamed() {
+    QFETCH(QString, text);
+    QFETCH(QString, written);
+    QCOMPARE(numtext::withUserSeparator(text).value_or(""), written);
+    QCOMPARE(numtext::separatorName(), commaLocale() ? "a comma" : "a point");
 }
 
 void TestNumText::format_data() {

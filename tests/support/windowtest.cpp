@@ -39,6 +39,7 @@ MessageBoxSeen answerMessageBox(const std::function<void()>& action) {
         seen.title = box->windowTitle();
         seen.icon = box->icon();
         seen.applicationModal = box->windowModality() == Qt::ApplicationModal;
+        seen.width = box->width();
         if (QAbstractButton* ok = box->button(QMessageBox::Ok))
             ok->click();
         else

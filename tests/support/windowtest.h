@@ -28,6 +28,7 @@ struct MessageBoxSeen {
     QString title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     bool applicationModal = false;
+    int width = 0; // of the box's client area, as it showed
 };
 
 // Runs the action; a message box it opens is read and dismissed with OK, like a user would.

@@ -10,7 +10,52 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstring>
+#include <memory>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+using ui::Reach;
 using ui::Session;
+
+Q_DECLARE_METATYPE(ui::Reach)
+
+namespace {
+
+// A local socket at `path`, accepting connections while it lives (`listening`), or left behind
+// by a server that is gone: the file is there and refuses every connection.
+class LocalSocket {
+public:
+    LocalSocket(const QByteArray& path, bool listening, bool abstract = false)
+        : fd_(::socket(AF_UNIX, SOCK_STREAM, 0)) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path + (abstract ? 1 : 0), path.constData(),
+                    std::size_t(path.size()));
+        const auto length = socklen_t(offsetof(sockaddr_un, sun_path) + path.size() + 1);
+        bound_ = ::bind(fd_, reinterpret_cast<const sockaddr*>(&address), length) == 0;
+        if (listening)
+            bound_ = bound_ && ::listen(fd_, 1) == 0;
+        else
+            closeSocket();
+    }
+    ~LocalSocket() { closeSocket(); }
+    LocalSocket(const LocalSocket&) = delete;
+    LocalSocket& operator=(const LocalSocket&) = delete;
+    bool bound() const { return bound_; }
+
+private:
+    void closeSocket() {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+    }
+    int fd_;
+    bool bound_ = false;
+};
+
+} // namespace
 
 class TestSession : public QObject {
     Q_OBJECT
@@ -84,10 +129,110 @@ private slots:
         const Session session{.requestedPlatform = platform,
                               .x11Display = x11Display,
                               .waylandSession = waylandSession,
-                              .waylandDisplay = waylandDisplay,
+                              .waylandDisplay = [waylandDisplay] { return waylandDisplay; },
                               .x11Plugin = true,
                               .waylandPlugin = waylandPlugin};
         QCOMPARE(ui::whyNoWindowCanOpen(session), message);
+    }
+
+    // A display that is named but does not answer is named in the message; the X server is
+    // asked only when Qt would try it, after a Wayland display that fails.
+    void namesTheDisplayThatDoesNotAnswer_data() {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("x11Name");
+        QTest::addColumn<QString>("x11Source");
+        QTest::addColumn<Reach>("x11Reach");
+        QTest::addColumn<QString>("waylandName");
+        QTest::addColumn<bool>("waylandAnswers");
+        QTest::addColumn<bool>("x11Asked");
+        QTest::addColumn<QString>("message");
+        const QString noWayland = QStringLiteral(" and no Wayland display (WAYLAND_DISPLAY)");
+        // clang-format off
+        QTest::newRow("dead X server")
+            << "" << ":77" << "DISPLAY" << Reach::Silent << "" << false << true
+            << "cannot open a window: the X11 display :77 (DISPLAY) does not answer" + noWayland;
+        QTest::newRow("dead X server named on the command line")
+            << "" << "localhost:10.0" << "-display" << Reach::Silent << "" << false << true
+            << "cannot open a window: the X11 display localhost:10.0 (-display) does not answer" + noWayland;
+        QTest::newRow("no display name at all")
+            << "" << "garbage" << "DISPLAY" << Reach::NotAName << "" << false << true
+            << "cannot open a window: \"garbage\" (DISPLAY) is not an X11 display name" + noWayland;
+        QTest::newRow("X server answers")
+            << "" << ":0" << "DISPLAY" << Reach::Answers << "" << false << true << "";
+        QTest::newRow("silent Wayland display, X server answers")
+            << "" << ":0" << "DISPLAY" << Reach::Answers << "wayland-1" << false << true << "";
+        QTest::newRow("silent Wayland display, dead X server")
+            << "" << ":77" << "DISPLAY" << Reach::Silent << "wayland-1" << false << true
+            << "cannot open a window: the X11 display :77 (DISPLAY) does not answer and "
+               "the Wayland display wayland-1 (WAYLAND_DISPLAY) does not answer";
+        QTest::newRow("Wayland answers: the X server is not asked")
+            << "" << ":77" << "DISPLAY" << Reach::Silent << "wayland-1" << true << false << "";
+        QTest::newRow("X11 asked for, dead X server")
+            << "xcb" << ":77" << "DISPLAY" << Reach::Silent << "wayland-1" << true << true
+            << "cannot open a window with QT_QPA_PLATFORM=xcb: the X11 display :77 (DISPLAY) does not answer";
+        QTest::newRow("Wayland asked for, silent")
+            << "wayland" << ":0" << "DISPLAY" << Reach::Answers << "wayland-1" << false << false
+            << "cannot open a window with QT_QPA_PLATFORM=wayland: the Wayland display wayland-1 (WAYLAND_DISPLAY) does not answer";
+        // clang-format on
+    }
+    void namesTheDisplayThatDoesNotAnswer() {
+        QFETCH(QString, platform);
+        QFETCH(QString, x11Name);
+        QFETCH(QString, x11Source);
+        QFETCH(Reach, x11Reach);
+        QFETCH(QString, waylandName);
+        QFETCH(bool, waylandAnswers);
+        QFETCH(bool, x11Asked);
+        QFETCH(QString, message);
+        auto asked = std::make_shared<bool>(false);
+        const Session session{.requestedPlatform = platform,
+                              .x11Display = true,
+                              .x11Name = x11Name,
+                              .x11Source = x11Source,
+                              .x11Reach =
+                                  [asked, x11Reach] {
+                                      *asked = true;
+                                      return x11Reach;
+                                  },
+                              .waylandSession = !waylandName.isEmpty(),
+                              .waylandName = waylandName,
+                              .waylandDisplay = [waylandAnswers] { return waylandAnswers; },
+                              .x11Plugin = true,
+                              .waylandPlugin = true};
+        QCOMPARE(ui::whyNoWindowCanOpen(session), message);
+        QCOMPARE(*asked, x11Asked);
+    }
+
+    // One connection attempt, to the socket the display name means.
+    void asksTheXServer_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<Reach>("reach");
+        QTest::newRow("listening socket") << ":4707" << Reach::Answers;
+        QTest::newRow("listening socket, screen given") << ":4707.0" << Reach::Answers;
+        QTest::newRow("listening socket, unix host") << "unix:4707" << Reach::Answers;
+        QTest::newRow("listening socket, unix protocol") << "unix/:4707" << Reach::Answers;
+        QTest::newRow("listening abstract socket") << ":4708" << Reach::Answers;
+        QTest::newRow("socket left by a server that is gone") << ":4709" << Reach::Silent;
+        QTest::newRow("no server at all") << ":4710" << Reach::Silent;
+        QTest::newRow("no TCP server on this machine") << "localhost:4710" << Reach::Silent;
+        QTest::newRow("no colon") << "garbage" << Reach::NotAName;
+        QTest::newRow("no display number") << ":x" << Reach::NotAName;
+        QTest::newRow("a screen that is no number") << ":0.x" << Reach::NotAName;
+        QTest::newRow("empty") << "" << Reach::NotAName;
+        QTest::newRow("a socket path: left to Qt") << "/run/user/0/x11" << Reach::Answers;
+    }
+    void asksTheXServer() {
+        QFETCH(QString, name);
+        QFETCH(Reach, reach);
+        if (!QFile::exists("/tmp/.X11-unix"))
+            QSKIP("no /tmp/.X11-unix on this machine");
+        const LocalSocket listening("/tmp/.X11-unix/X4707", true);
+        const LocalSocket abstract("/tmp/.X11-unix/X4708", true, true);
+        const LocalSocket gone("/tmp/.X11-unix/X4709", false);
+        QVERIFY(listening.bound() && abstract.bound() && gone.bound());
+        QCOMPARE(ui::reachOfX11Display(name), reach);
+        QFile::remove("/tmp/.X11-unix/X4707");
+        QFile::remove("/tmp/.X11-unix/X4709");
     }
 
     void missingX11PluginNamesItsPackage() {
@@ -107,6 +252,8 @@ private slots:
             << QByteArray("wayland-test") << QByteArray() << true << true;
         QTest::newRow("named, but not there")
             << QByteArray("wayland-gone") << QByteArray() << true << false;
+        QTest::newRow("named, its compositor gone")
+            << QByteArray("wayland-stale") << QByteArray() << true << false;
         QTest::newRow("wayland-0 in a Wayland session")
             << QByteArray() << QByteArray("wayland") << true << true;
         QTest::newRow("wayland-0 outside a Wayland session")
@@ -118,17 +265,18 @@ private slots:
         QFETCH(bool, session);
         QFETCH(bool, display);
         QTemporaryDir runtime;
-        for (const char* socket : {"wayland-test", "wayland-0"}) {
-            QFile file(runtime.filePath(socket));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-        }
+        const LocalSocket test(QFile::encodeName(runtime.filePath("wayland-test")), true);
+        const LocalSocket zero(QFile::encodeName(runtime.filePath("wayland-0")), true);
+        const LocalSocket stale(QFile::encodeName(runtime.filePath("wayland-stale")), false);
+        QVERIFY(test.bound() && zero.bound() && stale.bound());
         const Variable runtimeDir("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
         const Variable name("WAYLAND_DISPLAY", waylandDisplay);
         const Variable type("XDG_SESSION_TYPE", sessionType);
         const Variable socket("WAYLAND_SOCKET", QByteArray());
         const Session found = ui::currentSession();
         QCOMPARE(found.waylandSession, session);
-        QCOMPARE(found.waylandDisplay, display);
+        QCOMPARE(found.waylandDisplay(), display);
+        QCOMPARE(found.waylandName, QString::fromLocal8Bit(waylandDisplay));
     }
 
     void findsTheDisplayAndTheChosenPlatform() {
@@ -136,7 +284,13 @@ private slots:
         const Variable platform("QT_QPA_PLATFORM", "xcb");
         const Session found = ui::currentSession();
         QVERIFY(found.x11Display);
+        QCOMPARE(found.x11Name, ":7");
+        QCOMPARE(found.x11Source, "DISPLAY");
         QCOMPARE(found.requestedPlatform, "xcb");
+        const Session chosen = ui::currentSession("wayland", ":8");
+        QCOMPARE(chosen.x11Name, ":8");
+        QCOMPARE(chosen.x11Source, "-display");
+        QCOMPARE(chosen.requestedPlatform, "wayland");
         const Variable noDisplay("DISPLAY", QByteArray());
         QVERIFY(!ui::currentSession().x11Display);
     }

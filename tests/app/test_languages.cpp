@@ -1,0 +1,355 @@
+// SPDX-FileCopyrightText: 2026 The Mensuratrix authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The program in German, French and Spanish: the windows' captions, the message boxes (with Qt's
+// own OK button), the worked lines and the help in the language installed, English as it always
+// was, and English for a language the program does not speak. Numbers keep the locale's decimal
+// separator whatever the language.
+
+#include "app/windowlist.h"
+#include "buildsettings.h"
+#include "help/helpwindow.h"
+#include "language/language.h"
+#include "programtest.h"
+#include "windowtest.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QMessageBox>
+#include <QTextBrowser>
+#include <QTimer>
+
+using namespace windowtest;
+using ui::FormId;
+
+namespace {
+
+// The text a control shows: a button's or an option's caption, a label's text, a frame's title,
+// a box's text.
+QString shownText(QWidget* widget) {
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        return button->text();
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        return label->text();
+    if (auto* frame = qobject_cast<QGroupBox*>(widget))
+        return frame->title();
+    if (auto* box = qobject_cast<QLineEdit*>(widget))
+        return box->text();
+    return {};
+}
+
+// Every text of the window with at least one letter, by the object name of its control; the
+// window's title as "".
+QMap<QString, QString> wordsOf(ui::Form& form) {
+    QMap<QString, QString> words;
+    words.insert(QString(), form.window()->windowTitle());
+    for (QWidget* child : form.window()->findChildren<QWidget*>()) {
+        const QString text = shownText(child);
+        if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }))
+            words.insert(child->objectName(), text);
+    }
+    return words;
+}
+
+// The texts that a language writes as English does: names of quantities, points and units, the
+// program's name, and what the builder wrote into the build settings.
+QStringList sameInEnglish(const QString& code) {
+    QStringList same{"Mensuratrix", "x1", "y1", "z1", "x2", "y2", "z2", "Celsius", "Fahrenheit",
+                     // The calculator's keys
+                     "C", "CE", "X", settings::authorName, settings::street, settings::city};
+    if (code == "de")
+        same << "Hypotenuse"
+             << "Radius";
+    else if (code == "fr")
+        same << "Distance"
+             << "Conversions"
+             << "Triangles"
+             << "SECRET";
+    return same;
+}
+
+QWidget* helpOnScreen() {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QStringLiteral("Help") && top->isVisible())
+            return QTest::qWaitForWindowExposed(top) ? top : nullptr;
+    return nullptr;
+}
+
+} // namespace
+
+class TestLanguages : public ProgramTest {
+    Q_OBJECT
+
+    ui::Form& openIn(const QString& code, FormId id) {
+        language::install(code);
+        open(*program, FormId::Form1); // keeps the program running while windows come and go
+        return open(*program, id);
+    }
+
+    void tearDown() override {
+        help::closeHelp();
+        language::install(QStringLiteral("en"));
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+private slots:
+    // Rows: the language, the window, the control ("" for the window's title), its text.
+    void captionsAreInTheLanguage_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<FormId>("id");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("English main menu keeps its spelling") << "en" << FormId::Form1 << "Command2"
+                                                              << "Pyhagorean Theorem";
+        QTest::newRow("English legs") << "en" << FormId::Form2 << "Label1"
+                                      << "One Leg";
+        QTest::newRow("English trapezoids keep their spelling")
+            << "en" << FormId::Form18 << "Frame3"
+            << "Area of Trapizoids, Parallelograms, and Rhombuses";
+        QTest::newRow("English About button") << "en" << FormId::Form11 << "Command1"
+                                              << "Whatever";
+        QTest::newRow("German main menu") << "de" << FormId::Form1 << "Command2"
+                                          << "Satz des Pythagoras";
+        QTest::newRow("German window title") << "de" << FormId::Form2 << ""
+                                             << "Satz des Pythagoras";
+        QTest::newRow("German leg") << "de" << FormId::Form2 << "Label2"
+                                    << "Andere Kathete";
+        QTest::newRow("German hypotenuse") << "de" << FormId::Form2 << "Label3"
+                                           << "Hypotenuse";
+        QTest::newRow("German close button") << "de" << FormId::Form7 << "Command1"
+                                             << "Schließen";
+        QTest::newRow("French window title") << "fr" << FormId::Form2 << ""
+                                             << "Théorème de Pythagore";
+        QTest::newRow("French hypotenuse") << "fr" << FormId::Form2 << "Label3"
+                                           << "Hypoténuse";
+        QTest::newRow("French trapezoids") << "fr" << FormId::Form18 << "Frame3"
+                                           << "Aire des trapèzes, parallélogrammes, losanges";
+        QTest::newRow("Spanish window title") << "es" << FormId::Form2 << ""
+                                              << "Teorema de Pitágoras";
+        QTest::newRow("Spanish leg") << "es" << FormId::Form2 << "Label1"
+                                     << "Un cateto";
+        QTest::newRow("Spanish number system option") << "es" << FormId::frmNumber << "optHexButton"
+                                                      << "&Hexadecimal";
+        QTest::newRow("a language the program does not speak is English")
+            << "it" << FormId::Form2 << ""
+            << "Pythagorean Theorem";
+    }
+    void captionsAreInTheLanguage() {
+        QFETCH(QString, code);
+        QFETCH(FormId, id);
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        ui::Form& form = openIn(code, id);
+        QCOMPARE(wordsOf(form).value(name), text);
+    }
+
+    // No window shows an English word in a translated language: each text with letters differs
+    // from the English one, except the few a language writes alike.
+    void noEnglishIsLeftInAnyWindow_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<FormId>("id");
+        for (const QString& code : language::shipped())
+            for (const ui::WindowEntry& window : windowList)
+                QTest::addRow("%s %s", qPrintable(code), window.shows) << code << window.id;
+    }
+    void noEnglishIsLeftInAnyWindow() {
+        QFETCH(QString, code);
+        QFETCH(FormId, id);
+        const QMap<QString, QString> english = wordsOf(openIn("en", id));
+        program = std::make_unique<ui::Program>(windowList);
+        const QMap<QString, QString> translated = wordsOf(openIn(code, id));
+        QCOMPARE(translated.keys(), english.keys());
+        QStringList untranslated;
+        for (auto word = english.begin(); word != english.end(); ++word)
+            if (translated.value(word.key()) == word.value() &&
+                !sameInEnglish(code).contains(word.value()))
+                untranslated << word.key() + "=" + word.value();
+        QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(", ")));
+    }
+
+    // Enter in the second leg with the first one empty: the message names the box by its
+    // translated label, the box's title is the window's, and Qt's OK button is translated too.
+    void messagesAreInTheLanguage_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("ok");
+        QTest::newRow("English") << "en"
+                                 << "Pythagorean Theorem"
+                                 << "Type a number in the One Leg box."
+                                 << "OK";
+        QTest::newRow("German") << "de"
+                                << "Satz des Pythagoras"
+                                << "Bitte im Feld „Eine Kathete“ eine Zahl eingeben."
+                                << "OK";
+        QTest::newRow("French") << "fr"
+                                << "Théorème de Pythagore"
+                                << "Tapez un nombre dans la case « Premier côté »."
+                                << "OK";
+        QTest::newRow("Spanish") << "es"
+                                 << "Teorema de Pitágoras"
+                                 << "Escriba un número en la casilla «Un cateto»."
+                                 << "Aceptar";
+    }
+    void messagesAreInTheLanguage() {
+        QFETCH(QString, code);
+        QFETCH(QString, title);
+        QFETCH(QString, message);
+        QFETCH(QString, ok);
+        ui::Form& form = openIn(code, FormId::Form2);
+        auto* second = control<QLineEdit>(form, "Text2");
+        QVERIFY(second);
+        second->setFocus();
+        QString okText;
+        const MessageBoxSeen seen = answerMessageBox([&] {
+            QTimer::singleShot(0, [&] {
+                for (QWidget* top : QApplication::topLevelWidgets())
+                    if (auto* box = qobject_cast<QMessageBox*>(top))
+                        okText = box->button(QMessageBox::Ok)->text().remove(u'&');
+            });
+            typeAndEnter(second, "4");
+        });
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.title, title);
+        QCOMPARE(seen.text, message);
+        QCOMPARE(okText, ok);
+    }
+
+    // The worked line's words (the units) are the language's; its numbers follow the locale.
+    void workingIsInTheLanguage_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("working");
+        QTest::newRow("English") << "en"
+                                 << "Feet = Inches ÷ 12 = 30 ÷ 12 = 2.5";
+        QTest::newRow("German") << "de"
+                                << "Fuß = Zoll ÷ 12 = 30 ÷ 12 = 2.5";
+        QTest::newRow("French") << "fr"
+                                << "Pieds = Pouces ÷ 12 = 30 ÷ 12 = 2.5";
+        QTest::newRow("Spanish") << "es"
+                                 << "Pies = Pulgadas ÷ 12 = 30 ÷ 12 = 2.5";
+    }
+    void workingIsInTheLanguage() {
+        QFETCH(QString, code);
+        QFETCH(QString, working);
+        ui::Form& form = openIn(code, FormId::Form8);
+        auto* inches = control<QLineEdit>(form, "Text1");
+        QVERIFY(inches);
+        inches->setFocus();
+        typeAndEnter(inches, "30");
+        auto* feet = control<QLineEdit>(form, "Text2");
+        QVERIFY(feet);
+        QCOMPARE(feet->text(), "2.5");
+        QCOMPARE(feet->toolTip(), working);
+    }
+
+    // F1 opens the window's page in the language, and its links stay in it.
+    void helpIsInTheLanguage_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("windowTitle");
+        QTest::addColumn<QString>("contents"); // the contents page's title
+        QTest::newRow("English") << "en"
+                                 << "Pythagorean Theorem"
+                                 << "Pythagorean Theorem - Mensuratrix Help"
+                                 << "Mensuratrix Help";
+        QTest::newRow("German") << "de"
+                                << "Satz des Pythagoras"
+                                << "Satz des Pythagoras - Mensuratrix-Hilfe"
+                                << "Mensuratrix-Hilfe";
+        QTest::newRow("French") << "fr"
+                                << "Théorème de Pythagore"
+                                << "Théorème de Pythagore - Aide de Mensuratrix"
+                                << "Aide de Mensuratrix";
+        QTest::newRow("Spanish") << "es"
+                                 << "Teorema de Pitágoras"
+                                 << "Teorema de Pitágoras - Ayuda de Mensuratrix"
+                                 << "Ayuda de Mensuratrix";
+    }
+    void helpIsInTheLanguage() {
+        QFETCH(QString, code);
+        QFETCH(QString, title);
+        QFETCH(QString, windowTitle);
+        QFETCH(QString, contents);
+        ui::Form& form = openIn(code, FormId::Form2);
+        QTest::keyClick(control(form, "Text1"), Qt::Key_F1);
+        QWidget* help = helpOnScreen();
+        QVERIFY(help);
+        auto* page = help->findChild<QTextBrowser*>(QStringLiteral("Page"));
+        QCOMPARE(page->documentTitle(), title);
+        QCOMPARE(help->windowTitle(), windowTitle);
+        // The page's first link leads back to the contents, in the same language.
+        page->setFocus();
+        QTest::keyClick(page, Qt::Key_Tab);
+        QTest::keyClick(page, Qt::Key_Return);
+        QCOMPARE(page->source().fileName(), "index.html");
+        QCOMPARE(page->documentTitle(), contents);
+    }
+
+    // Every entry of the help's contents list opens the page of that name, in the language: every
+    // page has its translation.
+    void everyHelpPageIsInTheLanguage_data() {
+        QTest::addColumn<QString>("code");
+        for (const QString& code : language::shipped())
+            QTest::newRow(qPrintable(code)) << code;
+    }
+    void everyHelpPageIsInTheLanguage() {
+        QFETCH(QString, code);
+        ui::Form& form = openIn(code, FormId::Form1);
+        QTest::keyClick(form.window(), Qt::Key_F1);
+        QWidget* help = helpOnScreen();
+        QVERIFY(help);
+        auto* contents = help->findChild<QListWidget*>(QStringLiteral("Contents"));
+        auto* page = help->findChild<QTextBrowser*>(QStringLiteral("Page"));
+        QVERIFY(contents && page);
+        QStringList wrong;
+        for (int row = 1; row < contents->count(); row++) {
+            QListWidgetItem* item = contents->item(row);
+            QTest::mouseClick(contents->viewport(), Qt::LeftButton, {},
+                              contents->visualItemRect(item).center());
+            if (page->documentTitle() != item->text() ||
+                !page->source().path().startsWith("/help/" + code + "/"))
+                wrong << item->text() + ": " + page->documentTitle();
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(", ")));
+    }
+
+    // The interface language does not choose the decimal separator: the locale does.
+    void numbersKeepTheLocaleSeparator_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("leg");
+        QTest::addColumn<QString>("hypotenuse");
+        QTest::newRow("German words, English locale")
+            << "de" << QLocale(QLocale::English, QLocale::UnitedStates) << "1.5"
+            << "2.5";
+        QTest::newRow("English words, German locale")
+            << "en" << QLocale(QLocale::German, QLocale::Germany) << "1,5"
+            << "2,5";
+        QTest::newRow("Spanish words, French locale")
+            << "es" << QLocale(QLocale::French, QLocale::France) << "1,5"
+            << "2,5";
+    }
+    void numbersKeepTheLocaleSeparator() {
+        QFETCH(QString, code);
+        QFETCH(QLocale, locale);
+        QFETCH(QString, leg);
+        QFETCH(QString, hypotenuse);
+        QLocale::setDefault(locale);
+        ui::Form& form = openIn(code, FormId::Form2);
+        auto* first = control<QLineEdit>(form, "Text1");
+        auto* second = control<QLineEdit>(form, "Text2");
+        QVERIFY(first && second);
+        first->setFocus();
+        type(first, leg);
+        second->setFocus();
+        typeAndEnter(second, "2");
+        QCOMPARE(control<QLineEdit>(form, "Text3")->text(), hypotenuse);
+    }
+};
+
+QTEST_MAIN(TestLanguages)
+#include "test_languages.moc"

@@ -1,0 +1,1496 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Calculator</name>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculatrice</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Digit 7 (7)</source>
+        <translation>Chiffre 7 (7)</translation>
+    </message>
+    <message>
+        <source>Digit 8 (8)</source>
+        <translation>Chiffre 8 (8)</translation>
+    </message>
+    <message>
+        <source>Digit 9 (9)</source>
+        <translation>Chiffre 9 (9)</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Tout effacer</translation>
+    </message>
+    <message>
+        <source>Clear (Esc)</source>
+        <translation>Tout effacer (Échap)</translation>
+    </message>
+    <message>
+        <source>Clear entry</source>
+        <translation>Effacer la saisie</translation>
+    </message>
+    <message>
+        <source>Clear entry (Delete)</source>
+        <translation>Effacer la saisie (Suppr)</translation>
+    </message>
+    <message>
+        <source>Digit 4 (4)</source>
+        <translation>Chiffre 4 (4)</translation>
+    </message>
+    <message>
+        <source>Digit 5 (5)</source>
+        <translation>Chiffre 5 (5)</translation>
+    </message>
+    <message>
+        <source>Digit 6 (6)</source>
+        <translation>Chiffre 6 (6)</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Plus (+)</source>
+        <translation>Plus (+)</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Moins</translation>
+    </message>
+    <message>
+        <source>Minus (-)</source>
+        <translation>Moins (-)</translation>
+    </message>
+    <message>
+        <source>Digit 1 (1)</source>
+        <translation>Chiffre 1 (1)</translation>
+    </message>
+    <message>
+        <source>Digit 2 (2)</source>
+        <translation>Chiffre 2 (2)</translation>
+    </message>
+    <message>
+        <source>Digit 3 (3)</source>
+        <translation>Chiffre 3 (3)</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Multiplier</translation>
+    </message>
+    <message>
+        <source>Multiply (*)</source>
+        <translation>Multiplier (*)</translation>
+    </message>
+    <message>
+        <source>Divide</source>
+        <translation>Diviser</translation>
+    </message>
+    <message>
+        <source>Divide (/)</source>
+        <translation>Diviser (/)</translation>
+    </message>
+    <message>
+        <source>Digit 0 (0)</source>
+        <translation>Chiffre 0 (0)</translation>
+    </message>
+    <message>
+        <source>Decimal point</source>
+        <translation>Virgule décimale</translation>
+    </message>
+    <message>
+        <source>Decimal point (. or ,)</source>
+        <translation>Virgule décimale (. ou ,)</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Égal</translation>
+    </message>
+    <message>
+        <source>Equals (Enter)</source>
+        <translation>Égal (Entrée)</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Pourcentage</translation>
+    </message>
+    <message>
+        <source>Percent (%)</source>
+        <translation>Pourcentage (%)</translation>
+    </message>
+    <message>
+        <source>Copy (Ctrl+C), Paste (Ctrl+V); right-click for both</source>
+        <translation type="vanished">Copier (Ctrl+C), coller (Ctrl+V) ; clic droit pour les deux</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Copy (Ctrl+C), Paste (Ctrl+V), Square (Q), Square Root (@); right-click for these</source>
+        <translation>Copier (Ctrl+C), Coller (Ctrl+V), Carré (Q), Racine carrée (@) ; clic droit pour tous</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <source>Square Root</source>
+        <translation>Racine carrée</translation>
+    </message>
+    <message>
+        <source>Show Worksheet</source>
+        <translation>Afficher la feuille de travail</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>This program is for solving math problems.  It is most useful for geometry.  If you notice any bugs with this program or have any suggestions please send E-Mail to %1.</source>
+        <extracomment>%1 is the address for bug reports.</extracomment>
+        <translation>Ce programme résout des problèmes de mathématiques, surtout de géométrie. Pour signaler une erreur ou faire une suggestion, écrivez à %1.</translation>
+    </message>
+    <message>
+        <source>Mensuratrix</source>
+        <translation>Mensuratrix</translation>
+    </message>
+    <message>
+        <source>Pyhagorean Theorem</source>
+        <translation>Théorème de Pythagore</translation>
+    </message>
+    <message>
+        <source>Opens the Pythagorean Theorem window: the hypotenuse of a right triangle from its two legs.</source>
+        <translation>Ouvre la fenêtre Théorème de Pythagore : l&apos;hypoténuse d&apos;un triangle rectangle à partir des deux côtés de l&apos;angle droit.</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculatrice</translation>
+    </message>
+    <message>
+        <source>Opens the calculator.</source>
+        <translation>Ouvre la calculatrice.</translation>
+    </message>
+    <message>
+        <source>2-D Figures</source>
+        <translation>Figures planes</translation>
+    </message>
+    <message>
+        <source>Opens the Two-Dimensional Figures window: the area and circumference of a circle.</source>
+        <translation>Ouvre la fenêtre Figures planes : l&apos;aire et le périmètre d&apos;un cercle.</translation>
+    </message>
+    <message>
+        <source>Conversions</source>
+        <translation>Conversions</translation>
+    </message>
+    <message>
+        <source>Opens the Conversions window: temperature, length and number systems.</source>
+        <translation>Ouvre la fenêtre Conversions : température, longueur et systèmes de numération.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Shows who made the program.</source>
+        <translation>Montre qui a fait le programme.</translation>
+    </message>
+    <message>
+        <source>Distance Formula</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Opens the Distance window: the distance between two points, in the plane or in space.</source>
+        <translation>Ouvre la fenêtre Distance : la distance entre deux points, dans le plan ou dans l&apos;espace.</translation>
+    </message>
+    <message>
+        <source>Midpoint Formulas</source>
+        <translation>Milieu</translation>
+    </message>
+    <message>
+        <source>Opens the Midpoint Formulas window: the point halfway between two points.</source>
+        <translation>Ouvre la fenêtre Milieu d&apos;un segment : le point situé à mi-chemin entre deux points.</translation>
+    </message>
+    <message>
+        <source>3-D Figures</source>
+        <translation>Solides</translation>
+    </message>
+    <message>
+        <source>Opens the Three-Dimensional Figures window: the volume and surface area of a sphere.</source>
+        <translation>Ouvre la fenêtre Solides : le volume et l&apos;aire d&apos;une sphère.</translation>
+    </message>
+    <message>
+        <source>Registering Info</source>
+        <translation>S&apos;inscrire</translation>
+    </message>
+    <message>
+        <source>Opens the shareware notice.</source>
+        <translation>Ouvre l&apos;avis de shareware.</translation>
+    </message>
+    <message>
+        <source>&lt;----Please Read</source>
+        <translation>&lt;----À lire</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Closes every window and ends the program.</source>
+        <translation>Ferme toutes les fenêtres et quitte le programme.</translation>
+    </message>
+</context>
+<context>
+    <name>Form10</name>
+    <message>
+        <source>Register Info</source>
+        <translation>Inscription</translation>
+    </message>
+    <message>
+        <source>Thank you!</source>
+        <translation>Merci !</translation>
+    </message>
+    <message>
+        <source>Sure I&apos;ll register</source>
+        <translation>D&apos;accord, je paie</translation>
+    </message>
+    <message>
+        <source>Closes this notice.</source>
+        <translation>Ferme cet avis.</translation>
+    </message>
+    <message>
+        <source>No Way</source>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <source>Opens the author&apos;s answer.</source>
+        <translation>Ouvre la réponse de l&apos;auteur.</translation>
+    </message>
+    <message>
+        <source>Corner</source>
+        <translation>Coin</translation>
+    </message>
+    <message>
+        <source>If you find this program useful, please send a shareware contribution of $5 to:</source>
+        <extracomment>The shareware notice&apos;s joke: the author asks for a contribution of 5 dollars; the postal address follows.</extracomment>
+        <translation>Si ce programme vous est utile, envoyez une contribution shareware de 5 $ à :</translation>
+    </message>
+</context>
+<context>
+    <name>Form11</name>
+    <message>
+        <source>Mensuratrix was made with %1 by %2</source>
+        <extracomment>%1 is the tool the program was made with, %2 its authors.</extracomment>
+        <translation>Mensuratrix a été fait avec %1 par %2</translation>
+    </message>
+    <message>
+        <source>Bugs and Suggestions go to : %1</source>
+        <extracomment>%1 is the address for bug reports.</extracomment>
+        <translation>Erreurs et suggestions : %1</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Version : beta 5</source>
+        <translation>Version : bêta 5</translation>
+    </message>
+    <message>
+        <source>Released : Wednesday , September 11th, 1996</source>
+        <translation>Sorti le mercredi 11 septembre 1996</translation>
+    </message>
+    <message>
+        <source>Whatever</source>
+        <translation>Bof</translation>
+    </message>
+    <message>
+        <source>Closes this window.</source>
+        <translation>Ferme cette fenêtre.</translation>
+    </message>
+    <message>
+        <source>C++ and Qt</source>
+        <translation>C++ et Qt</translation>
+    </message>
+</context>
+<context>
+    <name>Form12</name>
+    <message>
+        <source>THE PASSWORD PLEASE!!!</source>
+        <translation>LE MOT DE PASSE SVP !!!</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>Form13</name>
+    <message>
+        <source>Backdoor</source>
+        <translation>Porte dérobée</translation>
+    </message>
+    <message>
+        <source>Welcome Master</source>
+        <translation>Bienvenue, maître</translation>
+    </message>
+    <message>
+        <source>If u aren&apos;t Brox then u found the secret backdoor</source>
+        <translation>Si t&apos;es pas Brox, t&apos;as trouvé la porte dérobée secrète</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>Form14</name>
+    <message>
+        <source>U didn&apos;t enter the right Password</source>
+        <translation>T&apos;as pas tapé le bon mot de passe</translation>
+    </message>
+    <message>
+        <source>DIE SCUM</source>
+        <translation>CRÈVE, RACAILLE</translation>
+    </message>
+    <message>
+        <source>STUPID MORON DON&quot;T EVER DO THAT AGAIN</source>
+        <translation>ESPÈCE D&apos;ABRUTI, NE REFAIS JAMAIS ÇA</translation>
+    </message>
+    <message>
+        <source>U SUCK</source>
+        <translation>T&apos;ES NUL</translation>
+    </message>
+    <message>
+        <source>DIE DIE DIE</source>
+        <translation>CRÈVE CRÈVE CRÈVE</translation>
+    </message>
+</context>
+<context>
+    <name>Form15</name>
+    <message>
+        <source>Lamer</source>
+        <translation>Radin</translation>
+    </message>
+    <message>
+        <source>Are u REALLY that CHEAP ?</source>
+        <translation>T&apos;es VRAIMENT si RADIN ?</translation>
+    </message>
+    <message>
+        <source>Up Yours!</source>
+        <translation>Va te faire voir !</translation>
+    </message>
+    <message>
+        <source>You must be </source>
+        <translation>Tu dois être </translation>
+    </message>
+    <message>
+        <source>powered by HATE</source>
+        <translation>propulsé par la HAINE</translation>
+    </message>
+    <message>
+        <source>Now lets try AGAIN</source>
+        <translation>Allez, on RECOMMENCE</translation>
+    </message>
+    <message>
+        <source>Closes this window.</source>
+        <translation>Ferme cette fenêtre.</translation>
+    </message>
+</context>
+<context>
+    <name>Form16</name>
+    <message>
+        <source>If u found this little secret then u must be c00l !!!</source>
+        <translation>Si t&apos;as trouvé ce petit secret, t&apos;es forcément c00l !!!</translation>
+    </message>
+</context>
+<context>
+    <name>Form17</name>
+    <message>
+        <source>Three-Dimensional Figures</source>
+        <translation>Solides</translation>
+    </message>
+    <message>
+        <source>Volume and Surface Area of a Sphere</source>
+        <translation>Volume et aire d&apos;une sphère</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <source>Type the radius of the sphere, then press Enter to compute its volume and surface area.</source>
+        <translation>Tapez le rayon de la sphère, puis appuyez sur Entrée pour calculer son volume et son aire.</translation>
+    </message>
+    <message>
+        <source>Volume Equals</source>
+        <translation>Volume =</translation>
+    </message>
+    <message>
+        <source>Surface Area Equals</source>
+        <translation>Aire =</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Closes this window.</source>
+        <translation>Ferme cette fenêtre.</translation>
+    </message>
+</context>
+<context>
+    <name>Form18</name>
+    <message>
+        <source>Two-Dimensional Figures</source>
+        <translation>Figures planes</translation>
+    </message>
+    <message>
+        <source>Area and Circumference of a Circle</source>
+        <translation>Aire et périmètre d&apos;un cercle</translation>
+    </message>
+    <message>
+        <source>Triangles</source>
+        <translation>Triangles</translation>
+    </message>
+    <message>
+        <source>Area of Trapizoids, Parallelograms, and Rhombuses</source>
+        <translation>Aire des trapèzes, parallélogrammes, losanges</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Closes this window.</source>
+        <translation>Ferme cette fenêtre.</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <source>Type the radius of the circle, then press Enter to compute its area and circumference.</source>
+        <translation>Tapez le rayon du cercle, puis appuyez sur Entrée pour calculer son aire et son périmètre.</translation>
+    </message>
+    <message>
+        <source>Area Equals</source>
+        <translation>Aire =</translation>
+    </message>
+    <message>
+        <source>Circumference Equals</source>
+        <translation>Périmètre =</translation>
+    </message>
+    <message>
+        <source>Still in development</source>
+        <translation>En préparation</translation>
+    </message>
+    <message>
+        <source>Still in Development</source>
+        <translation>En préparation</translation>
+    </message>
+    <message>
+        <source>Trapizoids</source>
+        <translation>Trapèzes</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>Still in development: the trapezoid area is not computed yet.</source>
+        <translation>En préparation : l&apos;aire du trapèze n&apos;est pas encore calculée.</translation>
+    </message>
+    <message>
+        <source>First base length</source>
+        <translation>Grande base</translation>
+    </message>
+    <message>
+        <source>Other base length</source>
+        <translation>Petite base</translation>
+    </message>
+    <message>
+        <source>Trapozoid Area Equals</source>
+        <translation>Aire du trapèze =</translation>
+    </message>
+    <message>
+        <source>Still in development: no trapezoid area is written here yet.</source>
+        <translation>En préparation : aucune aire de trapèze n&apos;est encore écrite ici.</translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>Pythagorean Theorem</source>
+        <translation>Théorème de Pythagore</translation>
+    </message>
+    <message>
+        <source>One Leg</source>
+        <translation>Premier côté</translation>
+    </message>
+    <message>
+        <source>Type the length of one leg of the right triangle.</source>
+        <translation>Tapez la longueur d&apos;un côté de l&apos;angle droit du triangle rectangle.</translation>
+    </message>
+    <message>
+        <source>Other Leg</source>
+        <translation>Second côté</translation>
+    </message>
+    <message>
+        <source>Type the length of the other leg, then press Enter to compute the hypotenuse.</source>
+        <translation>Tapez la longueur de l&apos;autre côté de l&apos;angle droit, puis appuyez sur Entrée pour calculer l&apos;hypoténuse.</translation>
+    </message>
+    <message>
+        <source>Hypotenuse</source>
+        <translation>Hypoténuse</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Closes this window.</source>
+        <translation>Ferme cette fenêtre.</translation>
+    </message>
+    <message>
+        <source>SECRET</source>
+        <translation>SECRET</translation>
+    </message>
+</context>
+<context>
+    <name>Form4</name>
+    <message>
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Distance between two points</source>
+        <translation>Distance entre deux points</translation>
+    </message>
+    <message>
+        <source>Type the x coordinate of the first point.</source>
+        <translation>Tapez l&apos;abscisse x du premier point.</translation>
+    </message>
+    <message>
+        <source>Type the y coordinate of the first point.</source>
+        <translation>Tapez l&apos;ordonnée y du premier point.</translation>
+    </message>
+    <message>
+        <source>Type the z coordinate of the first point (for the distance in space).</source>
+        <translation>Tapez la cote z du premier point (pour la distance dans l&apos;espace).</translation>
+    </message>
+    <message>
+        <source>Type the x coordinate of the second point.</source>
+        <translation>Tapez l&apos;abscisse x du second point.</translation>
+    </message>
+    <message>
+        <source>Type the y coordinate of the second point, then press Enter to compute the distance in the plane (the z boxes are not used).</source>
+        <translation>Tapez l&apos;ordonnée y du second point, puis appuyez sur Entrée pour calculer la distance dans le plan (les cases z ne servent pas).</translation>
+    </message>
+    <message>
+        <source>Type the z coordinate of the second point, then press Enter to compute the distance in space.</source>
+        <translation>Tapez la cote z du second point, puis appuyez sur Entrée pour calculer la distance dans l&apos;espace.</translation>
+    </message>
+    <message>
+        <source>Distance Equals</source>
+        <translation>Distance =</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Closes this window.</source>
+        <translation>Ferme cette fenêtre.</translation>
+    </message>
+</context>
+<context>
+    <name>Form6</name>
+    <message>
+        <source>Conversions</source>
+        <translation>Conversions</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Opens the Temperature window and closes this one.</source>
+        <translation>Ouvre la fenêtre Température et ferme celle-ci.</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>Opens the Length window and closes this one.</source>
+        <translation>Ouvre la fenêtre Longueur et ferme celle-ci.</translation>
+    </message>
+    <message>
+        <source>Oct, hex, and decimal</source>
+        <translation>Octal, hexa, décimal</translation>
+    </message>
+    <message>
+        <source>Opens the Number System window and closes this one.</source>
+        <translation>Ouvre la fenêtre Numération et ferme celle-ci.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Closes this window.</source>
+        <translation>Ferme cette fenêtre.</translation>
+    </message>
+</context>
+<context>
+    <name>Form7</name>
+    <message>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Type a temperature in degrees Celsius, then press Enter to compute it in Fahrenheit.</source>
+        <translation>Tapez une température en degrés Celsius, puis appuyez sur Entrée pour la convertir en Fahrenheit.</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Type a temperature in degrees Fahrenheit, then press Enter to compute it in Celsius.</source>
+        <translation>Tapez une température en degrés Fahrenheit, puis appuyez sur Entrée pour la convertir en Celsius.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Closes this window.</source>
+        <translation>Ferme cette fenêtre.</translation>
+    </message>
+</context>
+<context>
+    <name>Form8</name>
+    <message>
+        <source>Length</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>Customary</source>
+        <translation>Anglo-saxon</translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation>Métrique</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Closes this window.</source>
+        <translation>Ferme cette fenêtre.</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Pouces</translation>
+    </message>
+    <message>
+        <source>Type a length in inches, then press Enter to compute it in the seven other units.</source>
+        <translation>Tapez une longueur en pouces, puis appuyez sur Entrée pour la convertir dans les sept autres unités.</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <translation>Pieds</translation>
+    </message>
+    <message>
+        <source>Type a length in feet, then press Enter to compute it in the seven other units.</source>
+        <translation>Tapez une longueur en pieds, puis appuyez sur Entrée pour la convertir dans les sept autres unités.</translation>
+    </message>
+    <message>
+        <source>Yards</source>
+        <translation>Verges</translation>
+    </message>
+    <message>
+        <source>Type a length in yards, then press Enter to compute it in the seven other units.</source>
+        <translation>Tapez une longueur en verges, puis appuyez sur Entrée pour la convertir dans les sept autres unités.</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>Milles</translation>
+    </message>
+    <message>
+        <source>Type a length in miles, then press Enter to compute it in the seven other units.</source>
+        <translation>Tapez une longueur en milles, puis appuyez sur Entrée pour la convertir dans les sept autres unités.</translation>
+    </message>
+    <message>
+        <source>Millimeters</source>
+        <translation>Millimètres</translation>
+    </message>
+    <message>
+        <source>Type a length in millimeters, then press Enter to compute it in the seven other units.</source>
+        <translation>Tapez une longueur en millimètres, puis appuyez sur Entrée pour la convertir dans les sept autres unités.</translation>
+    </message>
+    <message>
+        <source>Centimeters</source>
+        <translation>Centimètres</translation>
+    </message>
+    <message>
+        <source>Type a length in centimeters, then press Enter to compute it in the seven other units.</source>
+        <translation>Tapez une longueur en centimètres, puis appuyez sur Entrée pour la convertir dans les sept autres unités.</translation>
+    </message>
+    <message>
+        <source>Meters</source>
+        <translation>Mètres</translation>
+    </message>
+    <message>
+        <source>Type a length in meters, then press Enter to compute it in the seven other units.</source>
+        <translation>Tapez une longueur en mètres, puis appuyez sur Entrée pour la convertir dans les sept autres unités.</translation>
+    </message>
+    <message>
+        <source>Kilometers</source>
+        <translation>Kilomètres</translation>
+    </message>
+    <message>
+        <source>Type a length in kilometers, then press Enter to compute it in the seven other units.</source>
+        <translation>Tapez une longueur en kilomètres, puis appuyez sur Entrée pour la convertir dans les sept autres unités.</translation>
+    </message>
+</context>
+<context>
+    <name>Form9</name>
+    <message>
+        <source>Midpoint Formulas</source>
+        <translation>Milieu d&apos;un segment</translation>
+    </message>
+    <message>
+        <source>Midpoint formula in 2D</source>
+        <translation>Milieu dans le plan</translation>
+    </message>
+    <message>
+        <source>For segment with endpoints (a,b) and (c,d)</source>
+        <translation>Segment d&apos;extrémités (a,b) et (c,d)</translation>
+    </message>
+    <message>
+        <source>Endpoint (a)</source>
+        <translation>Extrémité (a)</translation>
+    </message>
+    <message>
+        <source>Type the x coordinate of the first endpoint.</source>
+        <translation>Tapez l&apos;abscisse x de la première extrémité.</translation>
+    </message>
+    <message>
+        <source>Endpoint (b)</source>
+        <translation>Extrémité (b)</translation>
+    </message>
+    <message>
+        <source>Type the y coordinate of the first endpoint.</source>
+        <translation>Tapez l&apos;ordonnée y de la première extrémité.</translation>
+    </message>
+    <message>
+        <source>Endpoint (c)</source>
+        <translation>Extrémité (c)</translation>
+    </message>
+    <message>
+        <source>Type the x coordinate of the second endpoint.</source>
+        <translation>Tapez l&apos;abscisse x de la seconde extrémité.</translation>
+    </message>
+    <message>
+        <source>Endpoint (d)</source>
+        <translation>Extrémité (d)</translation>
+    </message>
+    <message>
+        <source>Type the y coordinate of the second endpoint, then press Enter to compute the midpoint.</source>
+        <translation>Tapez l&apos;ordonnée y de la seconde extrémité, puis appuyez sur Entrée pour calculer le milieu.</translation>
+    </message>
+    <message>
+        <source>Midpoint Equals</source>
+        <translation>Milieu =</translation>
+    </message>
+    <message>
+        <source>Midpoint x</source>
+        <translation>Milieu x</translation>
+    </message>
+    <message>
+        <source>Midpoint y</source>
+        <translation>Milieu y</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Closes this window.</source>
+        <translation>Ferme cette fenêtre.</translation>
+    </message>
+</context>
+<context>
+    <name>app::CommandLine</name>
+    <message>
+        <source>Usage: mensuratrix [OPTION]...
+School mathematics, geometry first: a main menu and small windows for the
+Pythagorean theorem, distances and midpoints, circles and spheres, a pocket
+calculator, and conversions of temperature, length and number bases.
+</source>
+        <translation>Utilisation : mensuratrix [OPTION]...
+Mathématiques scolaires, surtout la géométrie : un menu principal et de petites
+fenêtres pour le théorème de Pythagore, les distances et les milieux, les cercles
+et les sphères, une calculatrice et des conversions de températures, de longueurs
+et de systèmes de numération.
+</translation>
+    </message>
+    <message>
+        <source>Without options the program opens its main menu, and each of its buttons opens
+one window. Type the numbers you know and press Enter in the box that computes.
+</source>
+        <translation>Sans option, le programme ouvre son menu principal, dont chaque bouton ouvre une
+fenêtre. Tapez les nombres connus et appuyez sur Entrée dans la case qui calcule.
+</translation>
+    </message>
+    <message>
+        <source>  -h, --help     display this help and exit
+      --version  output version information and exit
+</source>
+        <translation>  -h, --help     afficher cette aide et quitter
+      --version  afficher la version et quitter
+</translation>
+    </message>
+    <message>
+        <source>The options of every Qt program work too, for example -platform NAME (xcb,
+wayland), -style NAME and -reverse.
+</source>
+        <translation>Les options de tout programme Qt marchent aussi, par exemple -platform NOM (xcb,
+wayland), -style NOM et -reverse.
+</translation>
+    </message>
+    <message>
+        <source>Exit status:
+ 0  if OK,
+ 2  if an option or an argument is not known.
+</source>
+        <translation type="vanished">Code de sortie :
+ 0  si tout va bien,
+ 2  si une option ou un argument est inconnu.
+</translation>
+    </message>
+    <message>
+        <source>Every window is described in %1/README.md.
+</source>
+        <extracomment>%1 is the folder of the program&apos;s documentation.</extracomment>
+        <translation>Chaque fenêtre est décrite dans %1/README.md.
+</translation>
+    </message>
+    <message>
+        <source>Report bugs to: %1
+</source>
+        <extracomment>%1 is the address for bug reports.</extracomment>
+        <translation>Signalez les erreurs à : %1
+</translation>
+    </message>
+    <message>
+        <source>Exit status:
+ 0  if OK,
+ 1  if no window can open: no display, or one that does not answer,
+ 2  if an option or an argument is not known.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>calculator::CalcEngine</name>
+    <message>
+        <source>Can&apos;t divide by zero</source>
+        <translation>Division par zéro impossible</translation>
+    </message>
+    <message>
+        <source>The result is too large</source>
+        <translation>Le résultat est trop grand</translation>
+    </message>
+    <message>
+        <source>The clipboard does not hold a number</source>
+        <translation>Le presse-papiers ne contient pas de nombre</translation>
+    </message>
+    <message>
+        <source>The result is too small to compute exactly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A number is too small to compute exactly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use %1 for decimals: %2</source>
+        <extracomment>%1 names the decimal separator (&quot;a point&quot;), %2 is the pasted number written with it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number on the clipboard is too long to paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number on the clipboard is too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number on the clipboard is too small to compute exactly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t take the square root of a negative number</source>
+        <translation>Impossible de prendre la racine carrée d&apos;un nombre négatif</translation>
+    </message>
+</context>
+<context>
+    <name>calculator::Tape</name>
+    <message>
+        <source>can&apos;t divide by zero</source>
+        <extracomment>After a refused division on the calculator&apos;s tape: &quot;7 ÷ 0: can&apos;t divide by zero&quot;.</extracomment>
+        <translation>division par zéro impossible</translation>
+    </message>
+    <message>
+        <source>the result is too large</source>
+        <translation>le résultat est trop grand</translation>
+    </message>
+    <message>
+        <source>can&apos;t take the square root of a negative number</source>
+        <translation>pas de racine carrée d&apos;un nombre négatif</translation>
+    </message>
+    <message>
+        <source>the result is too small to compute exactly</source>
+        <translation>le résultat est trop petit pour un calcul exact</translation>
+    </message>
+    <message>
+        <source>a number is too small to compute exactly</source>
+        <translation>un nombre est trop petit pour un calcul exact</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A percent on the calculator&apos;s tape: &quot;50% = 0.5&quot;.</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>√%1</source>
+        <extracomment>Square Root on the calculator&apos;s tape: &quot;√23.04 = 4.8&quot;.</extracomment>
+        <translation>√%1</translation>
+    </message>
+</context>
+<context>
+    <name>conversions::LengthWorking</name>
+    <message>
+        <source>Inches</source>
+        <translation>Pouces</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <translation>Pieds</translation>
+    </message>
+    <message>
+        <source>Yards</source>
+        <translation>Verges</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>Milles</translation>
+    </message>
+    <message>
+        <source>Millimeters</source>
+        <translation>Millimètres</translation>
+    </message>
+    <message>
+        <source>Centimeters</source>
+        <translation>Centimètres</translation>
+    </message>
+    <message>
+        <source>Meters</source>
+        <translation>Mètres</translation>
+    </message>
+    <message>
+        <source>Kilometers</source>
+        <translation>Kilomètres</translation>
+    </message>
+    <message>
+        <source>%1 = %2 × %3 = %4 × %3 = %5</source>
+        <translation>%1 = %2 × %3 = %4 × %3 = %5</translation>
+    </message>
+    <message>
+        <source>%1 = %2 ÷ %3 = %4 ÷ %3 = %5</source>
+        <translation>%1 = %2 ÷ %3 = %4 ÷ %3 = %5</translation>
+    </message>
+</context>
+<context>
+    <name>conversions::NumberSystem</name>
+    <message>
+        <source>octal</source>
+        <translation>octal</translation>
+    </message>
+    <message>
+        <source>hexadecimal</source>
+        <translation>hexadécimal</translation>
+    </message>
+    <message>
+        <source>decimal</source>
+        <translation>décimal</translation>
+    </message>
+    <message>
+        <source>Only whole numbers from -2147483648 to 2147483647 can be shown in %1. The number stays as it is.</source>
+        <extracomment>%1 is the name of the number system: octal, decimal or hexadecimal.</extracomment>
+        <translation>Seuls les nombres entiers de -2147483648 à 2147483647 peuvent s&apos;écrire en %1. Le nombre reste tel quel.</translation>
+    </message>
+    <message>
+        <source>An octal number goes up to 37777777777. The box keeps its number.</source>
+        <translation>Un nombre octal va jusqu&apos;à 37777777777. La case garde son nombre.</translation>
+    </message>
+    <message>
+        <source>A hexadecimal number has at most 8 digits, up to FFFFFFFF. The box keeps its number.</source>
+        <translation>Un nombre hexadécimal a au plus 8 chiffres, jusqu&apos;à FFFFFFFF. La case garde son nombre.</translation>
+    </message>
+    <message>
+        <source>The number is too large. The box keeps its number.</source>
+        <translation>Le nombre est trop grand. La case garde son nombre.</translation>
+    </message>
+</context>
+<context>
+    <name>conversions::TemperatureWorking</name>
+    <message>
+        <source>°F = °C × %2 ÷ %3 + %4 = %1 × %2 ÷ %3 + %4 = %5</source>
+        <extracomment>Celsius to Fahrenheit: %1 the Celsius value, %2 9, %3 5, %4 32, %5 the result.</extracomment>
+        <translation>°F = °C × %2 ÷ %3 + %4 = %1 × %2 ÷ %3 + %4 = %5</translation>
+    </message>
+    <message>
+        <source>°C = (°F − %2) × %3 ÷ %4 = (%1 − %2) × %3 ÷ %4 = %5</source>
+        <extracomment>Fahrenheit to Celsius: %1 the Fahrenheit value, %2 32, %3 5, %4 9, %5 the result.</extracomment>
+        <translation>°C = (°F − %2) × %3 ÷ %4 = (%1 − %2) × %3 ÷ %4 = %5</translation>
+    </message>
+</context>
+<context>
+    <name>frmNumber</name>
+    <message>
+        <source>Number System</source>
+        <translation>Numération</translation>
+    </message>
+    <message>
+        <source>Enter a number:</source>
+        <translation>Tapez un nombre :</translation>
+    </message>
+    <message>
+        <source>Type a whole number with the digits of the chosen number system; it is read as you type, no Enter needed.</source>
+        <translation>Tapez un nombre entier avec les chiffres du système choisi ; il est lu pendant la frappe, sans Entrée.</translation>
+    </message>
+    <message>
+        <source>Use &amp;octal</source>
+        <translation>&amp;Octal</translation>
+    </message>
+    <message>
+        <source>Shows the number in octal, with the digits 0 to 7.</source>
+        <translation>Écrit le nombre en octal, avec les chiffres 0 à 7.</translation>
+    </message>
+    <message>
+        <source>Use &amp;decimal</source>
+        <translation>&amp;Décimal</translation>
+    </message>
+    <message>
+        <source>Shows the number in decimal, with the digits 0 to 9.</source>
+        <translation>Écrit le nombre en décimal, avec les chiffres 0 à 9.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Closes this window.</source>
+        <translation>Ferme cette fenêtre.</translation>
+    </message>
+    <message>
+        <source>Use &amp;hexadecimal</source>
+        <translation>&amp;Hexadécimal</translation>
+    </message>
+    <message>
+        <source>Shows the number in hexadecimal, with the digits 0 to 9 and A to F.</source>
+        <translation>Écrit le nombre en hexadécimal, avec les chiffres 0 à 9 et A à F.</translation>
+    </message>
+</context>
+<context>
+    <name>geometry::Working</name>
+    <message>
+        <source>c = √(a² + b²) = √(%1² + %2²) = √%3 = %4</source>
+        <extracomment>The hypotenuse c from the legs a and b: %1 and %2 the legs, %3 the sum of their squares.</extracomment>
+        <translation>c = √(a² + b²) = √(%1² + %2²) = √%3 = %4</translation>
+    </message>
+    <message>
+        <source>d = √((x2 − x1)² + (y2 − y1)²) = √((%1 − %2)² + (%3 − %4)²) = √(%5² + %6²) = √%7 = %8</source>
+        <extracomment>The distance d between (x1, y1) and (x2, y2): %1 x2, %2 x1, %3 y2, %4 y1, then the two differences, the sum of their squares and the distance.</extracomment>
+        <translation>d = √((x2 − x1)² + (y2 − y1)²) = √((%1 − %2)² + (%3 − %4)²) = √(%5² + %6²) = √%7 = %8</translation>
+    </message>
+    <message>
+        <source>d = √((x2 − x1)² + (y2 − y1)² + (z2 − z1)²) = √((%1 − %2)² + (%3 − %4)² + (%5 − %6)²) = √(%7² + %8² + %9²) = √%10 = %11</source>
+        <extracomment>The distance d between (x1, y1, z1) and (x2, y2, z2): %1 to %6 x2, x1, y2, y1, z2, z1, then the three differences, the sum of their squares and the distance.</extracomment>
+        <translation>d = √((x2 − x1)² + (y2 − y1)² + (z2 − z1)²) = √((%1 − %2)² + (%3 − %4)² + (%5 − %6)²) = √(%7² + %8² + %9²) = √%10 = %11</translation>
+    </message>
+    <message>
+        <source>x = (a + c) ÷ %3 = (%1 + %2) ÷ %3 = %4 ÷ %3 = %5</source>
+        <extracomment>The midpoint&apos;s x from the endpoints&apos; a and c: %1 a, %2 c, %3 2, %4 a + c, %5 the result.</extracomment>
+        <translation>x = (a + c) ÷ %3 = (%1 + %2) ÷ %3 = %4 ÷ %3 = %5</translation>
+    </message>
+    <message>
+        <source>y = (b + d) ÷ %3 = (%1 + %2) ÷ %3 = %4 ÷ %3 = %5</source>
+        <extracomment>The midpoint&apos;s y from the endpoints&apos; b and d: %1 b, %2 d, %3 2, %4 b + d, %5 the result.</extracomment>
+        <translation>y = (b + d) ÷ %3 = (%1 + %2) ÷ %3 = %4 ÷ %3 = %5</translation>
+    </message>
+    <message>
+        <source>A = π·r² = %1 × %2² = %3</source>
+        <extracomment>The area A of a circle of radius r: %1 the program&apos;s value of pi, %2 the radius.</extracomment>
+        <translation>A = π·r² = %1 × %2² = %3</translation>
+    </message>
+    <message>
+        <source>C = %1·π·r = %1 × %2 × %3 = %4</source>
+        <extracomment>The circumference C of a circle of radius r: %1 2, %2 the program&apos;s value of pi, %3 the radius.</extracomment>
+        <translation>C = %1·π·r = %1 × %2 × %3 = %4</translation>
+    </message>
+    <message>
+        <source>V = (%1 ÷ %2)·π·r³ = (%1 ÷ %2) × %3 × %4³ = %5</source>
+        <extracomment>The volume V of a sphere of radius r: %1 4, %2 3, %3 the program&apos;s value of pi, %4 the radius.</extracomment>
+        <translation>V = (%1 ÷ %2)·π·r³ = (%1 ÷ %2) × %3 × %4³ = %5</translation>
+    </message>
+    <message>
+        <source>S = %1·π·r² = %1 × %2 × %3² = %4</source>
+        <extracomment>The surface area S of a sphere of radius r: %1 4, %2 the program&apos;s value of pi, %3 the radius.</extracomment>
+        <translation>S = %1·π·r² = %1 × %2 × %3² = %4</translation>
+    </message>
+</context>
+<context>
+    <name>help::HelpWindow</name>
+    <message>
+        <source>Contents</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>The main menu</source>
+        <translation>Le menu principal</translation>
+    </message>
+    <message>
+        <source>Pythagorean Theorem</source>
+        <translation>Théorème de Pythagore</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculatrice</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Midpoint Formulas</source>
+        <translation>Milieu d&apos;un segment</translation>
+    </message>
+    <message>
+        <source>Two-Dimensional Figures</source>
+        <translation>Figures planes</translation>
+    </message>
+    <message>
+        <source>Three-Dimensional Figures</source>
+        <translation>Solides</translation>
+    </message>
+    <message>
+        <source>Conversions</source>
+        <translation>Conversions</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>Number System</source>
+        <translation>Numération</translation>
+    </message>
+    <message>
+        <source>About and Register Info</source>
+        <translation>À propos et inscription</translation>
+    </message>
+    <message>
+        <source>Mensuratrix Help</source>
+        <translation>Aide de Mensuratrix</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Page d&apos;aide</translation>
+    </message>
+    <message>
+        <source>%1 - Mensuratrix Help</source>
+        <translation>%1 - Aide de Mensuratrix</translation>
+    </message>
+    <message>
+        <source>The worksheet</source>
+        <translation>La feuille de travail</translation>
+    </message>
+</context>
+<context>
+    <name>numtext::Names</name>
+    <message>
+        <source>a point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a comma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A decimal separator other than a point or a comma, by itself in quotes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ui::ComputingForm</name>
+    <message>
+        <source>Type a number in the %1 box.</source>
+        <translation>Tapez un nombre dans la case « %1 ».</translation>
+    </message>
+    <message>
+        <source>The number in the %1 box is too large. Type a smaller number.</source>
+        <translation>Le nombre de la case « %1 » est trop grand. Tapez un nombre plus petit.</translation>
+    </message>
+    <message>
+        <source>The result is too large. Type a smaller number in the %1 box.</source>
+        <translation>Le résultat est trop grand. Tapez un nombre plus petit dans la case « %1 ».</translation>
+    </message>
+    <message>
+        <source>The number in the %1 box is too small to compute exactly. Type a larger number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use %1 for decimals: %2</source>
+        <extracomment>%1 names the decimal separator (&quot;a point&quot;), %2 is the box&apos;s number written with it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ui::TextBox</name>
+    <message>
+        <source>Copy Working</source>
+        <translation>Copier le calcul</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Show Worksheet</source>
+        <translation>Afficher la feuille de travail</translation>
+    </message>
+</context>
+<context>
+    <name>worksheet::Document</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>Under every page of the worksheet: &quot;Page 1 of 3&quot;.</extracomment>
+        <translation>Page %1 sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>worksheet::Entry</name>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculatrice</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A box read by a computation, on the worksheet: &quot;One Leg: 3&quot;.</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between the boxes read by a computation: &quot;One Leg: 3; Other Leg: 4&quot;.</extracomment>
+        <translation> ; </translation>
+    </message>
+    <message>
+        <source>Calculator: %1</source>
+        <extracomment>A line of the calculator&apos;s tape, as a screen reader reads it.</extracomment>
+        <translation>Calculatrice : %1</translation>
+    </message>
+    <message>
+        <source>Calculator cleared</source>
+        <translation>Calculatrice remise à zéro</translation>
+    </message>
+</context>
+<context>
+    <name>worksheet::Storage</name>
+    <message>
+        <source>The worksheet file %1 cannot be read, nor moved aside. It is left as it is, and this session&apos;s worksheet is not saved.</source>
+        <translation>Le fichier de la feuille de travail %1 ne peut être ni lu ni mis de côté. Il reste tel quel, et la feuille de travail de cette session n&apos;est pas enregistrée.</translation>
+    </message>
+    <message>
+        <source>The worksheet file %1 was written by a newer version of Mensuratrix.</source>
+        <translation>Le fichier de la feuille de travail %1 a été écrit par une version plus récente de Mensuratrix.</translation>
+    </message>
+    <message>
+        <source>The worksheet file %1 cannot be read.</source>
+        <translation>Le fichier de la feuille de travail %1 ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>It has been moved aside as %1, and the worksheet starts empty.</source>
+        <translation>Il a été mis de côté sous le nom %1, et la feuille de travail commence vide.</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>le dossier %1 ne peut pas être créé</translation>
+    </message>
+</context>
+<context>
+    <name>worksheet::Worksheet</name>
+    <message>
+        <source>The worksheet cannot be saved in %1: %2. This session&apos;s worksheet is kept while the program runs.</source>
+        <translation>La feuille de travail ne peut pas être enregistrée dans %1 : %2. La feuille de travail de cette session est gardée tant que le programme tourne.</translation>
+    </message>
+</context>
+<context>
+    <name>worksheet::WorksheetWindow</name>
+    <message>
+        <source>Worksheet</source>
+        <translation>Feuille de travail</translation>
+    </message>
+    <message>
+        <source>Plain text (*.txt)</source>
+        <translation>Texte brut (*.txt)</translation>
+    </message>
+    <message>
+        <source>Web page (*.html *.htm)</source>
+        <translation>Page web (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Document PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Copy &amp;All</source>
+        <translation>Copier &amp;tout</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Vider</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Use &amp;Result</source>
+        <translation>Utiliser le &amp;résultat</translation>
+    </message>
+    <message>
+        <source>&amp;Save As…</source>
+        <translation>Enregi&amp;strer sous…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>Im&amp;primer…</translation>
+    </message>
+    <message>
+        <source>Worksheet entries</source>
+        <translation>Entrées de la feuille de travail</translation>
+    </message>
+    <message>
+        <source>Copies the selected entries, as text and formatted (Ctrl+C).</source>
+        <translation>Copie les entrées choisies, en texte et mises en forme (Ctrl+C).</translation>
+    </message>
+    <message>
+        <source>Copies the whole worksheet, as text and formatted.</source>
+        <translation>Copie toute la feuille de travail, en texte et mise en forme.</translation>
+    </message>
+    <message>
+        <source>Deletes the selected entries (Delete).</source>
+        <translation>Supprime les entrées choisies (Suppr).</translation>
+    </message>
+    <message>
+        <source>Deletes every entry; Undo brings them back.</source>
+        <translation>Supprime toutes les entrées ; Annuler les rétablit.</translation>
+    </message>
+    <message>
+        <source>Brings back what Delete or Clear took, until this window closes (Ctrl+Z).</source>
+        <translation>Rétablit ce que Supprimer ou Vider a enlevé, jusqu&apos;à la fermeture de cette fenêtre (Ctrl+Z).</translation>
+    </message>
+    <message>
+        <source>Puts the result of the selected calculator line on the calculator&apos;s display.</source>
+        <translation>Met le résultat de la ligne de calculatrice choisie sur l&apos;affichage de la calculatrice.</translation>
+    </message>
+    <message>
+        <source>Saves the worksheet as plain text, a web page or a PDF document (Ctrl+S).</source>
+        <translation>Enregistre la feuille de travail en texte brut, page web ou document PDF (Ctrl+S).</translation>
+    </message>
+    <message>
+        <source>Prints the worksheet (Ctrl+P).</source>
+        <translation>Imprime la feuille de travail (Ctrl+P).</translation>
+    </message>
+    <message>
+        <source>Save Worksheet As</source>
+        <translation>Enregistrer la feuille de travail sous</translation>
+    </message>
+    <message>
+        <source>worksheet</source>
+        <translation>feuille-de-travail</translation>
+    </message>
+    <message>
+        <source>The worksheet cannot be saved as %1: %2.</source>
+        <translation>La feuille de travail ne peut pas être enregistrée sous %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Print Worksheet</source>
+        <translation>Imprimer la feuille de travail</translation>
+    </message>
+</context>
+<context>
+    <name>worksheet::Writer</name>
+    <message>
+        <source>Worksheet</source>
+        <translation>Feuille de travail</translation>
+    </message>
+    <message>
+        <source>Figure of %1</source>
+        <translation>Figure de %1</translation>
+    </message>
+</context>
+</TS>
