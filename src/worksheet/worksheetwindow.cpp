@@ -5,6 +5,7 @@
 #include "help/helpwindow.h"
 #include "worksheet/companion.h"
 #include "worksheet/document.h"
+#include "worksheet/printmodule.h"
 #include "worksheet/worksheet.h"
 #include "worksheet/writers.h"
 
@@ -12,15 +13,15 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLibrary>
 #include <QListView>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStandardPaths>
@@ -239,13 +240,24 @@ void WorksheetWindow::saveAs() {
 void WorksheetWindow::print() {
     if (sheet_.rowCount() == 0)
         return;
-    QPrinter printer;
-    printer.setDocName(documentTitle());
-    QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(tr("Print Worksheet"));
-    if (dialog.exec() != QDialog::Accepted)
+    // Beside the program once installed (its library folder), or in the build tree.
+    QLibrary module(QDir(QCoreApplication::applicationDirPath())
+                        .filePath(QStringLiteral(MENSURATRIX_PRINT_MODULE)));
+    if (!module.load())
+        module.setFileName(QDir(QCoreApplication::applicationDirPath())
+                               .filePath(QStringLiteral("mensuratrix-print")));
+    const auto printWith = reinterpret_cast<PrintFunction>(module.resolve(printFunctionName));
+    if (!printWith) {
+        tell(tr("The worksheet cannot be printed: %1.").arg(module.errorString()));
         return;
-    paint(sheet_.entries(), printer);
+    }
+    std::vector<Entry> entries = sheet_.entries();
+    printWith(
+        this, tr("Print Worksheet"),
+        [](QPagedPaintDevice& printer, void* context) {
+            paint(*static_cast<std::vector<Entry>*>(context), printer);
+        },
+        &entries);
 }
 
 void WorksheetWindow::closeEvent(QCloseEvent* event) {

@@ -5,15 +5,20 @@
 // pdfinfo), and put on the clipboard as text and HTML.
 
 #include "worksheet/document.h"
+#include "worksheet/printmodule.h"
 
 #include <memory>
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
+#include <QLibrary>
 #include <QLocale>
 #include <QMimeData>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using worksheet::Entry;
 using worksheet::Format;
@@ -148,6 +153,30 @@ private slots:
         QVERIFY(text.contains("Page 1 of "));
         QVERIFY(!text.contains("Page 1 of 1 "));
         QVERIFY(text.contains("200 + 1 = 201"));
+    }
+
+    // The print module, loaded as the program loads it on Print, shows the print dialog; cancelled,
+    // nothing is printed.
+    void printModuleShowsThePrintDialog() {
+        QLibrary module(QStringLiteral(PRINT_MODULE));
+        const auto print = reinterpret_cast<worksheet::PrintFunction>(
+            module.resolve(worksheet::printFunctionName));
+        QVERIFY2(print, qPrintable(module.errorString()));
+        QString shown;
+        QTimer::singleShot(100, [&] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                shown = dialog->windowTitle();
+                dialog->reject();
+            }
+        });
+        bool painted = false;
+        const bool printed = print(
+            nullptr, "Print Worksheet",
+            [](QPagedPaintDevice&, void* context) { *static_cast<bool*>(context) = true; },
+            &painted);
+        QCOMPARE(shown, "Print Worksheet");
+        QVERIFY(!printed);
+        QVERIFY(!painted);
     }
 
     void clipboardHoldsTextAndHtml() {
