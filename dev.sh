@@ -23,8 +23,9 @@ cd "$(dirname "$0")"
 
 # qt6-base-dev brings Qt Print Support too (libqt6printsupport6), which the worksheet prints with.
 # Qt's translation tools (lupdate, lrelease and their CMake package) build the translations;
-# Qt's own translations give the standard dialogs' buttons in the user's language.
-build_packages=(cmake ninja-build g++ qt6-base-dev qt6-wayland libgl-dev fonts-liberation
+# Qt's own translations give the standard dialogs' buttons in the user's language. Qt SVG saves a
+# figure as a drawing.
+build_packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-wayland libgl-dev fonts-liberation
                 desktop-file-utils appstream dpkg-dev file help2man git
                 qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 # The display servers of the on-screen tests (tests/screen): X11 with a window manager, and a
@@ -53,28 +54,25 @@ install_missing() {
     "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# configure <build dir> [cmake options]: a new tree, or one configured before warnings stopped the
-# build; warnings are errors in every tree dev.sh builds (someone else's build only warns).
-configure() {
-    local tree=$1
-    shift
-    grep -qs '^CMAKE_COMPILE_WARNING_AS_ERROR:BOOL=ON$' "$tree/CMakeCache.txt" ||
-        cmake -S . -B "$tree" -G Ninja -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@"
+# Every tree dev.sh builds is configured by a preset of CMakePresets.json, in which warnings are
+# errors (someone else's build only warns); a tree configured before takes the preset's settings.
+configure() { # preset
+    cmake --preset "$1" >/dev/null
 }
 
 build() {
     install_missing "${build_packages[@]}"
-    configure build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    cmake --build build
+    configure normal
+    cmake --build --preset normal
 }
 
 # The whole suite again, every target built with AddressSanitizer (leaks included) and
 # UndefinedBehaviorSanitizer (cmake/Sanitizers.cmake); any report fails its test.
 test_sanitized() {
     install_missing "${build_packages[@]}" "${screen_packages[@]}"
-    configure build-asan -DCMAKE_BUILD_TYPE=Debug -DMENSURATRIX_SANITIZE=ON
-    cmake --build build-asan
-    (cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)")
+    configure sanitized
+    cmake --build --preset sanitized
+    ctest --preset sanitized --parallel "$(nproc)"
 }
 
 # Each fuzz target for the given seconds, all at once; new inputs go to build-fuzz/corpus/, a
@@ -82,9 +80,8 @@ test_sanitized() {
 fuzz() {
     local seconds=$1 target pids=() failed=0 i
     install_missing "${build_packages[@]}" "${fuzz_packages[@]}"
-    configure build-fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
-        -DMENSURATRIX_FUZZ=ON -DBUILD_TESTING=OFF
-    cmake --build build-fuzz --target fuzzers
+    configure fuzz
+    cmake --build --preset fuzz
     local targets=(fuzz/corpus/*/)
     targets=("${targets[@]%/}")
     targets=("${targets[@]#fuzz/corpus/}")
@@ -188,9 +185,7 @@ run)
 test)
     install_missing "${screen_packages[@]}" "${test_packages[@]}"
     build
-    cd build
-    QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"
-    cd ..
+    ctest --preset normal --parallel "$(nproc)"
     if [ "${CI:-}" = true ]; then
         echo "== The suite again, with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan)"
         test_sanitized

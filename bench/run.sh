@@ -21,17 +21,14 @@ cd "$(dirname "$0")/.."
 runs="${1:-10}"
 [[ "$runs" =~ ^[1-9][0-9]*$ ]] || { echo "usage: $0 [N]" >&2; exit 2; }
 
-# Release mode even where a tree was configured otherwise before.
-configure() { # source build [options]
-    local generator=(-G Ninja)
-    [ -f "$2/CMakeCache.txt" ] && generator=()
-    cmake -S "$1" -B "$2" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "${@:3}" >/dev/null
-}
-[ -f build-release/CMakeCache.txt ] || configure . build-release -DBUILD_TESTING=OFF
-configure . build-release
-cmake --build build-release --target mensuratrix >/dev/null
-configure bench build-bench
+# The program as its release preset builds it (optimised for size, see CMakePresets.json), and
+# the floor and the tools in the same build type, even where a tree was configured otherwise.
+cmake --preset release >/dev/null
+cmake --build --preset release >/dev/null
+generator=(-G Ninja)
+[ -f build-bench/CMakeCache.txt ] && generator=()
+cmake -S bench -B build-bench "${generator[@]}" -DCMAKE_BUILD_TYPE=MinSizeRel \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build build-bench >/dev/null
 
 program=build-release/src/app/mensuratrix

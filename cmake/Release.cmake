@@ -5,14 +5,14 @@
 # bench/ before it adds the program, so that the benchmark's bare window is built exactly like
 # the program. Everything here is a directory property or a variable, which subdirectories
 # inherit; the guard keeps a second inclusion from adding the flags twice.
+#
+# The release builds (the benchmark's, the package's; see CMakePresets.json) are of CMake's
+# MinSizeRel type: optimised for size (-Os) rather than speed. The program's own code computes
+# little (the work is Qt's), and smaller code is fewer pages of the executable to read and keep
+# resident when the program starts and when a window first opens.
 include_guard(GLOBAL)
 
 set(release_configs "$<CONFIG:Release,MinSizeRel>")
-
-# Optimised for size rather than speed (-Os in place of CMake's -O3): the program's own code
-# computes little (the work is Qt's), and smaller code is fewer pages of the executable to read
-# and keep resident when the program starts and when a window first opens.
-string(REPLACE "-O3" "-Os" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
 
 # No debug assertions: Qt's own CMake package defines QT_NO_DEBUG in every configuration but
 # Debug, which compiles Q_ASSERT and Q_ASSERT_X to nothing, and CMake's Release flags carry

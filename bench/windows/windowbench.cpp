@@ -7,7 +7,10 @@
 //   - per window, the time from Show (for the main menu's windows: from the click on its button)
 //     until the window is exposed and its first paint is done, first time and median of rounds;
 //   - the resident memory one second after the main menu is shown (the start-up figure), after
-//     each round, and the difference after the last one.
+//     each round, and the difference after the last one;
+//   - per geometry figure, the time to work out its content from the boxes' texts and to paint
+//     it at the figure window's opening size, at scale 1 and 2 (after the rounds, so that the
+//     memory figures above are those of the program without a figure shown).
 //
 //   mensuratrix-windowbench [ROUNDS [WINDOW...]]
 //
@@ -15,6 +18,8 @@
 // which one holds on to memory. It runs on the platform Qt picks, e.g. xcb.
 
 #include "app/windowlist.h"
+#include "figure/figure.h"
+#include "figure/figurepainter.h"
 #include "ui/appearance.h"
 #include "ui/form.h"
 #include "ui/program.h"
@@ -25,6 +30,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
@@ -113,6 +120,51 @@ double median(std::vector<double> values) {
 
 double mib(long kib) {
     return kib / 1024.0;
+}
+
+// Content and paint times of every figure, medians of many, printed as a table.
+void figureTimes() {
+    using figure::Shape;
+    const std::pair<const char*, figure::Numbers> figures[] = {
+        {"triangle", {Shape::RightTriangle, {"3", "4"}, {"5"}}},
+        {"plane", {Shape::PlaneDistance, {"1", "2", "4", "6"}, {"5"}}},
+        {"space", {Shape::SpaceDistance, {"1", "2", "0", "4", "6", "12"}, {"13"}}},
+        {"midpoint", {Shape::Midpoint, {"1", "2", "5", "8"}, {"3", "5"}}},
+        {"circle", {Shape::Circle, {"1"}, {"3.1415927", "6.2831854"}}},
+        {"sphere", {Shape::Sphere, {"2"}, {"33.5103221333333", "50.2654832"}}},
+    };
+    constexpr int repeats = 50;
+    const QSize size(440, 380); // the figure window's opening size
+    QFont font = QApplication::font();
+    font.setPixelSize(14);
+    const figure::Style style{font, figure::coloursOf(QApplication::palette()), QString()};
+    std::printf("\nFigure content and paint, ms (median of %d, %d x %d drawing)\n", repeats,
+                size.width(), size.height());
+    std::printf("  %-11s %8s %8s %8s\n", "figure", "content", "paint", "paint x2");
+    double worst = 0;
+    for (const auto& [name, numbers] : figures) {
+        std::vector<double> content, paint, paint2;
+        for (int i = 0; i < repeats; i++) {
+            QElapsedTimer timer;
+            timer.start();
+            const figure::Figure shown = figure::figureOf(numbers);
+            content.push_back(timer.nsecsElapsed() / 1e6);
+            for (int ratio : {1, 2}) {
+                QImage canvas(size * ratio, QImage::Format_ARGB32_Premultiplied);
+                canvas.setDevicePixelRatio(ratio);
+                timer.restart();
+                QPainter painter(&canvas);
+                figure::paintFigure(painter, shown, QRectF(QPointF(0, 0), QSizeF(size)), style);
+                painter.end();
+                (ratio == 1 ? paint : paint2).push_back(timer.nsecsElapsed() / 1e6);
+            }
+        }
+        worst =
+            std::max({worst, median(content) + median(paint), median(content) + median(paint2)});
+        std::printf("  %-11s %8.3f %8.3f %8.3f\n", name, median(content), median(paint),
+                    median(paint2));
+    }
+    std::printf("  slowest content and paint %.2f ms (target: well under 10 ms)\n", worst);
 }
 
 } // namespace
@@ -213,5 +265,6 @@ int main(int argc, char** argv) {
     if (afterRound.size() > 2)
         std::printf("  growth per round after the first: %+.3f\n",
                     mib(afterRound.back() - afterRound.front()) / double(afterRound.size() - 1));
+    figureTimes();
     return 0;
 }

@@ -9,6 +9,7 @@
 // what it shows (said in test reports), whether it opens when the program starts, its page in
 // the help (nullptr: the contents, which do not give the hidden windows away), and its maker.
 
+#include "figure/figurewindow.h"
 #include "help/helpwindow.h"
 #include "numtext/numtext.h"
 #include "ui/helppages.h"
@@ -74,7 +75,7 @@ inline void attachWorksheet(ui::Program& program) {
             return;
         QTimer::singleShot(0, alive, [alive, message] {
             if (alive && !alive->hasEnded())
-                ui::msgBox(nullptr, message, ui::exclamationStyle,
+                ui::msgBox(nullptr, message, ui::MessageStyle::Exclamation,
                            QCoreApplication::translate("worksheet::WorksheetWindow", "Worksheet"));
         });
     });
@@ -92,5 +93,6 @@ inline void attachWorksheet(ui::Program& program) {
 // its key from any of them.
 inline constexpr ui::Companion companionList[] = {
     {"help", Qt::Key_F1, &ui::showHelpFor, &help::closeHelp, nullptr},
+    {"figure", Qt::Key_F2, &figure::showFigureFor, &figure::closeFigure, nullptr},
     {"worksheet", worksheet::key, &worksheet::showWorksheet, &worksheet::release, &attachWorksheet},
 };

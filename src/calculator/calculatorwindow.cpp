@@ -326,7 +326,7 @@ bool Calculator::takeNumber(const QString& number) {
 void Calculator::showOutcome(calculator::Refusal refusal, QStringView pasted) {
     recordTape();
     if (refusal != calculator::Refusal::None) {
-        msgBox(calculator::refusalMessage(refusal, pasted), exclamationStyle, tr("Calculator"));
+        msgBox(calculator::refusalMessage(refusal, pasted), MessageStyle::Exclamation, tr("Calculator"));
         if (!isLoaded())
             return;
     }

@@ -131,7 +131,7 @@ void frmNumber::txtNumberChange() {
         return;
     }
     putBackText(textRead);
-    msgBox(conversions::unreadableMessage(base), exclamationStyle, caption());
+    msgBox(conversions::unreadableMessage(base), MessageStyle::Exclamation, caption());
 }
 
 void frmNumber::optOctButtonClick() {
@@ -164,7 +164,7 @@ void frmNumber::showIn(Base base) {
         return;
     }
     putBackBase(textBase);
-    msgBox(conversions::outOfRangeMessage(base), exclamationStyle, caption());
+    msgBox(conversions::outOfRangeMessage(base), MessageStyle::Exclamation, caption());
 }
 
 void frmNumber::putBackText(const QString& text) {

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/windowlist.h"
+#include "figure/figurewindow.h"
 #include "geometry/formulas.h"
 #include "ui/computingform.h"
 
@@ -52,6 +53,10 @@ FormDescription Form17::description() {
 
 void Form17::connectHandlers() {
     onKeyPress(text5, &Form17::text5KeyPress);
+    figure::attach(window(), [this] {
+        return figure::Numbers{
+            figure::Shape::Sphere, {text5->text()}, {currentText(text6), currentText(text7)}};
+    });
 }
 
 // The sphere. Both results are checked before either is written.

@@ -43,7 +43,7 @@ void Form14::connectHandlers() {
 
 // The window closes only once the message box has been dismissed.
 void Form14::moronClick() {
-    msgBox(tr("U SUCK"), stopStyle, tr("DIE DIE DIE"));
+    msgBox(tr("U SUCK"), MessageStyle::Stop, tr("DIE DIE DIE"));
     unload();
 }
 

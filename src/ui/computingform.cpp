@@ -156,7 +156,7 @@ void ComputingForm::watch(TextBox* result, const std::vector<TextBox*>& workedFr
 
 void ComputingForm::refuse(TextBox* box, const QString& message) {
     const QPointer<TextBox> target = box;
-    msgBox(message, exclamationStyle, caption());
+    msgBox(message, MessageStyle::Exclamation, caption());
     // The window may have closed while the message showed.
     if (!target || !isLoaded() || target->window() != window())
         return;

@@ -76,6 +76,12 @@ protected:
         return conclude(computation);
     }
 
+    // The text of a result box while its result is current (the box still carries the working
+    // that wrote it), else the empty text.
+    static QString currentText(const TextBox* box) {
+        return box->working().isEmpty() ? QString() : box->text();
+    }
+
 private:
     template <class Results> static std::vector<numtext::Worked> resultsOf(Results&& results) {
         if constexpr (std::is_same_v<std::decay_t<Results>, numtext::Worked>)

@@ -3,6 +3,7 @@
 
 #include "ui/controls.h"
 
+#include "ui/enterkey.h"
 #include "ui/helppages.h"
 #include "worksheet/companion.h"
 
@@ -79,6 +80,10 @@ void TextBox::clearWorking() {
     setAccessibleDescription(ownTip_);
 }
 
+void TextBox::addMenuCommand(MenuCommand command) {
+    menuCommands_.push_back(std::move(command));
+}
+
 void TextBox::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -89,7 +94,12 @@ void TextBox::contextMenuEvent(QContextMenuEvent* event) {
         connect(copy, &QAction::triggered, this,
                 [line = working_] { QGuiApplication::clipboard()->setText(line); });
     }
-    // The keys are only named here: F1 and F3 themselves are the window's.
+    // The keys are only named here: the window handles them itself.
+    for (const MenuCommand& command : menuCommands_) {
+        QAction* action =
+            menu->addAction(command.text + u'\t' + command.keys.toString(QKeySequence::NativeText));
+        connect(action, &QAction::triggered, this, command.run);
+    }
     QAction* sheet =
         menu->addAction(tr("Show Worksheet") + u'\t' +
                         QKeySequence(worksheet::key).toString(QKeySequence::NativeText));
@@ -118,11 +128,11 @@ int TextBox::characterCode(const QKeyEvent& event) {
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return 13;
+        return enterKey;
     case Qt::Key_Backspace:
-        return 8;
+        return backspaceKey;
     case Qt::Key_Escape:
-        return 27;
+        return escapeKey;
     default:
         break;
     }

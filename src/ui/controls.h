@@ -4,6 +4,8 @@
 #pragma once
 // The control kinds of a window, on Qt widgets, with the behavior the windows rely on.
 
+#include "ui/contextmenu.h"
+
 #include <functional>
 #include <QFrame>
 #include <QGroupBox>
@@ -12,6 +14,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <vector>
 
 namespace ui {
 
@@ -34,7 +37,7 @@ protected:
 // A box that shows a result carries the worked line that produced it, as its tooltip and its
 // accessible description, and its right-click menu offers to copy it; when the line goes, the
 // box's own tooltip comes back (the computing window says when it goes). The menu also offers
-// Help.
+// the commands its window adds, and Help.
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -45,6 +48,9 @@ public:
     void setWorking(const QString& line);
     void clearWorking();
     const QString& working() const { return working_; }
+
+    // A command of the box's right-click menu, after the box's own and before Help.
+    void addMenuCommand(MenuCommand command);
 
     // The code a key press types: printable characters, Enter 13, Backspace 8, Escape 27,
     // Ctrl+letter 1 to 26, Ctrl+Space and Ctrl+@ 0; -1 for keys that type nothing (Delete,
@@ -58,6 +64,7 @@ protected:
 private:
     QString working_;
     QString ownTip_; // the box's tooltip while it has no working
+    std::vector<MenuCommand> menuCommands_;
 };
 
 // A label: opaque, word-wrapped plain text, top-left aligned unless the description says so.

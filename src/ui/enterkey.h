@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The Enter key in a box's key-press handler, which gets the key's character code.
+// The keys a box's key-press handler gets by character code that type no printable character.
 
 namespace ui {
 
-// The character code of the Enter key.
+// The character codes of Enter, Backspace and Escape.
 inline constexpr int enterKey = 13;
+inline constexpr int backspaceKey = 8;
+inline constexpr int escapeKey = 27;
 
 // Takes the Enter key: turns its code 13 into 0, which discards the key. True when the code is
 // then 0 (Enter, or a key that arrived with code 0): the box's computation runs.

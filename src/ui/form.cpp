@@ -416,7 +416,7 @@ void Form::missingControl() const {
            window_ ? qPrintable(window_->objectName()) : "a window");
 }
 
-void Form::msgBox(const QString& prompt, int style, const QString& title) {
+void Form::msgBox(const QString& prompt, MessageStyle style, const QString& title) {
     if (program_.hasEnded())
         return;
     ui::msgBox(window_, prompt, style, title);

@@ -9,6 +9,7 @@
 #include "ui/controls.h"
 #include "ui/description.h"
 #include "ui/formid.h"
+#include "ui/msgbox.h"
 
 #include <array>
 #include <cstddef>
@@ -108,7 +109,7 @@ protected:
     // Message box modal to the whole program, over this window; returns when the user dismisses
     // it, or when this window unloads or the program ends, which close it first. A handler that
     // goes on after it checks isLoaded().
-    void msgBox(const QString& prompt, int style, const QString& title);
+    void msgBox(const QString& prompt, MessageStyle style, const QString& title);
 
 private:
     friend class FormWindow;

@@ -29,19 +29,14 @@ Showing& showing() {
     return state;
 }
 
-QMessageBox::Icon iconOf(int style) {
-    switch (style & 0x70) {
-    case 16:
+QMessageBox::Icon iconOf(MessageStyle style) {
+    switch (style) {
+    case MessageStyle::Stop:
         return QMessageBox::Critical;
-    case 32:
-        return QMessageBox::Question;
-    case 48:
-        return QMessageBox::Warning;
-    case 64:
-        return QMessageBox::Information;
-    default:
-        return QMessageBox::NoIcon;
+    case MessageStyle::Exclamation:
+        break;
     }
+    return QMessageBox::Warning;
 }
 
 // The width a title bar needs to show the title whole. Decorations centre the title on the whole
@@ -74,7 +69,7 @@ void makeRoomForTitle(QMessageBox& box) {
 
 } // namespace
 
-void msgBox(QWidget* parent, const QString& prompt, int style, const QString& title) {
+void msgBox(QWidget* parent, const QString& prompt, MessageStyle style, const QString& title) {
     // On the heap: its parent may be destroyed while it shows, and would then delete it.
     QPointer<QMessageBox> box = new QMessageBox(parent);
     box->setWindowTitle(title);

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The message box: a prompt, a style number and a title, modal to the whole program.
+// The message box: a prompt, a style and a title, modal to the whole program.
 //
 // A box lives on the heap, watched, while its msgBox runs: whatever destroys its window cannot
 // free it a second time. A window that unloads, or the program's end, closes the boxes it showed
@@ -16,13 +16,12 @@ class QWidget;
 
 namespace ui {
 
-// Styles in use: a stop icon or an exclamation icon, each with an OK button.
-inline constexpr int stopStyle = 16;
-inline constexpr int exclamationStyle = 48;
+// The styles in use: a stop icon or an exclamation icon, each with an OK button.
+enum class MessageStyle { Stop, Exclamation };
 
 // Shows the box over `parent` (may be null) and returns when it is dismissed, or closed by
 // closeMessageBoxes.
-void msgBox(QWidget* parent, const QString& prompt, int style, const QString& title);
+void msgBox(QWidget* parent, const QString& prompt, MessageStyle style, const QString& title);
 
 // True while a msgBox has not returned: its handler is on the stack, under the box's event loop.
 bool messageBoxShowing();

@@ -423,13 +423,13 @@ private slots:
     }
 
     void messageBoxIsModalWithStyleAndTitle_data() {
-        QTest::addColumn<int>("style");
+        QTest::addColumn<MessageStyle>("style");
         QTest::addColumn<int>("icon");
-        QTest::newRow("stop") << 16 << int(QMessageBox::Critical);
-        QTest::newRow("exclamation") << 48 << int(QMessageBox::Warning);
+        QTest::newRow("stop") << MessageStyle::Stop << int(QMessageBox::Critical);
+        QTest::newRow("exclamation") << MessageStyle::Exclamation << int(QMessageBox::Warning);
     }
     void messageBoxIsModalWithStyleAndTitle() {
-        QFETCH(int, style);
+        QFETCH(MessageStyle, style);
         QFETCH(int, icon);
         bool returned = false;
         const auto seen = windowtest::answerMessageBox([&] {

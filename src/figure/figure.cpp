@@ -1,0 +1,732 @@
+// SPDX-FileCopyrightText: 2026 The Mensuratrix authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "figure/figure.h"
+
+#include "geometry/formulas.h"
+#include "numtext/numtext.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace figure {
+
+// The figures' texts, for translation.
+class FigureText {
+    Q_DECLARE_TR_FUNCTIONS(figure::Figure)
+
+public:
+    // The names of the boxes, as their labels read, for the sentences that ask for a number.
+    static QString boxName(Shape shape, qsizetype input) {
+        static constexpr std::array<const char*, 2> legs{QT_TR_NOOP("One Leg"),
+                                                         QT_TR_NOOP("Other Leg")};
+        static constexpr std::array<const char*, 4> endpoints{
+            QT_TR_NOOP("Endpoint (a)"), QT_TR_NOOP("Endpoint (b)"), QT_TR_NOOP("Endpoint (c)"),
+            QT_TR_NOOP("Endpoint (d)")};
+        switch (shape) {
+        case Shape::RightTriangle:
+            return tr(legs.at(std::size_t(input)));
+        case Shape::Midpoint:
+            return tr(endpoints.at(std::size_t(input)));
+        case Shape::Circle:
+        case Shape::Sphere:
+            return tr("Radius");
+        case Shape::PlaneDistance:
+        case Shape::SpaceDistance:
+            break;
+        }
+        return letter(shape, input);
+    }
+
+    // The letter of an input in the worked lines and on the figure.
+    static QString letter(Shape shape, qsizetype input) {
+        static constexpr std::array<const char*, 4> plane{"x1", "y1", "x2", "y2"};
+        static constexpr std::array<const char*, 6> space{"x1", "y1", "z1", "x2", "y2", "z2"};
+        static constexpr std::array<const char*, 4> endpoints{"a", "b", "c", "d"};
+        const auto i = std::size_t(input);
+        switch (shape) {
+        case Shape::RightTriangle:
+            return QString::fromLatin1(endpoints.at(i));
+        case Shape::PlaneDistance:
+            return QString::fromLatin1(plane.at(i));
+        case Shape::SpaceDistance:
+            return QString::fromLatin1(space.at(i));
+        case Shape::Midpoint:
+            return QString::fromLatin1(endpoints.at(i));
+        case Shape::Circle:
+        case Shape::Sphere:
+            break;
+        }
+        return QStringLiteral("r");
+    }
+
+    // "a, b and c": the names in a sentence.
+    static QString list(const QStringList& names) {
+        if (names.size() < 2)
+            return names.value(0);
+        //: The last two of a list of box names: "x1 and y2".
+        QString listed = tr("%1 and %2").arg(names.at(names.size() - 2), names.last());
+        for (qsizetype i = names.size() - 3; i >= 0; i--)
+            //: A list of box names that goes on: "x1, y1 and y2".
+            listed = tr("%1, %2").arg(names.at(i), listed);
+        return listed;
+    }
+};
+
+namespace {
+
+using Text = FigureText;
+
+// One box as the figure reads it.
+struct Box {
+    QString shown; // the text as the box shows it, without the spaces around it
+    numtext::Reading reading = numtext::Reading::NotANumber;
+    double value = 0;
+    bool isNumber() const { return reading == numtext::Reading::Number; }
+};
+
+Box boxOf(const QString& text) {
+    const auto read = numtext::toNumber(text);
+    return {text.trimmed(), read.reading, read.value};
+}
+
+QString lengthText(double length) {
+    return numtext::toText(length).value_or(QString());
+}
+
+// "a = 3", or the letter alone where there is no number to show.
+QString named(const QString& letter, const QString& number) {
+    //: A label on a figure: a letter of the worked line and its number ("a = 3").
+    return number.isEmpty() ? letter : FigureText::tr("%1 = %2").arg(letter, number);
+}
+
+QString pointText(const QStringList& coordinates) {
+    return u'(' + coordinates.join(QStringLiteral(", ")) + u')';
+}
+
+QPointF unit(QPointF direction) {
+    const double length = std::hypot(direction.x(), direction.y());
+    return length > 0 ? direction / length : QPointF();
+}
+
+// A step of 1, 2 or 5 times a power of ten that parts the range into about five.
+double tickStep(double range) {
+    const double raw = range / 5;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    const double mantissa = raw / power;
+    return power * (mantissa <= 1 ? 1 : mantissa <= 2 ? 2 : mantissa <= 5 ? 5 : 10);
+}
+
+// The first sentence of a description ends with how the figure is drawn: "drawn to scale",
+// "drawn not to scale: one leg is more than 50 times the other", or what there is instead of a
+// drawing: "no triangle to draw: both legs are 0".
+struct Scale {
+    QString phrase;
+    bool toScale = true;
+};
+
+qsizetype inputCount(Shape shape) {
+    switch (shape) {
+    case Shape::RightTriangle:
+        return 2;
+    case Shape::PlaneDistance:
+    case Shape::Midpoint:
+        return 4;
+    case Shape::SpaceDistance:
+        return 6;
+    case Shape::Circle:
+    case Shape::Sphere:
+        break;
+    }
+    return 1;
+}
+
+class Builder {
+public:
+    explicit Builder(const Numbers& numbers)
+        : numbers_(numbers) {
+        figure_.shape = numbers.shape;
+        for (qsizetype i = 0; i < inputCount(numbers.shape); i++)
+            inputs_.push_back(boxOf(numbers.inputs.value(i)));
+    }
+
+    Figure build() {
+        // A number beyond the range of a double has no place in a drawing.
+        for (qsizetype i = 0; i < qsizetype(inputs_.size()); i++)
+            if (inputs_[std::size_t(i)].reading == numtext::Reading::TooLarge)
+                return nothingDrawn(
+                    Text::tr("No figure: the number in the %1 box is too large to draw.")
+                        .arg(Text::boxName(numbers_.shape, i)));
+        switch (numbers_.shape) {
+        case Shape::RightTriangle:
+            rightTriangle();
+            break;
+        case Shape::PlaneDistance:
+            planeDistance();
+            break;
+        case Shape::SpaceDistance:
+            spaceDistance();
+            break;
+        case Shape::Midpoint:
+            midpoint();
+            break;
+        case Shape::Circle:
+            circle();
+            break;
+        case Shape::Sphere:
+            sphere();
+            break;
+        }
+        if (!finite())
+            return nothingDrawn(Text::tr("No figure: the numbers are too large to draw."));
+        return figure_;
+    }
+
+private:
+    const Box& input(qsizetype i) const { return inputs_.at(std::size_t(i)); }
+    QString result(qsizetype i) const { return numbers_.results.value(i); }
+    bool anyMissing() const {
+        return std::any_of(inputs_.begin(), inputs_.end(),
+                           [](const Box& box) { return !box.isNumber(); });
+    }
+    // The input's letter with its number, or the letter alone.
+    QString inputLabel(qsizetype i) const {
+        return named(Text::letter(numbers_.shape, i), input(i).isNumber() ? input(i).shown : "");
+    }
+    // An input as a coordinate: its text, or its letter.
+    QString coordinate(qsizetype i) const {
+        return input(i).isNumber() ? input(i).shown : Text::letter(numbers_.shape, i);
+    }
+
+    Figure nothingDrawn(const QString& why) {
+        Figure none;
+        none.shape = numbers_.shape;
+        none.notes = QStringList{why};
+        none.description = why;
+        return none;
+    }
+
+    bool finite() const {
+        const auto ok = [](QPointF p) { return std::isfinite(p.x()) && std::isfinite(p.y()); };
+        const QRectF& v = figure_.view;
+        if (!ok(v.topLeft()) || !ok(v.bottomRight()) || !(v.width() > 0) || !(v.height() > 0))
+            return false;
+        for (const Path& path : figure_.paths)
+            if (!std::all_of(path.points.begin(), path.points.end(), ok))
+                return false;
+        for (const Label& label : figure_.labels)
+            if (!ok(label.anchor))
+                return false;
+        return std::all_of(figure_.points.begin(), figure_.points.end(), ok);
+    }
+
+    // The missing boxes, named as their labels read: "Type One Leg."
+    QString missingSentence() const {
+        QStringList missing;
+        for (qsizetype i = 0; i < qsizetype(inputs_.size()); i++)
+            if (!input(i).isNumber())
+                missing << Text::boxName(numbers_.shape, i);
+        //: What the figure asks for: %1 names the boxes without a number ("One Leg").
+        return missing.isEmpty() ? QString() : Text::tr("Type %1.").arg(Text::list(missing));
+    }
+
+    // Finishes the description and the notes: the subject ("Right triangle with ..."), how it is
+    // drawn, and what else the student should know.
+    void describe(const QString& subject, const Scale& scale, QStringList more = {}) {
+        figure_.toScale = scale.toScale;
+        if (const QString missing = missingSentence(); !missing.isEmpty())
+            more << missing;
+        QString first = subject + QStringLiteral(", ") + scale.phrase + u'.';
+        QString note = scale.phrase + u'.';
+        note[0] = note[0].toUpper();
+        figure_.notes = QStringList{note} + more;
+        figure_.description = (QStringList{first} + more).join(u' ');
+    }
+
+    Scale missingScale() const {
+        return {Text::tr("drawn not to scale until every box holds a number"), false};
+    }
+
+    void add(QList<QPointF> points, Pen pen, bool closed = false) {
+        figure_.paths.push_back({std::move(points), pen, closed});
+    }
+    void label(QPointF at, const QString& text, QPointF towards, bool tick = false) {
+        figure_.labels.push_back({at, text, unit(towards), tick});
+    }
+
+    // The two marks of a segment's equal halves: a short stroke across the middle of each.
+    void equalHalves(QPointF from, QPointF to, double size) {
+        const QPointF across = unit(QPointF(from.y() - to.y(), to.x() - from.x())) * size;
+        for (const QPointF middle : {from * 0.75 + to * 0.25, from * 0.25 + to * 0.75})
+            add({middle - across, middle + across}, Pen::Mark);
+    }
+
+    void rightTriangle();
+    void planeDistance();
+    void spaceDistance();
+    void midpoint();
+    void circle();
+    void sphere();
+
+    // One axis of a coordinate grid.
+    struct Axis {
+        double low = 0;   // the smallest number shown
+        double high = 0;  // the largest
+        double step = 1;  // between two grid lines
+        double scale = 1; // drawing units per unit of the numbers
+        double at(double number) const { return (number - low) * scale; }
+    };
+    static Axis axisThrough(std::initializer_list<double> numbers, double scale);
+    // Both axes of a coordinate grid; drawn to scale, they share one step.
+    static std::pair<Axis, Axis> axesThrough(std::initializer_list<double> xs,
+                                             std::initializer_list<double> ys, QPointF scale);
+    void grid(const Axis& x, const Axis& y);
+
+    const Numbers& numbers_;
+    std::vector<Box> inputs_;
+    Figure figure_;
+};
+
+// Lengths drawn so that none collapses: a length of 0, or one more than collapseRatio times
+// smaller than the largest, is drawn at a sixth of the largest. The lengths come back in units
+// of the largest.
+struct Drawn {
+    std::vector<double> lengths;
+    int zeros = 0;
+    bool collapsed = false; // a length is drawn longer than it is
+};
+
+Drawn readable(std::vector<double> lengths) {
+    Drawn drawn;
+    const double largest = *std::max_element(lengths.begin(), lengths.end());
+    for (double& length : lengths) {
+        if (length == 0)
+            drawn.zeros++;
+        if (length == 0 || largest / length > collapseRatio) {
+            drawn.collapsed = true;
+            length = largest / 6;
+        }
+        length /= largest;
+    }
+    drawn.lengths = std::move(lengths);
+    return drawn;
+}
+
+// Where a missing number is drawn: at the other point's coordinate, else at 0.
+double placeholder(const Box& box, const Box& other) {
+    return box.isNumber() ? box.value : other.isNumber() ? other.value : 0;
+}
+
+void Builder::rightTriangle() {
+    QString c = result(0);
+    const QString subject = Text::tr("Right triangle with legs %1 and %2 and hypotenuse %3")
+                                .arg(inputLabel(0), inputLabel(1), named(QStringLiteral("c"), c));
+    figure_.drawn = true;
+    // A missing leg is drawn as long as the other.
+    const double a = std::abs(placeholder(input(0), input(1)));
+    const double b = std::abs(placeholder(input(1), input(0)));
+    if (a == 0 && b == 0 && !anyMissing()) {
+        figure_.points = {QPointF(0, 0)};
+        figure_.view = QRectF(-0.5, -0.5, 1, 1);
+        label(QPointF(0, 0), named(QStringLiteral("c"), c), QPointF(1, 1));
+        describe(subject, {Text::tr("no triangle to draw: both legs are 0"), false});
+        return;
+    }
+    Scale scale;
+    Drawn drawn;
+    if (anyMissing()) {
+        drawn = readable({a > 0 ? a : 1, b > 0 ? b : 1});
+        scale = missingScale();
+    } else {
+        drawn = readable({a, b});
+        if (drawn.zeros > 0)
+            scale = {Text::tr("drawn not to scale: with a leg of 0 the triangle is flat"), false};
+        else if (drawn.collapsed)
+            scale = {Text::tr("drawn not to scale: one leg is more than %1 times the other")
+                         .arg(collapseRatio),
+                     false};
+        else
+            scale = {Text::tr("drawn to scale"), true};
+    }
+    const double da = drawn.lengths[0];
+    const double db = drawn.lengths[1];
+    const double largest = std::max(a, b);
+    figure_.scale = scale.toScale ? QPointF(1 / largest, 1 / largest) : QPointF();
+    // The right angle at the origin, leg a along x, leg b along y.
+    const QPointF right(0, 0), endA(da, 0), endB(0, db);
+    add({right, endA, endB}, Pen::Edge, true);
+    add({endA, endB}, Pen::Result);
+    const double mark = std::min(0.12, std::min(da, db) * 0.3);
+    add({QPointF(mark, 0), QPointF(mark, mark), QPointF(0, mark)}, Pen::Mark);
+    figure_.points = {right, endA, endB};
+    figure_.view = QRectF(0, 0, da, db);
+    label((right + endA) / 2, inputLabel(0), QPointF(0, -1));
+    label((right + endB) / 2, inputLabel(1), QPointF(-1, 0));
+    label((endA + endB) / 2, named(QStringLiteral("c"), c), QPointF(db, da));
+    describe(subject, scale);
+}
+
+Builder::Axis Builder::axisThrough(std::initializer_list<double> numbers, double scale) {
+    Axis axis;
+    axis.scale = scale;
+    axis.low = std::min(numbers);
+    axis.high = std::max(numbers);
+    // At least half a drawing unit across, so that a grid shows around a point or a line.
+    const double least = 0.5 / scale;
+    if (axis.high - axis.low < least) {
+        const double middle = axis.low / 2 + axis.high / 2;
+        axis.low = middle - least / 2;
+        axis.high = middle + least / 2;
+    }
+    // The origin is taken in when it lies within a drawing unit: the axes then show.
+    if (axis.low > 0 && axis.low * scale <= 1)
+        axis.low = 0;
+    if (axis.high < 0 && -axis.high * scale <= 1)
+        axis.high = 0;
+    const double margin = 0.12 / scale;
+    axis.low -= margin;
+    axis.high += margin;
+    axis.step = tickStep(axis.high - axis.low);
+    axis.low = std::floor(axis.low / axis.step) * axis.step;
+    axis.high = std::ceil(axis.high / axis.step) * axis.step;
+    return axis;
+}
+
+std::pair<Builder::Axis, Builder::Axis> Builder::axesThrough(std::initializer_list<double> xs,
+                                                             std::initializer_list<double> ys,
+                                                             QPointF scale) {
+    Axis x = axisThrough(xs, scale.x());
+    Axis y = axisThrough(ys, scale.y());
+    if (scale.x() == scale.y() && x.step != y.step) {
+        Axis& finer = x.step < y.step ? x : y;
+        const double step = std::max(x.step, y.step);
+        finer.low = std::floor(finer.low / step) * step;
+        finer.high = std::ceil(finer.high / step) * step;
+        finer.step = step;
+    }
+    return {x, y};
+}
+
+// The grid lines of both axes with their numbers along the bottom and the left edge, and the
+// axes themselves where they are in view.
+void Builder::grid(const Axis& x, const Axis& y) {
+    const double width = x.at(x.high);
+    const double height = y.at(y.high);
+    figure_.view = QRectF(0, 0, width, height);
+    const auto lines = [](const Axis& axis, auto draw) {
+        const double count = std::round((axis.high - axis.low) / axis.step);
+        if (!(count <= 40))
+            return;
+        for (int i = 0; i <= int(count); i++) {
+            double number = axis.low + i * axis.step;
+            if (std::abs(number) < axis.step * 1e-9)
+                number = 0;
+            draw(number);
+        }
+    };
+    lines(x, [&](double number) {
+        add({QPointF(x.at(number), 0), QPointF(x.at(number), height)}, Pen::Grid);
+        label(QPointF(x.at(number), 0), lengthText(number), QPointF(0, -1), true);
+    });
+    lines(y, [&](double number) {
+        add({QPointF(0, y.at(number)), QPointF(width, y.at(number))}, Pen::Grid);
+        label(QPointF(0, y.at(number)), lengthText(number), QPointF(-1, 0), true);
+    });
+    if (x.low <= 0 && x.high >= 0)
+        add({QPointF(x.at(0), 0), QPointF(x.at(0), height)}, Pen::Axis);
+    if (y.low <= 0 && y.high >= 0)
+        add({QPointF(0, y.at(0)), QPointF(width, y.at(0))}, Pen::Axis);
+}
+
+void Builder::planeDistance() {
+    figure_.drawn = true;
+    const double x1 = placeholder(input(0), input(2));
+    const double y1 = placeholder(input(1), input(3));
+    const double x2 = placeholder(input(2), input(0));
+    const double y2 = placeholder(input(3), input(1));
+    const double across = std::abs(x2 - x1);
+    const double up = std::abs(y2 - y1);
+    const QString first = pointText({coordinate(0), coordinate(1)});
+    const QString second = pointText({coordinate(2), coordinate(3)});
+    const QString d = named(QStringLiteral("d"), result(0));
+    QString subject =
+        Text::tr("Points %1 and %2 in the plane at distance %3").arg(first, second, d);
+    if (!anyMissing())
+        subject = Text::tr("%1, with horizontal leg %2 and vertical leg %3")
+                      .arg(subject, lengthText(across), lengthText(up));
+
+    // One scale for both axes, unless one leg is so much longer than the other that the
+    // triangle would be a line: then each axis has its own.
+    const double longer = std::max(across, up);
+    const double span = longer > 0 ? longer : std::max(1.0, std::max(std::abs(x1), std::abs(y1)));
+    Scale scale{Text::tr("drawn to scale"), true};
+    double sx = 1 / span, sy = 1 / span;
+    if (anyMissing()) {
+        scale = missingScale();
+    } else if (across > 0 && up > 0 && longer / std::min(across, up) > collapseRatio) {
+        scale = {Text::tr("drawn not to scale: one leg is more than %1 times the other, so each "
+                          "axis has a scale of its own")
+                     .arg(collapseRatio),
+                 false};
+        (across < up ? sx : sy) = 0.25 / std::min(across, up);
+    }
+    figure_.scale = QPointF(sx, sy);
+    const auto [x, y] = axesThrough({x1, x2}, {y1, y2}, QPointF(sx, sy));
+    grid(x, y);
+
+    const QPointF p1(x.at(x1), y.at(y1)), p2(x.at(x2), y.at(y2)), corner(x.at(x2), y.at(y1));
+    QStringList more;
+    if (across == 0 && up == 0 && !anyMissing()) {
+        figure_.points = {p1};
+        label(p1, first, QPointF(-1, 1));
+        label(p1, d, QPointF(1, -1));
+        more << Text::tr("No segment to draw: the two points coincide.");
+        describe(subject, scale, more);
+        return;
+    }
+    // The legs, dashed, with their lengths on their outer sides.
+    const double side = y2 >= y1 ? -1 : 1;
+    const double outward = x2 >= x1 ? 1 : -1;
+    if (across > 0) {
+        add({p1, corner}, Pen::Dashed);
+        if (!anyMissing())
+            label((p1 + corner) / 2, lengthText(across), QPointF(0, side));
+    }
+    if (up > 0) {
+        add({corner, p2}, Pen::Dashed);
+        if (!anyMissing())
+            label((corner + p2) / 2, lengthText(up), QPointF(outward, 0));
+    }
+    if (!anyMissing() && across == 0)
+        more << Text::tr("The points lie on one vertical line: the horizontal leg is 0.");
+    if (!anyMissing() && up == 0)
+        more << Text::tr("The points lie on one horizontal line: the vertical leg is 0.");
+    add({p1, p2}, Pen::Result);
+    figure_.points = {p1, p2};
+    label(p1, first, p1 - p2);
+    label(p2, second, p2 - p1);
+    // The distance's label on the side away from the legs.
+    const QPointF middle = (p1 + p2) / 2;
+    QPointF away = middle - corner;
+    if (across == 0 || up == 0)
+        away = QPointF(p1.y() - p2.y(), p2.x() - p1.x());
+    label(middle, d, away);
+    describe(subject, scale, more);
+}
+
+void Builder::spaceDistance() {
+    figure_.drawn = true;
+    std::array<double, 3> from{}, to{}, edges{};
+    for (int axis = 0; axis < 3; axis++) {
+        from[std::size_t(axis)] = placeholder(input(axis), input(axis + 3));
+        to[std::size_t(axis)] = placeholder(input(axis + 3), input(axis));
+        edges[std::size_t(axis)] = std::abs(to[std::size_t(axis)] - from[std::size_t(axis)]);
+    }
+    const QString first = pointText({coordinate(0), coordinate(1), coordinate(2)});
+    const QString second = pointText({coordinate(3), coordinate(4), coordinate(5)});
+    const QString d = named(QStringLiteral("d"), result(0));
+    QString subject =
+        Text::tr("Box with opposite corners %1 and %2 and diagonal %3").arg(first, second, d);
+    if (!anyMissing())
+        subject =
+            Text::tr("%1, its edges %2, %3 and %4")
+                .arg(subject, lengthText(edges[0]), lengthText(edges[1]), lengthText(edges[2]));
+    const double largest = *std::max_element(edges.begin(), edges.end());
+    if (largest == 0 && !anyMissing()) {
+        figure_.points = {QPointF(0, 0)};
+        figure_.view = QRectF(-0.5, -0.5, 1, 1);
+        label(QPointF(0, 0), first, QPointF(-1, 1));
+        label(QPointF(0, 0), d, QPointF(1, -1));
+        describe(subject, {Text::tr("no box to draw: the two points coincide"), false});
+        return;
+    }
+    const std::vector<double> sizes(edges.begin(), edges.end());
+    Drawn drawn = readable(sizes);
+    Scale scale;
+    if (anyMissing()) {
+        drawn = readable({edges[0] > 0 ? edges[0] : largest, edges[1] > 0 ? edges[1] : largest,
+                          edges[2] > 0 ? edges[2] : largest});
+        if (largest == 0)
+            drawn = readable({1, 1, 1});
+        scale = missingScale();
+    } else if (drawn.zeros == 2) {
+        scale = {Text::tr("drawn not to scale in an oblique view: with two edges 0 the box is a "
+                          "segment"),
+                 false};
+    } else if (drawn.zeros == 1) {
+        scale = {Text::tr("drawn not to scale in an oblique view: with an edge 0 the box is flat"),
+                 false};
+    } else if (drawn.collapsed) {
+        scale = {Text::tr("drawn not to scale in an oblique view: one edge is more than %1 times "
+                          "another")
+                     .arg(collapseRatio),
+                 false};
+    } else {
+        scale = {Text::tr("drawn to scale in an oblique view"), true};
+    }
+    figure_.scale = scale.toScale ? QPointF(1 / largest, 1 / largest) : QPointF();
+    // A cabinet view: x to the right, y up, z going back at 45 degrees at half its length.
+    const double lx = drawn.lengths[0], ly = drawn.lengths[1], lz = drawn.lengths[2];
+    const auto at = [](double x, double y, double z) {
+        return QPointF(x + z * 0.5 * M_SQRT1_2, y + z * 0.5 * M_SQRT1_2);
+    };
+    // A corner by the three ends it takes: 0 the lower, 1 the upper end of each edge.
+    const auto corner = [&](int i, int j, int k) { return at(i * lx, j * ly, k * lz); };
+    // The edges that meet at the far lower left corner are hidden behind the box.
+    const std::array<std::array<int, 6>, 12> edgeEnds{{
+        {0, 0, 0, 1, 0, 0},
+        {0, 1, 0, 1, 1, 0},
+        {0, 0, 0, 0, 1, 0},
+        {1, 0, 0, 1, 1, 0},
+        {0, 1, 1, 1, 1, 1},
+        {1, 0, 1, 1, 1, 1},
+        {0, 1, 0, 0, 1, 1},
+        {1, 1, 0, 1, 1, 1},
+        {1, 0, 0, 1, 0, 1},
+        {0, 0, 1, 1, 0, 1},
+        {0, 0, 1, 0, 1, 1},
+        {0, 0, 0, 0, 0, 1},
+    }};
+    for (const auto& e : edgeEnds) {
+        const bool hidden =
+            (e[0] == 0 && e[1] == 0 && e[2] == 1) || (e[3] == 0 && e[4] == 0 && e[5] == 1);
+        add({corner(e[0], e[1], e[2]), corner(e[3], e[4], e[5])}, hidden ? Pen::Dashed : Pen::Edge);
+    }
+    // The two points at the corners their coordinates give.
+    const auto end = [&](const std::array<double, 3>& point, const std::array<double, 3>& other) {
+        return corner(point[0] > other[0] ? 1 : 0, point[1] > other[1] ? 1 : 0,
+                      point[2] > other[2] ? 1 : 0);
+    };
+    const QPointF p1 = end(from, to), p2 = end(to, from);
+    add({p1, p2}, Pen::Result);
+    figure_.points = {p1, p2};
+    // The box spans from its front lower left corner to its back upper right one.
+    const QRectF view(corner(0, 0, 0), corner(1, 1, 1));
+    figure_.view = view;
+    const QPointF centre = view.center();
+    label(p1, first, p1 - centre);
+    label(p2, second, p2 - centre);
+    label((p1 + p2) / 2, d, QPointF(p1.y() - p2.y(), p2.x() - p1.x()));
+    if (!anyMissing()) {
+        label((corner(0, 0, 0) + corner(1, 0, 0)) / 2, lengthText(edges[0]), QPointF(0, -1));
+        label((corner(0, 0, 0) + corner(0, 1, 0)) / 2, lengthText(edges[1]), QPointF(-1, 0));
+        label((corner(1, 0, 0) + corner(1, 0, 1)) / 2, lengthText(edges[2]), QPointF(1, -1));
+    }
+    describe(subject, scale);
+}
+
+void Builder::midpoint() {
+    figure_.drawn = true;
+    const double a = placeholder(input(0), input(2));
+    const double b = placeholder(input(1), input(3));
+    const double c = placeholder(input(2), input(0));
+    const double d = placeholder(input(3), input(1));
+    const double mx = geometry::midpointX(a, c).value;
+    const double my = geometry::midpointY(b, d).value;
+    const QString first = pointText({coordinate(0), coordinate(1)});
+    const QString second = pointText({coordinate(2), coordinate(3)});
+    const QString x = result(0), y = result(1);
+    const QString middle =
+        x.isEmpty() && y.isEmpty()
+            ? QStringLiteral("(x, y)")
+            : named(QStringLiteral("(x, y)"), pointText({x.isEmpty() ? QStringLiteral("x") : x,
+                                                         y.isEmpty() ? QStringLiteral("y") : y}));
+    const QString subject = Text::tr("Segment from %1 to %2 with its midpoint %3 halving it")
+                                .arg(first, second, middle);
+    const double longer = std::max(std::abs(c - a), std::abs(d - b));
+    const double span = longer > 0 ? longer : std::max(1.0, std::max(std::abs(a), std::abs(b)));
+    figure_.scale = QPointF(1 / span, 1 / span);
+    const auto [ax, ay] = axesThrough({a, c}, {b, d}, figure_.scale);
+    grid(ax, ay);
+    const QPointF p(ax.at(a), ay.at(b)), q(ax.at(c), ay.at(d)), m(ax.at(mx), ay.at(my));
+    const Scale scale = anyMissing() ? missingScale() : Scale{Text::tr("drawn to scale"), true};
+    if (longer == 0 && !anyMissing()) {
+        figure_.points = {p};
+        label(p, first, QPointF(-1, 1));
+        label(p, middle, QPointF(1, -1));
+        describe(subject, scale, {Text::tr("No segment to draw: the two endpoints coincide.")});
+        return;
+    }
+    add({p, q}, Pen::Edge);
+    equalHalves(p, q, 0.04);
+    figure_.points = {p, q, m};
+    label(p, first, p - q);
+    label(q, second, q - p);
+    label(m, middle, QPointF(p.y() - q.y(), q.x() - p.x()));
+    describe(subject, scale);
+}
+
+// The round figures: drawn with a radius of one drawing unit, whatever the number.
+void Builder::circle() {
+    figure_.drawn = true;
+    const QString r = inputLabel(0);
+    const QString area = named(QStringLiteral("A"), result(0));
+    const QString around = named(QStringLiteral("C"), result(1));
+    const QString subject =
+        Text::tr("Circle with radius %1, area %2 and circumference %3").arg(r, area, around);
+    const QPointF centre(0, 0);
+    if (input(0).isNumber() && input(0).value == 0) {
+        figure_.points = {centre};
+        figure_.view = QRectF(-0.5, -0.5, 1, 1);
+        label(centre, r, QPointF(1, 1));
+        describe(
+            subject,
+            {Text::tr("no circle to draw: with radius 0 the circle is a single point"), false});
+        return;
+    }
+    figure_.ellipses.push_back({centre, 1, 1, Pen::Edge, true});
+    add({centre, QPointF(1, 0)}, Pen::Result);
+    figure_.points = {centre};
+    figure_.view = QRectF(-1, -1, 2, 2);
+    if (input(0).isNumber())
+        figure_.scale = QPointF(1, 1) / std::abs(input(0).value);
+    label(QPointF(0.5, 0), r, QPointF(0, 1));
+    label(QPointF(0, -0.45), area, QPointF());
+    label(QPointF(M_SQRT1_2, M_SQRT1_2), around, QPointF(1, 1));
+    describe(subject,
+             input(0).isNumber() ? Scale{Text::tr("drawn to scale"), true} : missingScale());
+}
+
+void Builder::sphere() {
+    figure_.drawn = true;
+    const QString r = inputLabel(0);
+    const QString volume = named(QStringLiteral("V"), result(0));
+    const QString surface = named(QStringLiteral("S"), result(1));
+    const QString subject =
+        Text::tr("Sphere with radius %1, volume %2 and surface area %3").arg(r, volume, surface);
+    const QPointF centre(0, 0);
+    if (input(0).isNumber() && input(0).value == 0) {
+        figure_.points = {centre};
+        figure_.view = QRectF(-0.5, -0.5, 1, 1);
+        label(centre, r, QPointF(1, 1));
+        describe(
+            subject,
+            {Text::tr("no sphere to draw: with radius 0 the sphere is a single point"), false});
+        return;
+    }
+    // The outline, and the equator seen from a little above: its far half hidden.
+    const double tilt = 0.3;
+    figure_.ellipses.push_back({centre, 1, 1, Pen::Edge, true});
+    figure_.ellipses.push_back({centre, 1, tilt, Pen::Dashed, false, 0, 180});
+    figure_.ellipses.push_back({centre, 1, tilt, Pen::Edge, false, 180, 180});
+    add({centre, QPointF(1, 0)}, Pen::Result);
+    figure_.points = {centre};
+    figure_.view = QRectF(-1, -1, 2, 2);
+    if (input(0).isNumber())
+        figure_.scale = QPointF(1, 1) / std::abs(input(0).value);
+    label(QPointF(0.5, 0), r, QPointF(0, 1));
+    label(QPointF(0, 0.55), volume, QPointF());
+    label(QPointF(M_SQRT1_2, M_SQRT1_2), surface, QPointF(1, 1));
+    describe(subject,
+             input(0).isNumber() ? Scale{Text::tr("drawn to scale"), true} : missingScale());
+}
+
+} // namespace
+
+Figure figureOf(const Numbers& numbers) {
+    return Builder(numbers).build();
+}
+
+} // namespace figure

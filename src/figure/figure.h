@@ -1,0 +1,110 @@
+// SPDX-FileCopyrightText: 2026 The Mensuratrix authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The figure of a geometry window, worked out from the texts of its boxes: what to draw (lines,
+// ellipses, points), where, with which labels, and the sentences that go with it. Nothing here
+// draws; figurepainter.h paints a Figure onto any QPainter.
+//
+// A figure is in drawing units: x to the right, y upward, one unit for both directions, so that
+// a painter scales it as a whole. When the figure is drawn to scale, the drawing units are the
+// numbers' own units scaled by one factor; when it is not, the reason is in its sentences.
+//
+// Every label shows a number as its box shows it: an input as typed, a result while it is
+// current (the caller passes an empty text for a result that is not), a computed length (a
+// triangle's leg between two points) as a result box would write it.
+
+#include <QCoreApplication>
+#include <QList>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+namespace figure {
+
+// Which figure a window shows.
+enum class Shape {
+    RightTriangle, // inputs: the legs a, b; result: the hypotenuse c
+    PlaneDistance, // inputs: x1, y1, x2, y2; result: the distance d
+    SpaceDistance, // inputs: x1, y1, z1, x2, y2, z2; result: the distance d
+    Midpoint,      // inputs: the endpoints' a, b, c, d; results: the midpoint's x, y
+    Circle,        // input: the radius r; results: the area A, the circumference C
+    Sphere,        // input: the radius r; results: the volume V, the surface area S
+};
+
+// The numbers of a window: the texts of its input boxes and of its result boxes, each in the
+// order of its shape above. A result's text is empty while the result is not current (never
+// computed, or an input changed since).
+struct Numbers {
+    Shape shape = Shape::RightTriangle;
+    QStringList inputs;
+    QStringList results;
+};
+
+// How a line is drawn.
+enum class Pen {
+    Edge,   // an edge of the figure
+    Result, // the length the window computes (hypotenuse, distance, radius)
+    Dashed, // a construction line: the legs between two points, a hidden edge
+    Grid,   // the coordinate grid
+    Axis,   // a coordinate axis
+    Mark,   // a right-angle mark, the marks of equal halves
+};
+
+// A polyline; closed, it is a polygon.
+struct Path {
+    QList<QPointF> points;
+    Pen pen = Pen::Edge;
+    bool closed = false;
+};
+
+// An ellipse with axes along x and y, or the arc of it from startDegrees (0 on the right,
+// counter-clockwise) over spanDegrees. A shaded one has its inside filled.
+struct Ellipse {
+    QPointF centre;
+    double rx = 0;
+    double ry = 0;
+    Pen pen = Pen::Edge;
+    bool shaded = false;
+    double startDegrees = 0;
+    double spanDegrees = 360;
+};
+
+// A text at a point. It lies on the side `towards` points to (a direction in drawing units,
+// y upward), just clear of the point; with a null direction it is centred on the point. A tick's
+// label is drawn smaller than a value's.
+struct Label {
+    QPointF anchor;
+    QString text;
+    QPointF towards;
+    bool tick = false;
+};
+
+struct Figure {
+    Shape shape = Shape::RightTriangle;
+    // False when the numbers cannot be drawn at all: the sentences say why.
+    bool drawn = false;
+    // Whether one scale holds for every length drawn.
+    bool toScale = false;
+    // Drawing units per unit of the numbers, along x and along y: equal when drawn to scale.
+    QPointF scale;
+    // The region to show, in drawing units (its top is its largest y).
+    QRectF view;
+    QList<Path> paths;
+    QList<Ellipse> ellipses;
+    QList<QPointF> points;
+    QList<Label> labels;
+    // What to read under the drawing: the scale, a degenerate case, what is missing.
+    QStringList notes;
+    // The figure in words, with the same numbers, for assistive tools.
+    QString description;
+};
+
+// The figure of those numbers.
+Figure figureOf(const Numbers& numbers);
+
+// One length this many times another would leave the smaller one a line of a few pixels: from
+// this ratio on, the smaller one is drawn at a readable length and the figure not to scale.
+inline constexpr double collapseRatio = 50;
+
+} // namespace figure

@@ -1,0 +1,301 @@
+// SPDX-FileCopyrightText: 2026 The Mensuratrix authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "figure/figurewindow.h"
+
+#include "figure/figurepainter.h"
+#include "ui/controls.h"
+#include "ui/helppages.h"
+
+#include <algorithm>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+#include <QShortcut>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace figure {
+namespace {
+
+QPointer<FigureWindow> theWindow;
+
+// The pictures for the homework: 6.4 by 4.8 inches at print resolution.
+constexpr QSizeF pictureSize(614, 461);
+constexpr int printDotsPerInch = 300;
+
+// What a geometry window leaves with its top-level widget: how to read its numbers.
+class Source : public QObject {
+public:
+    Source(QWidget* window, std::function<Numbers()> numbers)
+        : QObject(window)
+        , numbers(std::move(numbers)) {}
+    std::function<Numbers()> numbers;
+};
+
+Source* sourceOf(const QWidget* window) {
+    if (!window)
+        return nullptr;
+    for (QObject* child : window->children())
+        if (auto* source = dynamic_cast<Source*>(child))
+            return source;
+    return nullptr;
+}
+
+// The figure's labels a little larger than the windows' small text.
+QFont labelFont(const QFont& font) {
+    QFont larger = font;
+    if (font.pixelSize() > 0)
+        larger.setPixelSize(font.pixelSize() * 5 / 4);
+    else
+        larger.setPointSizeF(font.pointSizeF() * 1.25);
+    return larger;
+}
+
+// A drawing is a graphic to assistive tools.
+class AccessibleFigure : public QAccessibleWidget {
+public:
+    explicit AccessibleFigure(QWidget* view)
+        : QAccessibleWidget(view, QAccessible::Graphic) {}
+};
+
+QAccessibleInterface* accessibleFigure(const QString& className, QObject* object) {
+    if (className == QLatin1String("figure::FigureView") && object && object->isWidgetType())
+        return new AccessibleFigure(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+// When another geometry window becomes active, the open figure window follows it.
+void followActiveWindow() {
+    if (!theWindow || !theWindow->isVisible())
+        return;
+    QWidget* active = QApplication::activeWindow();
+    if (active && active != theWindow && active != theWindow->source() && sourceOf(active))
+        theWindow->follow(active);
+}
+
+} // namespace
+
+FigureView::FigureView(QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("Drawing"));
+    setAccessibleName(tr("Figure"));
+    setMinimumSize(160, 120);
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+void FigureView::setFigure(Figure figure) {
+    figure_ = std::move(figure);
+    setAccessibleDescription(figure_.description);
+    update();
+}
+
+void FigureView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    paintFigure(painter, figure_, rect(), {labelFont(font()), coloursOf(palette()), QString()});
+}
+
+void FigureView::contextMenuEvent(QContextMenuEvent* event) {
+    auto* owner = qobject_cast<FigureWindow*>(window());
+    if (!owner)
+        return;
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* copy = menu->addAction(tr("Copy Figure"), owner, &FigureWindow::copyFigure);
+    copy->setShortcut(QKeySequence::Copy);
+    QAction* save = menu->addAction(tr("Save Figure…"), owner, &FigureWindow::saveFigure);
+    save->setShortcut(QKeySequence::Save);
+    QAction* help =
+        menu->addAction(tr("Help"), owner, [owner] { ui::showHelpFor(owner->source()); });
+    help->setShortcut(QKeySequence::HelpContents);
+    // The keys are shown only: the window handles them itself.
+    for (QAction* action : menu->actions())
+        action->setShortcutContext(Qt::WidgetShortcut);
+    menu->popup(event->globalPos());
+}
+
+FigureWindow::FigureWindow()
+    : QWidget(nullptr, Qt::Window)
+    , view_(new FigureView(this)) {
+    setObjectName(QStringLiteral("Figure"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    // Typing goes on in the box the student was in.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view_);
+    resize(440, 380);
+
+    const auto key = [this](QKeySequence keys, auto run) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, run);
+    };
+    key(QKeySequence::Copy, [this] { copyFigure(); });
+    key(QKeySequence::Save, [this] { saveFigure(); });
+    key(QKeySequence::HelpContents, [this] { ui::showHelpFor(source_); });
+    key(QKeySequence(Qt::Key_Escape), [this] { close(); });
+}
+
+QString FigureWindow::caption() const {
+    return source_ ? source_->windowTitle() : QString();
+}
+
+void FigureWindow::follow(QWidget* window) {
+    if (source_ == window)
+        return;
+    if (source_)
+        source_->removeEventFilter(this);
+    source_ = window;
+    window->installEventFilter(this);
+    //: The figure window's title: the caption of the window whose figure it shows.
+    setWindowTitle(tr("%1 - Figure").arg(caption()));
+    refresh();
+}
+
+void FigureWindow::refresh() {
+    refreshPending_ = false;
+    // A window that has closed has no boxes left to read.
+    if (!source_ || !source_->isVisible())
+        return;
+    if (const Source* source = sourceOf(source_))
+        view_->setFigure(figureOf(source->numbers()));
+}
+
+void FigureWindow::refreshSoon() {
+    if (refreshPending_)
+        return;
+    refreshPending_ = true;
+    QMetaObject::invokeMethod(this, &FigureWindow::refresh, Qt::QueuedConnection);
+}
+
+void FigureWindow::showKeepingFocus(QWidget* focus) {
+    focusToKeep_ = focus;
+    // Only the activation that comes with the showing is undone, not a later click.
+    QTimer::singleShot(250, this, [this] { focusToKeep_ = nullptr; });
+    show();
+    raise();
+}
+
+// A platform that activates every window shown, whatever it is asked, gets the activation
+// handed back to the window the student was typing in.
+bool FigureWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && focusToKeep_) {
+        QWidget* focus = focusToKeep_;
+        focusToKeep_ = nullptr;
+        focus->window()->activateWindow();
+        focus->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    return QWidget::event(event);
+}
+
+// The figure window closes with the window it shows: when that one is closed or hidden by the
+// program, not when the desktop minimises it.
+bool FigureWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == source_ && event->type() == QEvent::Hide && !event->spontaneous())
+        close();
+    return QWidget::eventFilter(watched, event);
+}
+
+void FigureWindow::copyFigure() {
+    const Style style{labelFont(font()), Colours(), caption()};
+    QGuiApplication::clipboard()->setImage(
+        figureImage(view_->figure(), style, pictureSize, printDotsPerInch));
+}
+
+void FigureWindow::saveFigure() {
+    const QString png = tr("PNG image (*.png)");
+    const QString svg = tr("SVG drawing (*.svg)");
+    QString chosen = png;
+    QString file =
+        QFileDialog::getSaveFileName(this, tr("Save Figure"), tr("%1 - Figure.png").arg(caption()),
+                                     png + QStringLiteral(";;") + svg, &chosen);
+    if (file.isEmpty())
+        return;
+    const bool asSvg =
+        file.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive) ||
+        (chosen == svg && !file.endsWith(QLatin1String(".png"), Qt::CaseInsensitive));
+    if (!file.contains(u'.'))
+        file += asSvg ? QStringLiteral(".svg") : QStringLiteral(".png");
+    const Style style{labelFont(font()), Colours(), caption()};
+    bool written = false;
+    if (asSvg) {
+        QFile out(file);
+        written = out.open(QIODevice::WriteOnly) &&
+                  out.write(figureSvg(view_->figure(), style, pictureSize)) >= 0 && out.flush();
+    } else {
+        written =
+            figureImage(view_->figure(), style, pictureSize, printDotsPerInch).save(file, "PNG");
+    }
+    if (!written)
+        QMessageBox::warning(this, tr("Save Figure"),
+                             tr("The figure could not be written to %1.").arg(file));
+}
+
+void attach(QWidget* window, std::function<Numbers()> numbers) {
+    new Source(window, std::move(numbers));
+    for (auto* box : window->findChildren<ui::TextBox*>()) {
+        box->addMenuCommand({FigureWindow::tr("Show Figure"), QKeySequence(Qt::Key_F2),
+                             [window] { showFigureFor(window); }});
+        QObject::connect(box, &QLineEdit::textChanged, window,
+                         [window] { numbersChanged(window); });
+    }
+    static const bool following = [] {
+        QObject::connect(qApp, &QApplication::focusChanged, qApp, [] { followActiveWindow(); });
+        return true;
+    }();
+    Q_UNUSED(following);
+}
+
+void showFigureFor(const QWidget* shown) {
+    const Source* source = sourceOf(shown);
+    if (!source)
+        return;
+    // The source lives in the window: the window itself, to follow and to watch.
+    QWidget* window = static_cast<QWidget*>(source->parent());
+    const bool opening = !theWindow || !theWindow->isVisible();
+    if (!theWindow) {
+        QAccessible::installFactory(accessibleFigure);
+        theWindow = new FigureWindow;
+    }
+    theWindow->follow(window);
+    if (opening) {
+        // Beside its window, on the side with more room, within the screen.
+        const QRect beside = window->frameGeometry();
+        const QScreen* screen = window->screen();
+        const QRect room = screen ? screen->availableGeometry() : QRect();
+        const int width = theWindow->frameGeometry().width();
+        int left = beside.right() + 8;
+        if (room.isValid()) {
+            if (room.right() - beside.right() < beside.left() - room.left())
+                left = beside.left() - 8 - width;
+            left = std::clamp(left, room.left(), std::max(room.left(), room.right() - width));
+        }
+        theWindow->move(left, beside.top());
+    }
+    theWindow->showKeepingFocus(QApplication::focusWidget());
+}
+
+void numbersChanged(QWidget* window) {
+    if (theWindow && theWindow->source() == window)
+        theWindow->refreshSoon();
+}
+
+FigureWindow* figureWindow() {
+    return theWindow.data();
+}
+
+void closeFigure() {
+    delete theWindow.data();
+}
+
+} // namespace figure

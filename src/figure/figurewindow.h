@@ -1,0 +1,89 @@
+// SPDX-FileCopyrightText: 2026 The Mensuratrix authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The figure window: the figure of the geometry window that was active last, drawn from its
+// boxes as they stand and redrawn as they change. There is one in the program, made on first
+// use. It opens beside its window without taking the focus, follows when another geometry window
+// becomes active, and closes with the window it shows. It is no window of the program's own list:
+// it does not keep the program running.
+
+#include "figure/figure.h"
+
+#include <functional>
+#include <QPointer>
+#include <QWidget>
+
+namespace figure {
+
+// The drawing: paints the figure in the palette's colours. Its accessible name is "Figure", its
+// accessible description the figure in words.
+class FigureView : public QWidget {
+    Q_OBJECT
+public:
+    explicit FigureView(QWidget* parent);
+    void setFigure(Figure figure);
+    const Figure& figure() const { return figure_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    Figure figure_;
+};
+
+class FigureWindow : public QWidget {
+    Q_OBJECT
+public:
+    FigureWindow();
+
+    // Shows the figure of that geometry window from now on.
+    void follow(QWidget* window);
+    // The geometry window whose figure is shown.
+    QWidget* source() const { return source_; }
+    FigureView* view() const { return view_; }
+
+    // Shows the window, leaving the focus where it is: in `focus`, when that had it.
+    void showKeepingFocus(QWidget* focus);
+    // Reads the numbers of the window shown again, once the event that changed them is over.
+    void refreshSoon();
+    // The picture for the clipboard and a file: with the window's caption above the figure.
+    void copyFigure();
+    void saveFigure();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void refresh();
+    QString caption() const;
+
+    FigureView* view_;
+    QPointer<QWidget> source_;
+    QPointer<QWidget> focusToKeep_;
+    bool refreshPending_ = false;
+};
+
+// Makes a geometry window's figure available: "Show Figure" in its boxes' right-click menus shows
+// the figure (as F2 does, the key of the figure's companion entry), and a change of any of its
+// boxes redraws it. `numbers` reads the window's boxes as they stand. Call it once the window's
+// controls are built.
+void attach(QWidget* window, std::function<Numbers()> numbers);
+
+// Shows the figure of the window (a top-level window of the program), beside it, without taking
+// the focus; brings the figure window forward when it is open already. A window without a figure
+// (not a geometry window) shows none.
+void showFigureFor(const QWidget* window);
+
+// The window's numbers have changed without its boxes' texts changing (another computation):
+// the figure is redrawn if it shows this window.
+void numbersChanged(QWidget* window);
+
+// The figure window while it is open, else nullptr.
+FigureWindow* figureWindow();
+
+// Closes and destroys the figure window, if it is open.
+void closeFigure();
+
+} // namespace figure

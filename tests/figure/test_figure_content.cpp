@@ -1,0 +1,325 @@
+// SPDX-FileCopyrightText: 2026 The Mensuratrix authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The figures' content without a window: from the boxes' texts to the labels, the sentences, the
+// proportions of what is drawn and whether it is drawn to scale.
+
+#include "figure/figure.h"
+
+#include <algorithm>
+#include <cmath>
+#include <QLocale>
+#include <QTest>
+
+using figure::Figure;
+using figure::Numbers;
+using figure::Shape;
+
+Q_DECLARE_METATYPE(figure::Shape)
+
+namespace {
+
+// The labels of the values (the numbers along a grid left out), in the figure's order.
+QStringList valueLabels(const Figure& figure) {
+    QStringList texts;
+    for (const figure::Label& label : figure.labels)
+        if (!label.tick)
+            texts << label.text;
+    return texts;
+}
+
+// The numbers along one axis of a grid: along the bottom (x) or the left edge (y).
+QStringList ticksAlong(const Figure& figure, bool xAxis) {
+    QStringList texts;
+    for (const figure::Label& label : figure.labels)
+        if (label.tick && (xAxis ? label.towards.y() < 0 : label.towards.x() < 0))
+            texts << label.text;
+    return texts;
+}
+
+// The extent of the figure's points: width and height in drawing units.
+QSizeF extentOfPoints(const Figure& figure) {
+    double left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
+    for (const QPointF& point : figure.points) {
+        left = std::min(left, point.x());
+        right = std::max(right, point.x());
+        bottom = std::min(bottom, point.y());
+        top = std::max(top, point.y());
+    }
+    return {right - left, top - bottom};
+}
+
+// Sets the decimal separator for one test and puts the usual one back after it.
+class Separator {
+public:
+    explicit Separator(const QString& separator) {
+        QLocale::setDefault(separator == u',' ? QLocale(QLocale::German, QLocale::Germany)
+                                              : QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+    ~Separator() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    Separator(const Separator&) = delete;
+    Separator& operator=(const Separator&) = delete;
+};
+
+} // namespace
+
+class TestFigureContent : public QObject {
+    Q_OBJECT
+
+private slots:
+    void labelsAndSentences_data() {
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<Shape>("shape");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QStringList>("results");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QString>("description");
+
+        const Shape triangle = Shape::RightTriangle;
+        QTest::newRow("legs 3 and 4, hypotenuse computed")
+            << "." << triangle << QStringList{"3", "4"} << QStringList{"5"}
+            << QStringList{"a = 3", "b = 4", "c = 5"}
+            << "Right triangle with legs a = 3 and b = 4 and hypotenuse c = 5, drawn to scale.";
+        QTest::newRow("hypotenuse not computed since a leg changed: its letter alone")
+            << "." << triangle << QStringList{"3", "4"} << QStringList{""}
+            << QStringList{"a = 3", "b = 4", "c"}
+            << "Right triangle with legs a = 3 and b = 4 and hypotenuse c, drawn to scale.";
+        QTest::newRow("a negative leg is labelled as typed")
+            << "." << triangle << QStringList{"-3", " 4 "} << QStringList{"5"}
+            << QStringList{"a = -3", "b = 4", "c = 5"}
+            << "Right triangle with legs a = -3 and b = 4 and hypotenuse c = 5, drawn to scale.";
+        QTest::newRow("a comma as decimal separator")
+            << "," << triangle << QStringList{"2,5", "6"} << QStringList{"6,5"}
+            << QStringList{"a = 2,5", "b = 6", "c = 6,5"}
+            << "Right triangle with legs a = 2,5 and b = 6 and hypotenuse c = 6,5, drawn to "
+               "scale.";
+        QTest::newRow("a point as separator where the comma is the user's: not a number")
+            << "," << triangle << QStringList{"2.5", "6"} << QStringList{""}
+            << QStringList{"a", "b = 6", "c"}
+            << "Right triangle with legs a and b = 6 and hypotenuse c, drawn not to scale until "
+               "every box holds a number. Type One Leg.";
+        QTest::newRow("an empty leg is asked for by its box's name")
+            << "." << triangle << QStringList{"", "4"} << QStringList{""}
+            << QStringList{"a", "b = 4", "c"}
+            << "Right triangle with legs a and b = 4 and hypotenuse c, drawn not to scale until "
+               "every box holds a number. Type One Leg.";
+        QTest::newRow("both legs missing")
+            << "." << triangle << QStringList{"x", ""} << QStringList{""}
+            << QStringList{"a", "b", "c"}
+            << "Right triangle with legs a and b and hypotenuse c, drawn not to scale until "
+               "every box holds a number. Type One Leg and Other Leg.";
+        QTest::newRow("one leg 1, the other 100: not to scale")
+            << "." << triangle << QStringList{"1", "100"} << QStringList{"100.005"}
+            << QStringList{"a = 1", "b = 100", "c = 100.005"}
+            << "Right triangle with legs a = 1 and b = 100 and hypotenuse c = 100.005, drawn not "
+               "to scale: one leg is more than 50 times the other.";
+        QTest::newRow("a leg of 0")
+            << "." << triangle << QStringList{"0", "4"} << QStringList{"4"}
+            << QStringList{"a = 0", "b = 4", "c = 4"}
+            << "Right triangle with legs a = 0 and b = 4 and hypotenuse c = 4, drawn not to "
+               "scale: with a leg of 0 the triangle is flat.";
+        QTest::newRow("both legs 0")
+            << "." << triangle << QStringList{"0", "0"} << QStringList{"0"} << QStringList{"c = 0"}
+            << "Right triangle with legs a = 0 and b = 0 and hypotenuse c = 0, no triangle to "
+               "draw: both legs are 0.";
+        QTest::newRow("a leg beyond the range of a double: no drawing")
+            << "." << triangle << QStringList{"1e999", "4"} << QStringList{""} << QStringList{}
+            << "No figure: the number in the One Leg box is too large to draw.";
+
+        const Shape plane = Shape::PlaneDistance;
+        QTest::newRow("distance in the plane")
+            << "." << plane << QStringList{"1", "2", "4", "6"} << QStringList{"5"}
+            << QStringList{"3", "4", "(1, 2)", "(4, 6)", "d = 5"}
+            << "Points (1, 2) and (4, 6) in the plane at distance d = 5, with horizontal leg 3 "
+               "and vertical leg 4, drawn to scale.";
+        QTest::newRow("distance in the plane, one leg 1000 times the other")
+            << "." << plane << QStringList{"0", "0", "1000", "1"} << QStringList{""}
+            << QStringList{"1000", "1", "(0, 0)", "(1000, 1)", "d"}
+            << "Points (0, 0) and (1000, 1) in the plane at distance d, with horizontal leg "
+               "1000 and vertical leg 1, drawn not to scale: one leg is more than 50 times the "
+               "other, so each axis has a scale of its own.";
+        QTest::newRow("points on one vertical line")
+            << "." << plane << QStringList{"2", "-1", "2", "3"} << QStringList{"4"}
+            << QStringList{"4", "(2, -1)", "(2, 3)", "d = 4"}
+            << "Points (2, -1) and (2, 3) in the plane at distance d = 4, with horizontal leg 0 "
+               "and vertical leg 4, drawn to scale. The points lie on one vertical line: the "
+               "horizontal leg is 0.";
+        QTest::newRow("coincident points")
+            << "." << plane << QStringList{"3", "4", "3", "4"} << QStringList{"0"}
+            << QStringList{"(3, 4)", "d = 0"}
+            << "Points (3, 4) and (3, 4) in the plane at distance d = 0, with horizontal leg 0 "
+               "and vertical leg 0, drawn to scale. No segment to draw: the two points coincide.";
+        QTest::newRow("a coordinate missing: its letter in the point")
+            << "." << plane << QStringList{"", "2", "4", "6"} << QStringList{""}
+            << QStringList{"(x1, 2)", "(4, 6)", "d"}
+            << "Points (x1, 2) and (4, 6) in the plane at distance d, drawn not to scale until "
+               "every box holds a number. Type x1.";
+        QTest::newRow("points too far apart for a double")
+            << "." << plane << QStringList{"-1e308", "0", "1e308", "0"} << QStringList{""}
+            << QStringList{} << "No figure: the numbers are too large to draw.";
+
+        const Shape space = Shape::SpaceDistance;
+        QTest::newRow("distance in space")
+            << "." << space << QStringList{"1", "2", "0", "4", "6", "12"} << QStringList{"13"}
+            << QStringList{"(1, 2, 0)", "(4, 6, 12)", "d = 13", "3", "4", "12"}
+            << "Box with opposite corners (1, 2, 0) and (4, 6, 12) and diagonal d = 13, its "
+               "edges 3, 4 and 12, drawn to scale in an oblique view.";
+        QTest::newRow("distance in space between points of one plane")
+            << "." << space << QStringList{"0", "0", "5", "3", "4", "5"} << QStringList{"5"}
+            << QStringList{"(0, 0, 5)", "(3, 4, 5)", "d = 5", "3", "4", "0"}
+            << "Box with opposite corners (0, 0, 5) and (3, 4, 5) and diagonal d = 5, its edges "
+               "3, 4 and 0, drawn not to scale in an oblique view: with an edge 0 the box is "
+               "flat.";
+        QTest::newRow("coincident points in space")
+            << "." << space << QStringList{"1", "1", "1", "1", "1", "1"} << QStringList{"0"}
+            << QStringList{"(1, 1, 1)", "d = 0"}
+            << "Box with opposite corners (1, 1, 1) and (1, 1, 1) and diagonal d = 0, its edges "
+               "0, 0 and 0, no box to draw: the two points coincide.";
+
+        const Shape midpoint = Shape::Midpoint;
+        QTest::newRow("midpoint")
+            << "." << midpoint << QStringList{"1", "2", "5", "8"} << QStringList{"3", "5"}
+            << QStringList{"(1, 2)", "(5, 8)", "(x, y) = (3, 5)"}
+            << "Segment from (1, 2) to (5, 8) with its midpoint (x, y) = (3, 5) halving it, "
+               "drawn to scale.";
+        QTest::newRow("midpoint not computed yet")
+            << "." << midpoint << QStringList{"0", "0", "3", "1"} << QStringList{"", ""}
+            << QStringList{"(0, 0)", "(3, 1)", "(x, y)"}
+            << "Segment from (0, 0) to (3, 1) with its midpoint (x, y) halving it, drawn to "
+               "scale.";
+        QTest::newRow("coincident endpoints")
+            << "." << midpoint << QStringList{"2", "2", "2", "2"} << QStringList{"2", "2"}
+            << QStringList{"(2, 2)", "(x, y) = (2, 2)"}
+            << "Segment from (2, 2) to (2, 2) with its midpoint (x, y) = (2, 2) halving it, drawn "
+               "to scale. No segment to draw: the two endpoints coincide.";
+
+        QTest::newRow("circle")
+            << "." << Shape::Circle << QStringList{"1"} << QStringList{"3.1415927", "6.2831854"}
+            << QStringList{"r = 1", "A = 3.1415927", "C = 6.2831854"}
+            << "Circle with radius r = 1, area A = 3.1415927 and circumference C = 6.2831854, "
+               "drawn to scale.";
+        QTest::newRow("circle of negative radius")
+            << "." << Shape::Circle << QStringList{"-1"} << QStringList{"3.1415927", "-6.2831854"}
+            << QStringList{"r = -1", "A = 3.1415927", "C = -6.2831854"}
+            << "Circle with radius r = -1, area A = 3.1415927 and circumference C = -6.2831854, "
+               "drawn to scale.";
+        QTest::newRow("circle of radius 0")
+            << "." << Shape::Circle << QStringList{"0"} << QStringList{"0", "0"}
+            << QStringList{"r = 0"}
+            << "Circle with radius r = 0, area A = 0 and circumference C = 0, no circle to draw: "
+               "with radius 0 the circle is a single point.";
+        QTest::newRow("sphere, its results stale")
+            << "." << Shape::Sphere << QStringList{"2"} << QStringList{"", ""}
+            << QStringList{"r = 2", "V", "S"}
+            << "Sphere with radius r = 2, volume V and surface area S, drawn to scale.";
+        QTest::newRow("sphere without a radius")
+            << "." << Shape::Sphere << QStringList{"two"} << QStringList{"", ""}
+            << QStringList{"r", "V", "S"}
+            << "Sphere with radius r, volume V and surface area S, drawn not to scale until every "
+               "box holds a number. Type Radius.";
+    }
+    void labelsAndSentences() {
+        QFETCH(QString, separator);
+        QFETCH(Shape, shape);
+        QFETCH(QStringList, inputs);
+        QFETCH(QStringList, results);
+        QFETCH(QStringList, labels);
+        QFETCH(QString, description);
+        const Separator decimal(separator);
+        const Figure figure = figure::figureOf({shape, inputs, results});
+        QCOMPARE(valueLabels(figure), labels);
+        QCOMPARE(figure.description, description);
+        QCOMPARE(figure.drawn, !labels.isEmpty());
+        // The sentences under the drawing say the same as the description.
+        QVERIFY2(description.toLower().endsWith(figure.notes.join(u' ').toLower()),
+                 qPrintable(figure.notes.join(u' ')));
+    }
+
+    // Width : height of what is drawn (the figure's points), whether that is to scale, and
+    // the scale along x and y.
+    void proportions_data() {
+        QTest::addColumn<Shape>("shape");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<double>("widthToHeight");
+        QTest::addColumn<bool>("toScale");
+
+        const Shape triangle = Shape::RightTriangle;
+        QTest::newRow("legs 3 and 4") << triangle << QStringList{"3", "4"} << 0.75 << true;
+        QTest::newRow("legs 1 and 1") << triangle << QStringList{"1", "1"} << 1.0 << true;
+        QTest::newRow("legs 1 and 4") << triangle << QStringList{"1", "4"} << 0.25 << true;
+        QTest::newRow("legs 4 and 1") << triangle << QStringList{"4", "1"} << 4.0 << true;
+        QTest::newRow("a negative leg drawn by its length")
+            << triangle << QStringList{"-3", "4"} << 0.75 << true;
+        QTest::newRow("legs 1 and 49: still to scale")
+            << triangle << QStringList{"1", "49"} << 1.0 / 49 << true;
+        QTest::newRow("legs 1 and 51: the short one at a readable length")
+            << triangle << QStringList{"1", "51"} << 1.0 / 6 << false;
+        QTest::newRow("a leg of 0 at a readable length")
+            << triangle << QStringList{"0", "4"} << 1.0 / 6 << false;
+        QTest::newRow("a missing leg drawn as long as the other")
+            << triangle << QStringList{"", "4"} << 1.0 << false;
+
+        const Shape plane = Shape::PlaneDistance;
+        QTest::newRow("points 3 across and 4 up")
+            << plane << QStringList{"1", "2", "4", "6"} << 0.75 << true;
+        QTest::newRow("points 1 across and 4 down")
+            << plane << QStringList{"0", "0", "1", "-4"} << 0.25 << true;
+        QTest::newRow("points 1000 across and 1 up: the short leg stretched")
+            << plane << QStringList{"0", "0", "1000", "1"} << 4.0 << false;
+
+        QTest::newRow("segment 4 across and 6 up")
+            << Shape::Midpoint << QStringList{"1", "2", "5", "8"} << 4.0 / 6 << true;
+        QTest::newRow("segment 3 across and 1 up")
+            << Shape::Midpoint << QStringList{"0", "0", "3", "1"} << 3.0 << true;
+    }
+    void proportions() {
+        QFETCH(Shape, shape);
+        QFETCH(QStringList, inputs);
+        QFETCH(double, widthToHeight);
+        QFETCH(bool, toScale);
+        const Figure figure = figure::figureOf({shape, inputs, {}});
+        QVERIFY(figure.drawn);
+        const QSizeF extent = extentOfPoints(figure);
+        QVERIFY2(std::abs(extent.width() / extent.height() - widthToHeight) < 1e-9,
+                 qPrintable(QString::number(extent.width() / extent.height())));
+        QCOMPARE(figure.toScale, toScale);
+        if (toScale) {
+            QCOMPARE(figure.scale.x(), figure.scale.y());
+        }
+        // However long the numbers, the figure comes in drawing units of about one.
+        QVERIFY(std::max(extent.width(), extent.height()) <= 1.0 + 1e-9);
+        QVERIFY(std::max(extent.width(), extent.height()) >= 0.25);
+    }
+
+    void theMidpointLiesHalfWayInTheDrawing() {
+        const Figure figure = figure::figureOf({Shape::Midpoint, {"-4", "7", "4", "1"}, {}});
+        QCOMPARE(figure.points.size(), 3);
+        const QPointF halfWay = (figure.points[0] + figure.points[1]) / 2;
+        QVERIFY(std::abs(figure.points[2].x() - halfWay.x()) < 1e-12);
+        QVERIFY(std::abs(figure.points[2].y() - halfWay.y()) < 1e-12);
+    }
+
+    void theGridIsNumberedWithTheUsersSeparator_data() {
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QStringList>("along");
+        QTest::newRow("point") << "." << QStringList{"-0.5", "0", "0.5", "1", "1.5"};
+        QTest::newRow("comma") << "," << QStringList{"-0,5", "0", "0,5", "1", "1,5"};
+    }
+    void theGridIsNumberedWithTheUsersSeparator() {
+        QFETCH(QString, separator);
+        QFETCH(QStringList, along);
+        const Separator decimal(separator);
+        const Figure figure = figure::figureOf({Shape::PlaneDistance, {"0", "0", "1", "1"}, {}});
+        QCOMPARE(ticksAlong(figure, true), along);
+        QCOMPARE(ticksAlong(figure, false), along);
+    }
+
+    void aSphereOfAHugeRadiusIsDrawnWithoutItsUncomputableVolume() {
+        const Figure figure = figure::figureOf({Shape::Sphere, {"1e200"}, {"", ""}});
+        QVERIFY(figure.drawn);
+        QCOMPARE(valueLabels(figure), (QStringList{"r = 1e200", "V", "S"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFigureContent)
+#include "test_figure_content.moc"
