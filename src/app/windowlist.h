@@ -65,10 +65,12 @@ inline constexpr ui::WindowEntry windowList[] = {
 #undef MENSURATRIX_ENTRY
 };
 
-// What the worksheet needs of the program: a message for a problem with its file, told once the
-// computation that found it is done; and Use Result, which opens the calculator (or brings it
+// What the worksheet needs of the program: the figures of the geometry windows, for its entries;
+// a message for a problem with its file, told once the computation that found it is done; and
+// Use Result, which opens the calculator (or brings it
 // forward) and enters the number there as typed.
 inline void attachWorksheet(ui::Program& program) {
+    worksheet::setFigureSource(&figure::numbersOf);
     const QPointer<ui::Program> alive = &program;
     worksheet::setTeller([alive](const QString& message) {
         if (!alive)

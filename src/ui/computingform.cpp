@@ -128,7 +128,8 @@ bool ComputingForm::conclude(Computation& computation) {
         read.push_back({spokenNameOf(*computation.inputs[i]), computation.inputs[i]->text(),
                         computation.numbers[i]});
     worksheet::record(
-        worksheet::computation(window()->objectName(), caption(), std::move(read), lines));
+        worksheet::computation(window()->objectName(), caption(), std::move(read), lines),
+        window());
     return true;
 }
 

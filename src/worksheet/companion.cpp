@@ -18,6 +18,7 @@ namespace {
 
 std::function<void(const QString&)> teller;
 std::function<void(double)> user;
+std::function<std::optional<figure::Numbers>(const QWidget*)> figures;
 std::unique_ptr<Worksheet> sheet;
 QPointer<WorksheetWindow> theWindow;
 
@@ -59,7 +60,13 @@ Worksheet& current() {
     return *sheet;
 }
 
-void record(Entry entry) {
+void setFigureSource(std::function<std::optional<figure::Numbers>(const QWidget*)> source) {
+    figures = std::move(source);
+}
+
+void record(Entry entry, const QWidget* from) {
+    if (from && figures && entry.kind == Entry::Kind::Computation)
+        entry.figure = figures(from);
     current().add(std::move(entry));
 }
 

@@ -29,8 +29,11 @@ void setUseResult(std::function<void(double number)> use);
 
 // The worksheet, kept in the user's data folder; made and read on the first call.
 Worksheet& current();
-// Adds an entry to the worksheet (see Worksheet::add).
-void record(Entry entry);
+// Adds an entry to the worksheet (see Worksheet::add); a computation of a geometry window made
+// in `from` (its top-level widget) takes the window's figure along.
+void record(Entry entry, const QWidget* from = nullptr);
+// How to read the figure's numbers of a window, if it has a figure.
+void setFigureSource(std::function<std::optional<figure::Numbers>(const QWidget* window)> source);
 
 // Opens the worksheet window beside the window the user is in, scrolled to the newest entry,
 // without taking the focus from it. When the window is open already and in front, it takes the

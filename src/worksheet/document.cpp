@@ -52,7 +52,8 @@ QString suffixOf(Format format) {
 // The figures as PNG pictures inside the HTML, so that the file stands alone.
 FigureSources embeddedFigures() {
     return [](const Entry& entry, int) -> FigureSource {
-        const QImage figure = figureOf(entry);
+        // Drawn at twice its size, sharp on a screen of high resolution and on paper.
+        const QImage figure = figureOf(entry, 2.0);
         if (figure.isNull())
             return {};
         QByteArray png;
@@ -60,7 +61,7 @@ FigureSources embeddedFigures() {
         buffer.open(QIODevice::WriteOnly);
         figure.save(&buffer, "PNG");
         return {QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64()),
-                figure.width(), figure.height()};
+                figureSize.width(), figureSize.height()};
     };
 }
 
@@ -131,7 +132,8 @@ void paint(std::span<const Entry> entries, QPagedPaintDevice& device) {
         const QString name = QStringLiteral("figure%1.png").arg(figures.size());
         document.addResource(QTextDocument::ImageResource, QUrl(name), figure);
         figures.push_back(figure);
-        return {name, figure.width(), figure.height()};
+        // In pixels at 96 per inch: the document scales them to the device.
+        return {name, figureSize.width(), figureSize.height()};
     });
     document.setHtml(text);
 

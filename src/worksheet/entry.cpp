@@ -18,16 +18,30 @@ const QString calculatorName = QStringLiteral("Calculator");
 
 Entry computation(const QString& window, const QString& caption, std::vector<Input> inputs,
                   QStringList lines) {
-    return {Entry::Kind::Computation, window,           caption,
-            std::move(inputs),        std::move(lines), std::nullopt};
+    Entry made;
+    made.window = window;
+    made.caption = caption;
+    made.inputs = std::move(inputs);
+    made.lines = std::move(lines);
+    return made;
 }
 
 Entry tapeLine(const QString& text, std::optional<double> result) {
-    return {Entry::Kind::Tape, calculatorName, EntryText::tr("Calculator"), {}, {text}, result};
+    Entry made;
+    made.kind = Entry::Kind::Tape;
+    made.window = calculatorName;
+    made.caption = EntryText::tr("Calculator");
+    made.lines = QStringList{text};
+    made.result = result;
+    return made;
 }
 
 Entry rule() {
-    return {Entry::Kind::Rule, calculatorName, EntryText::tr("Calculator"), {}, {}, std::nullopt};
+    Entry made;
+    made.kind = Entry::Kind::Rule;
+    made.window = calculatorName;
+    made.caption = EntryText::tr("Calculator");
+    return made;
 }
 
 QString inputsLine(const Entry& entry) {

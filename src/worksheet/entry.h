@@ -5,6 +5,8 @@
 // worked lines, a line of the calculator's tape, or the rule that the calculator's C draws under
 // its tape.
 
+#include "figure/figure.h"
+
 #include <optional>
 #include <QString>
 #include <QStringList>
@@ -29,6 +31,8 @@ struct Entry {
     std::vector<Input> inputs;
     QStringList lines;            // the worked lines; a tape entry's one line
     std::optional<double> result; // a tape line's number, for Use Result
+    // A geometry computation's figure: the window's numbers as its boxes stood, results written.
+    std::optional<figure::Numbers> figure;
 
     friend bool operator==(const Entry&, const Entry&) = default;
 };

@@ -34,6 +34,9 @@ const QString textKey = QStringLiteral("text");
 const QString valueKey = QStringLiteral("value");
 const QString linesKey = QStringLiteral("lines");
 const QString resultKey = QStringLiteral("result");
+const QString figureKey = QStringLiteral("figure");
+const QString shapeKey = QStringLiteral("shape");
+const QString resultsKey = QStringLiteral("results");
 
 // clang-format off
 struct KindName {
@@ -45,7 +48,54 @@ constexpr KindName kindNames[] = {
     {Entry::Kind::Tape,        "tape"},
     {Entry::Kind::Rule,        "rule"},
 };
+struct ShapeName {
+    figure::Shape shape;
+    const char* name;
+};
+constexpr ShapeName shapeNames[] = {
+    {figure::Shape::RightTriangle, "right triangle"},
+    {figure::Shape::PlaneDistance, "plane distance"},
+    {figure::Shape::SpaceDistance, "space distance"},
+    {figure::Shape::Midpoint,      "midpoint"},
+    {figure::Shape::Circle,        "circle"},
+    {figure::Shape::Sphere,        "sphere"},
+};
 // clang-format on
+
+// A list of texts; nothing when the value is not one.
+std::optional<QStringList> textsOf(const QJsonValue& value) {
+    if (!value.isArray())
+        return std::nullopt;
+    QStringList list;
+    for (const QJsonValue& text : value.toArray()) {
+        if (!text.isString())
+            return std::nullopt;
+        list << text.toString();
+    }
+    return list;
+}
+
+QJsonObject encoded(const figure::Numbers& numbers) {
+    QJsonObject object;
+    for (const ShapeName& known : shapeNames)
+        if (known.shape == numbers.shape)
+            object[shapeKey] = QString::fromLatin1(known.name);
+    object[inputsKey] = QJsonArray::fromStringList(numbers.inputs);
+    object[resultsKey] = QJsonArray::fromStringList(numbers.results);
+    return object;
+}
+
+std::optional<figure::Numbers> decodedFigure(const QJsonValue& value) {
+    if (!value.isObject())
+        return std::nullopt;
+    const QJsonObject object = value.toObject();
+    const auto inputs = textsOf(object[inputsKey]);
+    const auto results = textsOf(object[resultsKey]);
+    for (const ShapeName& known : shapeNames)
+        if (object[shapeKey] == QLatin1String(known.name) && inputs && results)
+            return figure::Numbers{known.shape, *inputs, *results};
+    return std::nullopt;
+}
 
 QJsonObject encoded(const Entry& entry) {
     QJsonObject object;
@@ -62,6 +112,8 @@ QJsonObject encoded(const Entry& entry) {
     object[linesKey] = QJsonArray::fromStringList(entry.lines);
     if (entry.result)
         object[resultKey] = *entry.result;
+    if (entry.figure)
+        object[figureKey] = encoded(*entry.figure);
     return object;
 }
 
@@ -102,6 +154,11 @@ std::optional<Entry> decoded(const QJsonValue& value) {
         if (!object[resultKey].isDouble())
             return std::nullopt;
         entry.result = object[resultKey].toDouble();
+    }
+    if (object.contains(figureKey)) {
+        entry.figure = decodedFigure(object[figureKey]);
+        if (!entry.figure)
+            return std::nullopt;
     }
     return entry;
 }

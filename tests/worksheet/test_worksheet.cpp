@@ -190,7 +190,9 @@ private slots:
 
     void fileReadsBackWhatWasWritten() {
         QTemporaryDir folder;
-        const std::vector<Entry> entries{threeFourFive, hexadecimal,
+        Entry withFigure = threeFourFive;
+        withFigure.figure = figure::Numbers{figure::Shape::RightTriangle, {"3", "4"}, {"5"}};
+        const std::vector<Entry> entries{withFigure, hexadecimal,
                                          worksheet::tapeLine("√23,04 = 4,8", 4.8),
                                          worksheet::rule(), bodyTemperature};
         {

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QImage>
 #include <QLibrary>
 #include <QLocale>
 #include <QMimeData>
@@ -27,10 +28,16 @@ Q_DECLARE_METATYPE(worksheet::Format)
 
 namespace {
 
+Entry withFigure(Entry entry, figure::Numbers numbers) {
+    entry.figure = std::move(numbers);
+    return entry;
+}
+
 const std::vector<Entry> homework{
-    worksheet::computation("Form2", "Pythagorean Theorem",
-                           {{"One Leg", "3", 3}, {"Other Leg", "4", 4}},
-                           {"c = √(a² + b²) = √(3² + 4²) = √25 = 5"}),
+    withFigure(worksheet::computation("Form2", "Pythagorean Theorem",
+                                      {{"One Leg", "3", 3}, {"Other Leg", "4", 4}},
+                                      {"c = √(a² + b²) = √(3² + 4²) = √25 = 5"}),
+               {figure::Shape::RightTriangle, {"3", "4"}, {"5"}}),
     worksheet::tapeLine("5² = 25", 25.0),
     worksheet::tapeLine("√23.04 = 4.8", 4.8),
     worksheet::rule(),
@@ -97,6 +104,14 @@ private slots:
         const QString page = QString::fromUtf8(readAll(html));
         QVERIFY(page.contains("<p class=\"working\">°F = °C × 9 ÷ 5 + 32 = 37 × 9 ÷ 5 + 32 = "
                               "98.6</p>"));
+        // The geometry entry's figure, and only that one, drawn into the page.
+        QCOMPARE(page.count("<img src=\"data:image/png;base64,"), 1);
+        const qsizetype data = page.indexOf("base64,") + 7;
+        const QImage figure = QImage::fromData(
+            QByteArray::fromBase64(page.sliced(data, page.indexOf(u'"', data) - data).toLatin1()),
+            "PNG");
+        QVERIFY(!figure.isNull());
+        QVERIFY(figure.width() >= 384);
     }
 
     void failedSaveSaysWhy() {
@@ -136,6 +151,10 @@ private slots:
                  qPrintable(words));
         const QString info = popplerOutput("pdfinfo", {pdf});
         QVERIFY2(info.contains(QStringLiteral("(%1)").arg(paper)), qPrintable(info));
+        // One picture: the right triangle's figure.
+        const QStringList images =
+            popplerOutput("pdfimages", {"-list", pdf}).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(images.size(), 2 + 1);
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 
