@@ -7,6 +7,9 @@
 #
 #   bench/run.sh [N]     N interleaved start-ups of each program, default 10
 #
+# The program speaks the language LANGUAGE names, English when it is unset: LANGUAGE=de
+# ./dev.sh bench 30 measures it in German (the floor loads no translation in any language).
+#
 # Builds the program in release mode into build-release/ and the floor (a bare Qt window of the
 # main menu's size, compiled and linked with the same settings), the launcher and the window
 # benchmark into build-bench/. Then, under one Xvfb server without a window manager:
@@ -80,8 +83,8 @@ ratio() { # column
     awk -v f="$f" -v p="$p" 'BEGIN { printf "%.2f", p / f }'
 }
 
-echo "Start-up under Xvfb, $runs interleaved runs each: spawn to first window mapped;"
-echo "memory one second after mapping."
+echo "Start-up under Xvfb, $runs interleaved runs each, LANGUAGE=${LANGUAGE:-}: spawn to first"
+echo "window mapped; memory one second after mapping."
 printf "  %-26s %9s %9s %9s\n" "" median min max
 for which in floor program; do
     name=$([ "$which" = floor ] && echo "bare Qt window" || echo "Mensuratrix")

@@ -888,16 +888,6 @@ wayland), -style NAME und -reverse.
 </translation>
     </message>
     <message>
-        <source>Exit status:
- 0  if OK,
- 2  if an option or an argument is not known.
-</source>
-        <translation type="vanished">Rückgabewert:
- 0  wenn alles in Ordnung ist,
- 2  wenn eine Option oder ein Argument unbekannt ist.
-</translation>
-    </message>
-    <message>
         <source>Every window is described in %1/README.md.
 </source>
         <extracomment>%1 is the folder of the program&apos;s documentation.</extracomment>
@@ -917,7 +907,11 @@ wayland), -style NAME und -reverse.
  1  if no window can open: no display, or one that does not answer,
  2  if an option or an argument is not known.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgabewert:
+ 0  wenn alles in Ordnung ist,
+ 1  wenn sich kein Fenster öffnen kann: keine Anzeige, oder eine, die nicht antwortet,
+ 2  wenn eine Option oder ein Argument unbekannt ist.
+</translation>
     </message>
 </context>
 <context>
@@ -936,28 +930,28 @@ wayland), -style NAME und -reverse.
     </message>
     <message>
         <source>The result is too small to compute exactly</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnis ist zu klein, um genau gerechnet zu werden</translation>
     </message>
     <message>
         <source>A number is too small to compute exactly</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Zahl ist zu klein, um genau gerechnet zu werden</translation>
     </message>
     <message>
         <source>Use %1 for decimals: %2</source>
         <extracomment>%1 names the decimal separator (&quot;a point&quot;), %2 is the pasted number written with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Für Dezimalzahlen %1 verwenden: %2</translation>
     </message>
     <message>
         <source>The number on the clipboard is too long to paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahl in der Zwischenablage ist zu lang zum Einfügen</translation>
     </message>
     <message>
         <source>The number on the clipboard is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahl in der Zwischenablage ist zu groß</translation>
     </message>
     <message>
         <source>The number on the clipboard is too small to compute exactly</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahl in der Zwischenablage ist zu klein, um genau gerechnet zu werden</translation>
     </message>
     <message>
         <source>Can&apos;t take the square root of a negative number</source>
@@ -1095,6 +1089,216 @@ wayland), -style NAME und -reverse.
     </message>
 </context>
 <context>
+    <name>figure::Figure</name>
+    <message>
+        <source>One Leg</source>
+        <translation>Eine Kathete</translation>
+    </message>
+    <message>
+        <source>Other Leg</source>
+        <translation>Andere Kathete</translation>
+    </message>
+    <message>
+        <source>Endpoint (a)</source>
+        <translation>Endpunkt (a)</translation>
+    </message>
+    <message>
+        <source>Endpoint (b)</source>
+        <translation>Endpunkt (b)</translation>
+    </message>
+    <message>
+        <source>Endpoint (c)</source>
+        <translation>Endpunkt (c)</translation>
+    </message>
+    <message>
+        <source>Endpoint (d)</source>
+        <translation>Endpunkt (d)</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two of a list of box names: &quot;x1 and y2&quot;.</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A list of box names that goes on: &quot;x1, y1 and y2&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <extracomment>A label on a figure: a letter of the worked line and its number (&quot;a = 3&quot;).</extracomment>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>No figure: the number in the %1 box is too large to draw.</source>
+        <translation>Keine Figur: Die Zahl im Feld „%1“ ist zu groß zum Zeichnen.</translation>
+    </message>
+    <message>
+        <source>No figure: the numbers are too large to draw.</source>
+        <translation>Keine Figur: Die Zahlen sind zu groß zum Zeichnen.</translation>
+    </message>
+    <message>
+        <source>Type %1.</source>
+        <extracomment>What the figure asks for: %1 names the boxes without a number (&quot;One Leg&quot;).</extracomment>
+        <translation>Bitte %1 eingeben.</translation>
+    </message>
+    <message>
+        <source>drawn not to scale until every box holds a number</source>
+        <translation>nicht maßstabsgetreu gezeichnet, bis in jedem Feld eine Zahl steht</translation>
+    </message>
+    <message>
+        <source>Right triangle with legs %1 and %2 and hypotenuse %3</source>
+        <translation>Rechtwinkliges Dreieck mit den Katheten %1 und %2 und der Hypotenuse %3</translation>
+    </message>
+    <message>
+        <source>no triangle to draw: both legs are 0</source>
+        <translation>kein Dreieck zu zeichnen: beide Katheten sind 0</translation>
+    </message>
+    <message>
+        <source>drawn not to scale: with a leg of 0 the triangle is flat</source>
+        <translation>nicht maßstabsgetreu gezeichnet: mit einer Kathete 0 ist das Dreieck flach</translation>
+    </message>
+    <message>
+        <source>drawn not to scale: one leg is more than %1 times the other</source>
+        <translation>nicht maßstabsgetreu gezeichnet: eine Kathete ist mehr als %1-mal so lang wie die andere</translation>
+    </message>
+    <message>
+        <source>drawn to scale</source>
+        <translation>maßstabsgetreu gezeichnet</translation>
+    </message>
+    <message>
+        <source>Points %1 and %2 in the plane at distance %3</source>
+        <translation>Punkte %1 und %2 in der Ebene im Abstand %3</translation>
+    </message>
+    <message>
+        <source>%1, with horizontal leg %2 and vertical leg %3</source>
+        <translation>%1, mit waagerechter Kathete %2 und senkrechter Kathete %3</translation>
+    </message>
+    <message>
+        <source>drawn not to scale: one leg is more than %1 times the other, so each axis has a scale of its own</source>
+        <translation>nicht maßstabsgetreu gezeichnet: eine Kathete ist mehr als %1-mal so lang wie die andere, daher hat jede Achse ihren eigenen Maßstab</translation>
+    </message>
+    <message>
+        <source>No segment to draw: the two points coincide.</source>
+        <translation>Keine Strecke zu zeichnen: Die beiden Punkte fallen zusammen.</translation>
+    </message>
+    <message>
+        <source>The points lie on one vertical line: the horizontal leg is 0.</source>
+        <translation>Die Punkte liegen auf einer senkrechten Geraden: Die waagerechte Kathete ist 0.</translation>
+    </message>
+    <message>
+        <source>The points lie on one horizontal line: the vertical leg is 0.</source>
+        <translation>Die Punkte liegen auf einer waagerechten Geraden: Die senkrechte Kathete ist 0.</translation>
+    </message>
+    <message>
+        <source>Box with opposite corners %1 and %2 and diagonal %3</source>
+        <translation>Quader mit den gegenüberliegenden Ecken %1 und %2 und der Raumdiagonale %3</translation>
+    </message>
+    <message>
+        <source>%1, its edges %2, %3 and %4</source>
+        <translation>%1, seine Kanten %2, %3 und %4</translation>
+    </message>
+    <message>
+        <source>no box to draw: the two points coincide</source>
+        <translation>kein Quader zu zeichnen: die beiden Punkte fallen zusammen</translation>
+    </message>
+    <message>
+        <source>drawn not to scale in an oblique view: with two edges 0 the box is a segment</source>
+        <translation>nicht maßstabsgetreu im Schrägbild gezeichnet: mit zwei Kanten 0 ist der Quader eine Strecke</translation>
+    </message>
+    <message>
+        <source>drawn not to scale in an oblique view: with an edge 0 the box is flat</source>
+        <translation>nicht maßstabsgetreu im Schrägbild gezeichnet: mit einer Kante 0 ist der Quader flach</translation>
+    </message>
+    <message>
+        <source>drawn not to scale in an oblique view: one edge is more than %1 times another</source>
+        <translation>nicht maßstabsgetreu im Schrägbild gezeichnet: eine Kante ist mehr als %1-mal so lang wie eine andere</translation>
+    </message>
+    <message>
+        <source>drawn to scale in an oblique view</source>
+        <translation>maßstabsgetreu im Schrägbild gezeichnet</translation>
+    </message>
+    <message>
+        <source>Segment from %1 to %2 with its midpoint %3 halving it</source>
+        <translation>Strecke von %1 bis %2, die ihr Mittelpunkt %3 halbiert</translation>
+    </message>
+    <message>
+        <source>No segment to draw: the two endpoints coincide.</source>
+        <translation>Keine Strecke zu zeichnen: Die beiden Endpunkte fallen zusammen.</translation>
+    </message>
+    <message>
+        <source>Circle with radius %1, area %2 and circumference %3</source>
+        <translation>Kreis mit dem Radius %1, dem Flächeninhalt %2 und dem Umfang %3</translation>
+    </message>
+    <message>
+        <source>no circle to draw: with radius 0 the circle is a single point</source>
+        <translation>kein Kreis zu zeichnen: mit dem Radius 0 ist der Kreis ein einzelner Punkt</translation>
+    </message>
+    <message>
+        <source>Sphere with radius %1, volume %2 and surface area %3</source>
+        <translation>Kugel mit dem Radius %1, dem Volumen %2 und der Oberfläche %3</translation>
+    </message>
+    <message>
+        <source>no sphere to draw: with radius 0 the sphere is a single point</source>
+        <translation>keine Kugel zu zeichnen: mit dem Radius 0 ist die Kugel ein einzelner Punkt</translation>
+    </message>
+</context>
+<context>
+    <name>figure::FigureView</name>
+    <message>
+        <source>Figure</source>
+        <translation>Figur</translation>
+    </message>
+    <message>
+        <source>Copy Figure</source>
+        <translation>Figur kopieren</translation>
+    </message>
+    <message>
+        <source>Save Figure…</source>
+        <translation>Figur speichern …</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>figure::FigureWindow</name>
+    <message>
+        <source>%1 - Figure</source>
+        <extracomment>The figure window&apos;s title: the caption of the window whose figure it shows.</extracomment>
+        <translation>%1 - Figur</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG-Zeichnung (*.svg)</translation>
+    </message>
+    <message>
+        <source>Save Figure</source>
+        <translation>Figur speichern</translation>
+    </message>
+    <message>
+        <source>%1 - Figure.png</source>
+        <translation>%1 - Figur.png</translation>
+    </message>
+    <message>
+        <source>The figure could not be written to %1.</source>
+        <translation>Die Figur konnte nicht nach %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Show Figure</source>
+        <translation>Figur zeigen</translation>
+    </message>
+</context>
+<context>
     <name>frmNumber</name>
     <message>
         <source>Number System</source>
@@ -1150,12 +1354,10 @@ wayland), -style NAME und -reverse.
     </message>
     <message>
         <source>d = √((x2 − x1)² + (y2 − y1)²) = √((%1 − %2)² + (%3 − %4)²) = √(%5² + %6²) = √%7 = %8</source>
-        <extracomment>The distance d between (x1, y1) and (x2, y2): %1 x2, %2 x1, %3 y2, %4 y1, then the two differences, the sum of their squares and the distance.</extracomment>
         <translation>d = √((x2 − x1)² + (y2 − y1)²) = √((%1 − %2)² + (%3 − %4)²) = √(%5² + %6²) = √%7 = %8</translation>
     </message>
     <message>
         <source>d = √((x2 − x1)² + (y2 − y1)² + (z2 − z1)²) = √((%1 − %2)² + (%3 − %4)² + (%5 − %6)²) = √(%7² + %8² + %9²) = √%10 = %11</source>
-        <extracomment>The distance d between (x1, y1, z1) and (x2, y2, z2): %1 to %6 x2, x1, y2, y1, z2, z1, then the three differences, the sum of their squares and the distance.</extracomment>
         <translation>d = √((x2 − x1)² + (y2 − y1)² + (z2 − z1)²) = √((%1 − %2)² + (%3 − %4)² + (%5 − %6)²) = √(%7² + %8² + %9²) = √%10 = %11</translation>
     </message>
     <message>
@@ -1187,6 +1389,31 @@ wayland), -style NAME und -reverse.
         <source>S = %1·π·r² = %1 × %2 × %3² = %4</source>
         <extracomment>The surface area S of a sphere of radius r: %1 4, %2 the program&apos;s value of pi, %3 the radius.</extracomment>
         <translation>S = %1·π·r² = %1 × %2 × %3² = %4</translation>
+    </message>
+    <message>
+        <source>c = √(a² + b²) = √(%1² + %2²) = %3</source>
+        <extracomment>The hypotenuse c from legs whose squares a double cannot hold: %1 and %2 the legs.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>d = √((x2 − x1)² + (y2 − y1)²) = √((%1 − %2)² + (%3 − %4)²) = √(%5² + %6²) = %7</source>
+        <extracomment>The distance d between (x1, y1) and (x2, y2) whose squared differences a double cannot hold: %1 x2, %2 x1, %3 y2, %4 y1, then the two differences and the distance.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>d = √((x2 − x1)² + (y2 − y1)² + (z2 − z1)²) = √((%1 − %2)² + (%3 − %4)² + (%5 − %6)²) = √(%7² + %8² + %9²) = %10</source>
+        <extracomment>The distance d between (x1, y1, z1) and (x2, y2, z2) whose squared differences a double cannot hold: %1 to %6 x2, x1, y2, y1, z2, z1, then the three differences and the distance.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x = (a + c) ÷ %3 = (%1 + %2) ÷ %3 = %1 ÷ %3 + %2 ÷ %3 = %4 + %5 = %6</source>
+        <extracomment>The midpoint&apos;s x from endpoints whose sum a double cannot hold: %1 a, %2 c, %3 2, %4 a ÷ 2, %5 c ÷ 2, %6 the result.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>y = (b + d) ÷ %3 = (%1 + %2) ÷ %3 = %1 ÷ %3 + %2 ÷ %3 = %4 + %5 = %6</source>
+        <extracomment>The midpoint&apos;s y from endpoints whose sum a double cannot hold: %1 b, %2 d, %3 2, %4 b ÷ 2, %5 d ÷ 2, %6 the result.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1264,16 +1491,16 @@ wayland), -style NAME und -reverse.
     <name>numtext::Names</name>
     <message>
         <source>a point</source>
-        <translation type="unfinished"></translation>
+        <translation>einen Punkt</translation>
     </message>
     <message>
         <source>a comma</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Komma</translation>
     </message>
     <message>
         <source>“%1”</source>
         <extracomment>A decimal separator other than a point or a comma, by itself in quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“</translation>
     </message>
 </context>
 <context>
@@ -1292,11 +1519,15 @@ wayland), -style NAME und -reverse.
     </message>
     <message>
         <source>The number in the %1 box is too small to compute exactly. Type a larger number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahl im Feld „%1“ ist zu klein, um genau gerechnet zu werden. Bitte eine größere Zahl eingeben.</translation>
     </message>
     <message>
         <source>Use %1 for decimals: %2</source>
         <extracomment>%1 names the decimal separator (&quot;a point&quot;), %2 is the box&apos;s number written with it.</extracomment>
+        <translation>Für Dezimalzahlen %1 verwenden: %2</translation>
+    </message>
+    <message>
+        <source>The result is too small to compute exactly. Type a larger number in the %1 box.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1476,6 +1707,10 @@ wayland), -style NAME und -reverse.
     <message>
         <source>The worksheet cannot be saved as %1: %2.</source>
         <translation>Das Arbeitsblatt kann nicht als %1 gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>The worksheet cannot be printed: %1.</source>
+        <translation>Das Arbeitsblatt kann nicht gedruckt werden: %1.</translation>
     </message>
     <message>
         <source>Print Worksheet</source>

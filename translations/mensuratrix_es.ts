@@ -889,16 +889,6 @@ wayland), -style NAME and -reverse.
 </translation>
     </message>
     <message>
-        <source>Exit status:
- 0  if OK,
- 2  if an option or an argument is not known.
-</source>
-        <translation type="vanished">Estado de salida:
- 0  si todo va bien,
- 2  si una opción o un argumento no se conoce.
-</translation>
-    </message>
-    <message>
         <source>Every window is described in %1/README.md.
 </source>
         <extracomment>%1 is the folder of the program&apos;s documentation.</extracomment>
@@ -918,7 +908,11 @@ wayland), -style NAME and -reverse.
  1  if no window can open: no display, or one that does not answer,
  2  if an option or an argument is not known.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de salida:
+ 0  si todo va bien,
+ 1  si no puede abrirse ninguna ventana: no hay pantalla, o no responde,
+ 2  si una opción o un argumento no se conoce.
+</translation>
     </message>
 </context>
 <context>
@@ -937,28 +931,28 @@ wayland), -style NAME and -reverse.
     </message>
     <message>
         <source>The result is too small to compute exactly</source>
-        <translation type="unfinished"></translation>
+        <translation>El resultado es demasiado pequeño para calcularlo con exactitud</translation>
     </message>
     <message>
         <source>A number is too small to compute exactly</source>
-        <translation type="unfinished"></translation>
+        <translation>Un número es demasiado pequeño para calcularlo con exactitud</translation>
     </message>
     <message>
         <source>Use %1 for decimals: %2</source>
         <extracomment>%1 names the decimal separator (&quot;a point&quot;), %2 is the pasted number written with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Use %1 para los decimales: %2</translation>
     </message>
     <message>
         <source>The number on the clipboard is too long to paste</source>
-        <translation type="unfinished"></translation>
+        <translation>El número del portapapeles es demasiado largo para pegarlo</translation>
     </message>
     <message>
         <source>The number on the clipboard is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>El número del portapapeles es demasiado grande</translation>
     </message>
     <message>
         <source>The number on the clipboard is too small to compute exactly</source>
-        <translation type="unfinished"></translation>
+        <translation>El número del portapapeles es demasiado pequeño para calcularlo con exactitud</translation>
     </message>
     <message>
         <source>Can&apos;t take the square root of a negative number</source>
@@ -1096,6 +1090,216 @@ wayland), -style NAME and -reverse.
     </message>
 </context>
 <context>
+    <name>figure::Figure</name>
+    <message>
+        <source>One Leg</source>
+        <translation>Un cateto</translation>
+    </message>
+    <message>
+        <source>Other Leg</source>
+        <translation>Otro cateto</translation>
+    </message>
+    <message>
+        <source>Endpoint (a)</source>
+        <translation>Extremo (a)</translation>
+    </message>
+    <message>
+        <source>Endpoint (b)</source>
+        <translation>Extremo (b)</translation>
+    </message>
+    <message>
+        <source>Endpoint (c)</source>
+        <translation>Extremo (c)</translation>
+    </message>
+    <message>
+        <source>Endpoint (d)</source>
+        <translation>Extremo (d)</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two of a list of box names: &quot;x1 and y2&quot;.</extracomment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A list of box names that goes on: &quot;x1, y1 and y2&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <extracomment>A label on a figure: a letter of the worked line and its number (&quot;a = 3&quot;).</extracomment>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>No figure: the number in the %1 box is too large to draw.</source>
+        <translation>Sin figura: el número de la casilla «%1» es demasiado grande para dibujarlo.</translation>
+    </message>
+    <message>
+        <source>No figure: the numbers are too large to draw.</source>
+        <translation>Sin figura: los números son demasiado grandes para dibujarlos.</translation>
+    </message>
+    <message>
+        <source>Type %1.</source>
+        <extracomment>What the figure asks for: %1 names the boxes without a number (&quot;One Leg&quot;).</extracomment>
+        <translation>Escriba %1.</translation>
+    </message>
+    <message>
+        <source>drawn not to scale until every box holds a number</source>
+        <translation>dibujado sin escala hasta que cada casilla tenga un número</translation>
+    </message>
+    <message>
+        <source>Right triangle with legs %1 and %2 and hypotenuse %3</source>
+        <translation>Triángulo rectángulo de catetos %1 y %2 e hipotenusa %3</translation>
+    </message>
+    <message>
+        <source>no triangle to draw: both legs are 0</source>
+        <translation>no hay triángulo que dibujar: los dos catetos son 0</translation>
+    </message>
+    <message>
+        <source>drawn not to scale: with a leg of 0 the triangle is flat</source>
+        <translation>dibujado sin escala: con un cateto de 0 el triángulo es plano</translation>
+    </message>
+    <message>
+        <source>drawn not to scale: one leg is more than %1 times the other</source>
+        <translation>dibujado sin escala: un cateto es más de %1 veces más largo que el otro</translation>
+    </message>
+    <message>
+        <source>drawn to scale</source>
+        <translation>dibujado a escala</translation>
+    </message>
+    <message>
+        <source>Points %1 and %2 in the plane at distance %3</source>
+        <translation>Puntos %1 y %2 del plano a distancia %3</translation>
+    </message>
+    <message>
+        <source>%1, with horizontal leg %2 and vertical leg %3</source>
+        <translation>%1, con cateto horizontal %2 y cateto vertical %3</translation>
+    </message>
+    <message>
+        <source>drawn not to scale: one leg is more than %1 times the other, so each axis has a scale of its own</source>
+        <translation>dibujado sin escala: un cateto es más de %1 veces más largo que el otro, así que cada eje tiene su propia escala</translation>
+    </message>
+    <message>
+        <source>No segment to draw: the two points coincide.</source>
+        <translation>No hay segmento que dibujar: los dos puntos coinciden.</translation>
+    </message>
+    <message>
+        <source>The points lie on one vertical line: the horizontal leg is 0.</source>
+        <translation>Los puntos están en una misma recta vertical: el cateto horizontal es 0.</translation>
+    </message>
+    <message>
+        <source>The points lie on one horizontal line: the vertical leg is 0.</source>
+        <translation>Los puntos están en una misma recta horizontal: el cateto vertical es 0.</translation>
+    </message>
+    <message>
+        <source>Box with opposite corners %1 and %2 and diagonal %3</source>
+        <translation>Ortoedro de vértices opuestos %1 y %2 y diagonal %3</translation>
+    </message>
+    <message>
+        <source>%1, its edges %2, %3 and %4</source>
+        <translation>%1, sus aristas %2, %3 y %4</translation>
+    </message>
+    <message>
+        <source>no box to draw: the two points coincide</source>
+        <translation>no hay ortoedro que dibujar: los dos puntos coinciden</translation>
+    </message>
+    <message>
+        <source>drawn not to scale in an oblique view: with two edges 0 the box is a segment</source>
+        <translation>dibujado sin escala en perspectiva caballera: con dos aristas de 0 el ortoedro es un segmento</translation>
+    </message>
+    <message>
+        <source>drawn not to scale in an oblique view: with an edge 0 the box is flat</source>
+        <translation>dibujado sin escala en perspectiva caballera: con una arista de 0 el ortoedro es plano</translation>
+    </message>
+    <message>
+        <source>drawn not to scale in an oblique view: one edge is more than %1 times another</source>
+        <translation>dibujado sin escala en perspectiva caballera: una arista es más de %1 veces más larga que otra</translation>
+    </message>
+    <message>
+        <source>drawn to scale in an oblique view</source>
+        <translation>dibujado a escala en perspectiva caballera</translation>
+    </message>
+    <message>
+        <source>Segment from %1 to %2 with its midpoint %3 halving it</source>
+        <translation>Segmento de %1 a %2, que su punto medio %3 divide en dos</translation>
+    </message>
+    <message>
+        <source>No segment to draw: the two endpoints coincide.</source>
+        <translation>No hay segmento que dibujar: los dos extremos coinciden.</translation>
+    </message>
+    <message>
+        <source>Circle with radius %1, area %2 and circumference %3</source>
+        <translation>Círculo de radio %1, área %2 y perímetro %3</translation>
+    </message>
+    <message>
+        <source>no circle to draw: with radius 0 the circle is a single point</source>
+        <translation>no hay círculo que dibujar: con radio 0 el círculo es un solo punto</translation>
+    </message>
+    <message>
+        <source>Sphere with radius %1, volume %2 and surface area %3</source>
+        <translation>Esfera de radio %1, volumen %2 y área %3</translation>
+    </message>
+    <message>
+        <source>no sphere to draw: with radius 0 the sphere is a single point</source>
+        <translation>no hay esfera que dibujar: con radio 0 la esfera es un solo punto</translation>
+    </message>
+</context>
+<context>
+    <name>figure::FigureView</name>
+    <message>
+        <source>Figure</source>
+        <translation>Figura</translation>
+    </message>
+    <message>
+        <source>Copy Figure</source>
+        <translation>Copiar la figura</translation>
+    </message>
+    <message>
+        <source>Save Figure…</source>
+        <translation>Guardar la figura…</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+</context>
+<context>
+    <name>figure::FigureWindow</name>
+    <message>
+        <source>%1 - Figure</source>
+        <extracomment>The figure window&apos;s title: the caption of the window whose figure it shows.</extracomment>
+        <translation>%1 - Figura</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dibujo SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Save Figure</source>
+        <translation>Guardar la figura</translation>
+    </message>
+    <message>
+        <source>%1 - Figure.png</source>
+        <translation>%1 - Figura.png</translation>
+    </message>
+    <message>
+        <source>The figure could not be written to %1.</source>
+        <translation>No se pudo escribir la figura en %1.</translation>
+    </message>
+    <message>
+        <source>Show Figure</source>
+        <translation>Mostrar la figura</translation>
+    </message>
+</context>
+<context>
     <name>frmNumber</name>
     <message>
         <source>Number System</source>
@@ -1151,12 +1355,10 @@ wayland), -style NAME and -reverse.
     </message>
     <message>
         <source>d = √((x2 − x1)² + (y2 − y1)²) = √((%1 − %2)² + (%3 − %4)²) = √(%5² + %6²) = √%7 = %8</source>
-        <extracomment>The distance d between (x1, y1) and (x2, y2): %1 x2, %2 x1, %3 y2, %4 y1, then the two differences, the sum of their squares and the distance.</extracomment>
         <translation>d = √((x2 − x1)² + (y2 − y1)²) = √((%1 − %2)² + (%3 − %4)²) = √(%5² + %6²) = √%7 = %8</translation>
     </message>
     <message>
         <source>d = √((x2 − x1)² + (y2 − y1)² + (z2 − z1)²) = √((%1 − %2)² + (%3 − %4)² + (%5 − %6)²) = √(%7² + %8² + %9²) = √%10 = %11</source>
-        <extracomment>The distance d between (x1, y1, z1) and (x2, y2, z2): %1 to %6 x2, x1, y2, y1, z2, z1, then the three differences, the sum of their squares and the distance.</extracomment>
         <translation>d = √((x2 − x1)² + (y2 − y1)² + (z2 − z1)²) = √((%1 − %2)² + (%3 − %4)² + (%5 − %6)²) = √(%7² + %8² + %9²) = √%10 = %11</translation>
     </message>
     <message>
@@ -1188,6 +1390,31 @@ wayland), -style NAME and -reverse.
         <source>S = %1·π·r² = %1 × %2 × %3² = %4</source>
         <extracomment>The surface area S of a sphere of radius r: %1 4, %2 the program&apos;s value of pi, %3 the radius.</extracomment>
         <translation>S = %1·π·r² = %1 × %2 × %3² = %4</translation>
+    </message>
+    <message>
+        <source>c = √(a² + b²) = √(%1² + %2²) = %3</source>
+        <extracomment>The hypotenuse c from legs whose squares a double cannot hold: %1 and %2 the legs.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>d = √((x2 − x1)² + (y2 − y1)²) = √((%1 − %2)² + (%3 − %4)²) = √(%5² + %6²) = %7</source>
+        <extracomment>The distance d between (x1, y1) and (x2, y2) whose squared differences a double cannot hold: %1 x2, %2 x1, %3 y2, %4 y1, then the two differences and the distance.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>d = √((x2 − x1)² + (y2 − y1)² + (z2 − z1)²) = √((%1 − %2)² + (%3 − %4)² + (%5 − %6)²) = √(%7² + %8² + %9²) = %10</source>
+        <extracomment>The distance d between (x1, y1, z1) and (x2, y2, z2) whose squared differences a double cannot hold: %1 to %6 x2, x1, y2, y1, z2, z1, then the three differences and the distance.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x = (a + c) ÷ %3 = (%1 + %2) ÷ %3 = %1 ÷ %3 + %2 ÷ %3 = %4 + %5 = %6</source>
+        <extracomment>The midpoint&apos;s x from endpoints whose sum a double cannot hold: %1 a, %2 c, %3 2, %4 a ÷ 2, %5 c ÷ 2, %6 the result.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>y = (b + d) ÷ %3 = (%1 + %2) ÷ %3 = %1 ÷ %3 + %2 ÷ %3 = %4 + %5 = %6</source>
+        <extracomment>The midpoint&apos;s y from endpoints whose sum a double cannot hold: %1 b, %2 d, %3 2, %4 b ÷ 2, %5 d ÷ 2, %6 the result.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1265,16 +1492,16 @@ wayland), -style NAME and -reverse.
     <name>numtext::Names</name>
     <message>
         <source>a point</source>
-        <translation type="unfinished"></translation>
+        <translation>un punto</translation>
     </message>
     <message>
         <source>a comma</source>
-        <translation type="unfinished"></translation>
+        <translation>una coma</translation>
     </message>
     <message>
         <source>“%1”</source>
         <extracomment>A decimal separator other than a point or a comma, by itself in quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1»</translation>
     </message>
 </context>
 <context>
@@ -1293,11 +1520,15 @@ wayland), -style NAME and -reverse.
     </message>
     <message>
         <source>The number in the %1 box is too small to compute exactly. Type a larger number.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de la casilla «%1» es demasiado pequeño para calcularlo con exactitud. Escriba un número más grande.</translation>
     </message>
     <message>
         <source>Use %1 for decimals: %2</source>
         <extracomment>%1 names the decimal separator (&quot;a point&quot;), %2 is the box&apos;s number written with it.</extracomment>
+        <translation>Use %1 para los decimales: %2</translation>
+    </message>
+    <message>
+        <source>The result is too small to compute exactly. Type a larger number in the %1 box.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1477,6 +1708,10 @@ wayland), -style NAME and -reverse.
     <message>
         <source>The worksheet cannot be saved as %1: %2.</source>
         <translation>La hoja de trabajo no se puede guardar como %1: %2.</translation>
+    </message>
+    <message>
+        <source>The worksheet cannot be printed: %1.</source>
+        <translation>La hoja de trabajo no se puede imprimir: %1.</translation>
     </message>
     <message>
         <source>Print Worksheet</source>

@@ -888,16 +888,6 @@ wayland), -style NOM et -reverse.
 </translation>
     </message>
     <message>
-        <source>Exit status:
- 0  if OK,
- 2  if an option or an argument is not known.
-</source>
-        <translation type="vanished">Code de sortie :
- 0  si tout va bien,
- 2  si une option ou un argument est inconnu.
-</translation>
-    </message>
-    <message>
         <source>Every window is described in %1/README.md.
 </source>
         <extracomment>%1 is the folder of the program&apos;s documentation.</extracomment>
@@ -917,7 +907,11 @@ wayland), -style NOM et -reverse.
  1  if no window can open: no display, or one that does not answer,
  2  if an option or an argument is not known.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Code de sortie :
+ 0  si tout va bien,
+ 1  si aucune fenêtre ne peut s&apos;ouvrir : pas d&apos;affichage, ou un affichage qui ne répond pas,
+ 2  si une option ou un argument est inconnu.
+</translation>
     </message>
 </context>
 <context>
@@ -936,28 +930,28 @@ wayland), -style NOM et -reverse.
     </message>
     <message>
         <source>The result is too small to compute exactly</source>
-        <translation type="unfinished"></translation>
+        <translation>Le résultat est trop petit pour être calculé exactement</translation>
     </message>
     <message>
         <source>A number is too small to compute exactly</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nombre est trop petit pour être calculé exactement</translation>
     </message>
     <message>
         <source>Use %1 for decimals: %2</source>
         <extracomment>%1 names the decimal separator (&quot;a point&quot;), %2 is the pasted number written with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Utilisez %1 pour les décimales : %2</translation>
     </message>
     <message>
         <source>The number on the clipboard is too long to paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre du presse-papiers est trop long pour être collé</translation>
     </message>
     <message>
         <source>The number on the clipboard is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre du presse-papiers est trop grand</translation>
     </message>
     <message>
         <source>The number on the clipboard is too small to compute exactly</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre du presse-papiers est trop petit pour être calculé exactement</translation>
     </message>
     <message>
         <source>Can&apos;t take the square root of a negative number</source>
@@ -1095,6 +1089,216 @@ wayland), -style NOM et -reverse.
     </message>
 </context>
 <context>
+    <name>figure::Figure</name>
+    <message>
+        <source>One Leg</source>
+        <translation>Premier côté</translation>
+    </message>
+    <message>
+        <source>Other Leg</source>
+        <translation>Second côté</translation>
+    </message>
+    <message>
+        <source>Endpoint (a)</source>
+        <translation>Extrémité (a)</translation>
+    </message>
+    <message>
+        <source>Endpoint (b)</source>
+        <translation>Extrémité (b)</translation>
+    </message>
+    <message>
+        <source>Endpoint (c)</source>
+        <translation>Extrémité (c)</translation>
+    </message>
+    <message>
+        <source>Endpoint (d)</source>
+        <translation>Extrémité (d)</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two of a list of box names: &quot;x1 and y2&quot;.</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A list of box names that goes on: &quot;x1, y1 and y2&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <extracomment>A label on a figure: a letter of the worked line and its number (&quot;a = 3&quot;).</extracomment>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>No figure: the number in the %1 box is too large to draw.</source>
+        <translation>Pas de figure : le nombre de la case « %1 » est trop grand pour être dessiné.</translation>
+    </message>
+    <message>
+        <source>No figure: the numbers are too large to draw.</source>
+        <translation>Pas de figure : les nombres sont trop grands pour être dessinés.</translation>
+    </message>
+    <message>
+        <source>Type %1.</source>
+        <extracomment>What the figure asks for: %1 names the boxes without a number (&quot;One Leg&quot;).</extracomment>
+        <translation>Tapez %1.</translation>
+    </message>
+    <message>
+        <source>drawn not to scale until every box holds a number</source>
+        <translation>dessin pas à l&apos;échelle tant que chaque case n&apos;a pas de nombre</translation>
+    </message>
+    <message>
+        <source>Right triangle with legs %1 and %2 and hypotenuse %3</source>
+        <translation>Triangle rectangle de côtés de l&apos;angle droit %1 et %2 et d&apos;hypoténuse %3</translation>
+    </message>
+    <message>
+        <source>no triangle to draw: both legs are 0</source>
+        <translation>pas de triangle à dessiner : les deux côtés de l&apos;angle droit valent 0</translation>
+    </message>
+    <message>
+        <source>drawn not to scale: with a leg of 0 the triangle is flat</source>
+        <translation>dessin pas à l&apos;échelle : avec un côté de 0, le triangle est plat</translation>
+    </message>
+    <message>
+        <source>drawn not to scale: one leg is more than %1 times the other</source>
+        <translation>dessin pas à l&apos;échelle : un côté de l&apos;angle droit est plus de %1 fois plus long que l&apos;autre</translation>
+    </message>
+    <message>
+        <source>drawn to scale</source>
+        <translation>dessin à l&apos;échelle</translation>
+    </message>
+    <message>
+        <source>Points %1 and %2 in the plane at distance %3</source>
+        <translation>Points %1 et %2 du plan, à la distance %3</translation>
+    </message>
+    <message>
+        <source>%1, with horizontal leg %2 and vertical leg %3</source>
+        <translation>%1, avec un côté horizontal %2 et un côté vertical %3</translation>
+    </message>
+    <message>
+        <source>drawn not to scale: one leg is more than %1 times the other, so each axis has a scale of its own</source>
+        <translation>dessin pas à l&apos;échelle : un côté est plus de %1 fois plus long que l&apos;autre, chaque axe a donc sa propre échelle</translation>
+    </message>
+    <message>
+        <source>No segment to draw: the two points coincide.</source>
+        <translation>Pas de segment à dessiner : les deux points sont confondus.</translation>
+    </message>
+    <message>
+        <source>The points lie on one vertical line: the horizontal leg is 0.</source>
+        <translation>Les points sont sur une même droite verticale : le côté horizontal vaut 0.</translation>
+    </message>
+    <message>
+        <source>The points lie on one horizontal line: the vertical leg is 0.</source>
+        <translation>Les points sont sur une même droite horizontale : le côté vertical vaut 0.</translation>
+    </message>
+    <message>
+        <source>Box with opposite corners %1 and %2 and diagonal %3</source>
+        <translation>Pavé de sommets opposés %1 et %2 et de diagonale %3</translation>
+    </message>
+    <message>
+        <source>%1, its edges %2, %3 and %4</source>
+        <translation>%1, ses arêtes %2, %3 et %4</translation>
+    </message>
+    <message>
+        <source>no box to draw: the two points coincide</source>
+        <translation>pas de pavé à dessiner : les deux points sont confondus</translation>
+    </message>
+    <message>
+        <source>drawn not to scale in an oblique view: with two edges 0 the box is a segment</source>
+        <translation>dessin en perspective cavalière, pas à l&apos;échelle : avec deux arêtes de 0, le pavé est un segment</translation>
+    </message>
+    <message>
+        <source>drawn not to scale in an oblique view: with an edge 0 the box is flat</source>
+        <translation>dessin en perspective cavalière, pas à l&apos;échelle : avec une arête de 0, le pavé est plat</translation>
+    </message>
+    <message>
+        <source>drawn not to scale in an oblique view: one edge is more than %1 times another</source>
+        <translation>dessin en perspective cavalière, pas à l&apos;échelle : une arête est plus de %1 fois plus longue qu&apos;une autre</translation>
+    </message>
+    <message>
+        <source>drawn to scale in an oblique view</source>
+        <translation>dessin à l&apos;échelle en perspective cavalière</translation>
+    </message>
+    <message>
+        <source>Segment from %1 to %2 with its midpoint %3 halving it</source>
+        <translation>Segment de %1 à %2, coupé en deux par son milieu %3</translation>
+    </message>
+    <message>
+        <source>No segment to draw: the two endpoints coincide.</source>
+        <translation>Pas de segment à dessiner : les deux extrémités sont confondues.</translation>
+    </message>
+    <message>
+        <source>Circle with radius %1, area %2 and circumference %3</source>
+        <translation>Cercle de rayon %1, d&apos;aire %2 et de périmètre %3</translation>
+    </message>
+    <message>
+        <source>no circle to draw: with radius 0 the circle is a single point</source>
+        <translation>pas de cercle à dessiner : de rayon 0, le cercle est un seul point</translation>
+    </message>
+    <message>
+        <source>Sphere with radius %1, volume %2 and surface area %3</source>
+        <translation>Sphère de rayon %1, de volume %2 et d&apos;aire %3</translation>
+    </message>
+    <message>
+        <source>no sphere to draw: with radius 0 the sphere is a single point</source>
+        <translation>pas de sphère à dessiner : de rayon 0, la sphère est un seul point</translation>
+    </message>
+</context>
+<context>
+    <name>figure::FigureView</name>
+    <message>
+        <source>Figure</source>
+        <translation>Figure</translation>
+    </message>
+    <message>
+        <source>Copy Figure</source>
+        <translation>Copier la figure</translation>
+    </message>
+    <message>
+        <source>Save Figure…</source>
+        <translation>Enregistrer la figure…</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+</context>
+<context>
+    <name>figure::FigureWindow</name>
+    <message>
+        <source>%1 - Figure</source>
+        <extracomment>The figure window&apos;s title: the caption of the window whose figure it shows.</extracomment>
+        <translation>%1 - Figure</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dessin SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Save Figure</source>
+        <translation>Enregistrer la figure</translation>
+    </message>
+    <message>
+        <source>%1 - Figure.png</source>
+        <translation>%1 - Figure.png</translation>
+    </message>
+    <message>
+        <source>The figure could not be written to %1.</source>
+        <translation>La figure n&apos;a pas pu être écrite dans %1.</translation>
+    </message>
+    <message>
+        <source>Show Figure</source>
+        <translation>Montrer la figure</translation>
+    </message>
+</context>
+<context>
     <name>frmNumber</name>
     <message>
         <source>Number System</source>
@@ -1150,12 +1354,10 @@ wayland), -style NOM et -reverse.
     </message>
     <message>
         <source>d = √((x2 − x1)² + (y2 − y1)²) = √((%1 − %2)² + (%3 − %4)²) = √(%5² + %6²) = √%7 = %8</source>
-        <extracomment>The distance d between (x1, y1) and (x2, y2): %1 x2, %2 x1, %3 y2, %4 y1, then the two differences, the sum of their squares and the distance.</extracomment>
         <translation>d = √((x2 − x1)² + (y2 − y1)²) = √((%1 − %2)² + (%3 − %4)²) = √(%5² + %6²) = √%7 = %8</translation>
     </message>
     <message>
         <source>d = √((x2 − x1)² + (y2 − y1)² + (z2 − z1)²) = √((%1 − %2)² + (%3 − %4)² + (%5 − %6)²) = √(%7² + %8² + %9²) = √%10 = %11</source>
-        <extracomment>The distance d between (x1, y1, z1) and (x2, y2, z2): %1 to %6 x2, x1, y2, y1, z2, z1, then the three differences, the sum of their squares and the distance.</extracomment>
         <translation>d = √((x2 − x1)² + (y2 − y1)² + (z2 − z1)²) = √((%1 − %2)² + (%3 − %4)² + (%5 − %6)²) = √(%7² + %8² + %9²) = √%10 = %11</translation>
     </message>
     <message>
@@ -1187,6 +1389,31 @@ wayland), -style NOM et -reverse.
         <source>S = %1·π·r² = %1 × %2 × %3² = %4</source>
         <extracomment>The surface area S of a sphere of radius r: %1 4, %2 the program&apos;s value of pi, %3 the radius.</extracomment>
         <translation>S = %1·π·r² = %1 × %2 × %3² = %4</translation>
+    </message>
+    <message>
+        <source>c = √(a² + b²) = √(%1² + %2²) = %3</source>
+        <extracomment>The hypotenuse c from legs whose squares a double cannot hold: %1 and %2 the legs.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>d = √((x2 − x1)² + (y2 − y1)²) = √((%1 − %2)² + (%3 − %4)²) = √(%5² + %6²) = %7</source>
+        <extracomment>The distance d between (x1, y1) and (x2, y2) whose squared differences a double cannot hold: %1 x2, %2 x1, %3 y2, %4 y1, then the two differences and the distance.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>d = √((x2 − x1)² + (y2 − y1)² + (z2 − z1)²) = √((%1 − %2)² + (%3 − %4)² + (%5 − %6)²) = √(%7² + %8² + %9²) = %10</source>
+        <extracomment>The distance d between (x1, y1, z1) and (x2, y2, z2) whose squared differences a double cannot hold: %1 to %6 x2, x1, y2, y1, z2, z1, then the three differences and the distance.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x = (a + c) ÷ %3 = (%1 + %2) ÷ %3 = %1 ÷ %3 + %2 ÷ %3 = %4 + %5 = %6</source>
+        <extracomment>The midpoint&apos;s x from endpoints whose sum a double cannot hold: %1 a, %2 c, %3 2, %4 a ÷ 2, %5 c ÷ 2, %6 the result.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>y = (b + d) ÷ %3 = (%1 + %2) ÷ %3 = %1 ÷ %3 + %2 ÷ %3 = %4 + %5 = %6</source>
+        <extracomment>The midpoint&apos;s y from endpoints whose sum a double cannot hold: %1 b, %2 d, %3 2, %4 b ÷ 2, %5 d ÷ 2, %6 the result.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1264,16 +1491,16 @@ wayland), -style NOM et -reverse.
     <name>numtext::Names</name>
     <message>
         <source>a point</source>
-        <translation type="unfinished"></translation>
+        <translation>un point</translation>
     </message>
     <message>
         <source>a comma</source>
-        <translation type="unfinished"></translation>
+        <translation>une virgule</translation>
     </message>
     <message>
         <source>“%1”</source>
         <extracomment>A decimal separator other than a point or a comma, by itself in quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>« %1 »</translation>
     </message>
 </context>
 <context>
@@ -1292,11 +1519,15 @@ wayland), -style NOM et -reverse.
     </message>
     <message>
         <source>The number in the %1 box is too small to compute exactly. Type a larger number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de la case « %1 » est trop petit pour être calculé exactement. Tapez un nombre plus grand.</translation>
     </message>
     <message>
         <source>Use %1 for decimals: %2</source>
         <extracomment>%1 names the decimal separator (&quot;a point&quot;), %2 is the box&apos;s number written with it.</extracomment>
+        <translation>Utilisez %1 pour les décimales : %2</translation>
+    </message>
+    <message>
+        <source>The result is too small to compute exactly. Type a larger number in the %1 box.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1476,6 +1707,10 @@ wayland), -style NOM et -reverse.
     <message>
         <source>The worksheet cannot be saved as %1: %2.</source>
         <translation>La feuille de travail ne peut pas être enregistrée sous %1 : %2.</translation>
+    </message>
+    <message>
+        <source>The worksheet cannot be printed: %1.</source>
+        <translation>La feuille de travail ne peut pas être imprimée : %1.</translation>
     </message>
     <message>
         <source>Print Worksheet</source>

@@ -17,6 +17,7 @@
 // ROUNDS defaults to 10; naming windows (Form2 Calculator ...) limits the rounds to them, to find
 // which one holds on to memory. It runs on the platform Qt picks, e.g. xcb.
 
+#include "app/heaptrim.h"
 #include "app/windowlist.h"
 #include "figure/figure.h"
 #include "figure/figurepainter.h"
@@ -176,6 +177,7 @@ int main(int argc, char** argv) {
     const QStringList only = QCoreApplication::arguments().mid(2);
 
     ui::Program program(windowList, companionList);
+    app::trimHeapAfterEachWindow(program); // as the program does
     program.show(FormId::Form1);
     ui::Form* mainMenu = program.existing(FormId::Form1);
     if (!mainMenu || !mainMenu->window() || !waitExposed(mainMenu->window())) {

@@ -4,12 +4,13 @@
 // Mensuratrix: school mathematics, geometry first. Starts with the main menu and nothing else.
 
 #include "app/commandline.h"
+#include "app/heaptrim.h"
+#include "app/session.h"
 #include "app/windowlist.h"
 #include "buildsettings.h"
 #include "language/language.h"
 #include "ui/appearance.h"
 #include "ui/program.h"
-#include "ui/session.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -56,9 +57,10 @@ int main(int argc, char** argv) {
     // Without a display, or with one that does not answer, Qt would abort with a core dump: say
     // what is missing instead. Qt's -platform and -display options choose as QT_QPA_PLATFORM and
     // DISPLAY do, and before them.
-    const ui::Session session = ui::currentSession(QString::fromLocal8Bit(reply.qtPlatform.c_str()),
-                                                   QString::fromLocal8Bit(reply.qtDisplay.c_str()));
-    if (const QString problem = ui::whyNoWindowCanOpen(session); !problem.isEmpty()) {
+    const app::Session session =
+        app::currentSession(QString::fromLocal8Bit(reply.qtPlatform.c_str()),
+                            QString::fromLocal8Bit(reply.qtDisplay.c_str()));
+    if (const QString problem = app::whyNoWindowCanOpen(session); !problem.isEmpty()) {
         std::fprintf(stderr, "mensuratrix: %s\n", qPrintable(problem));
         return 1;
     }
@@ -69,6 +71,7 @@ int main(int argc, char** argv) {
 
     ui::Program program(windowList, companionList);
     QObject::connect(&program, &ui::Program::finished, &app, &QCoreApplication::quit);
+    app::trimHeapAfterEachWindow(program);
     program.start();
     if (program.hasEnded())
         return 0;

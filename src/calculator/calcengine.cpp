@@ -244,33 +244,28 @@ QString CalcEngine::separator() {
 }
 
 void CalcEngine::load() {
-    PointEntered = false;
-    OperandCount = 0;
-    EntryMode = EntryMode::NONE;
-    PendingOperator = Operator::None;
+    state_.pointEntered = false;
+    state_.operandCount = 0;
+    state_.entryMode = EntryMode::NONE;
+    state_.pendingOperator = Operator::None;
     display_ = zeroText();
     decimalCaption_ = separator();
 }
 
 void CalcEngine::startEntry() {
-    if (EntryMode != EntryMode::NUMS)
-        entryStart_ = {display_, EntryMode, PointEntered};
-}
-
-CalcState CalcEngine::state() const {
-    return {Accumulator, Operand,         PointEntered, OperandCount,
-            EntryMode,   PendingOperator, ReadoutCopy};
+    if (state_.entryMode != EntryMode::NUMS)
+        entryStart_ = {display_, state_.entryMode, state_.pointEntered};
 }
 
 void CalcEngine::digit(int digit) {
     const QString typed(QChar(u'0' + digit));
     endUnaryResult();
     startEntry();
-    if (EntryMode != EntryMode::NUMS) {
+    if (state_.entryMode != EntryMode::NUMS) {
         display_ = separator();
-        PointEntered = false;
+        state_.pointEntered = false;
     }
-    if (PointEntered) {
+    if (state_.pointEntered) {
         display_ += typed;
     } else {
         const QString point = separator();
@@ -279,74 +274,74 @@ void CalcEngine::digit(int digit) {
         // typed: the digit then starts a new number.
         display_ = (at == 0 ? QString() : left(display_, at - 1)) + typed + point;
     }
-    if (EntryMode == EntryMode::NEG)
+    if (state_.entryMode == EntryMode::NEG)
         display_ = minus + display_;
-    EntryMode = EntryMode::NUMS;
+    state_.entryMode = EntryMode::NUMS;
 }
 
 void CalcEngine::decimalPoint() {
     endUnaryResult();
     startEntry();
-    if (EntryMode == EntryMode::NEG)
+    if (state_.entryMode == EntryMode::NEG)
         display_ = negativeZeroText();
-    else if (EntryMode != EntryMode::NUMS)
+    else if (state_.entryMode != EntryMode::NUMS)
         display_ = zeroText();
-    PointEntered = true;
-    EntryMode = EntryMode::NUMS;
+    state_.pointEntered = true;
+    state_.entryMode = EntryMode::NUMS;
 }
 
 void CalcEngine::clear() {
     tape_.push_back({QString(), std::nullopt, true});
     unaryResult_ = false;
     display_ = zeroText();
-    Accumulator = 0.0;
-    Operand = 0.0;
+    state_.accumulator = 0.0;
+    state_.operand = 0.0;
     load();
 }
 
 void CalcEngine::clearEntry() {
     unaryResult_ = false;
     display_ = zeroText();
-    PointEntered = false;
-    EntryMode = EntryMode::CE;
+    state_.pointEntered = false;
+    state_.entryMode = EntryMode::CE;
 }
 
 Refusal CalcEngine::operatorKey(Operator op) {
     Refusal refusal = Refusal::None;
     unaryResult_ = false;
-    ReadoutCopy = display_;
-    if (EntryMode == EntryMode::NUMS)
+    state_.readoutCopy = display_;
+    if (state_.entryMode == EntryMode::NUMS)
         countOperand();
-    switch (OperandCount) {
+    switch (state_.operandCount) {
     case 0:
         // No operand yet: a minus starts a negative first number.
-        if (op == Operator::Minus && EntryMode != EntryMode::NEG) {
+        if (op == Operator::Minus && state_.entryMode != EntryMode::NEG) {
             display_ = minus + display_;
-            EntryMode = EntryMode::NEG;
+            state_.entryMode = EntryMode::NEG;
         }
         break;
     case 1:
-        Accumulator = display_;
+        state_.accumulator = display_;
         // A minus after an operator other than "=" starts a negative second number.
-        if (op == Operator::Minus && EntryMode != EntryMode::NUMS &&
-            PendingOperator != Operator::Equals) {
+        if (op == Operator::Minus && state_.entryMode != EntryMode::NUMS &&
+            state_.pendingOperator != Operator::Equals) {
             display_ = minus;
-            EntryMode = EntryMode::NEG;
+            state_.entryMode = EntryMode::NEG;
         }
         break;
     case 2:
-        Operand = ReadoutCopy;
+        state_.operand = state_.readoutCopy;
         refusal = evaluate();
-        display_ = shown(Accumulator);
-        OperandCount = 1;
+        display_ = shown(state_.accumulator);
+        state_.operandCount = 1;
         break;
     default:
         // Past two operands (after the percent key): nothing is computed until C.
         break;
     }
-    if (EntryMode != EntryMode::NEG) {
-        EntryMode = EntryMode::OPS;
-        PendingOperator = op;
+    if (state_.entryMode != EntryMode::NEG) {
+        state_.entryMode = EntryMode::OPS;
+        state_.pendingOperator = op;
     }
     return refusal;
 }
@@ -361,8 +356,8 @@ Refusal CalcEngine::percent() {
         expression, refusal == Refusal::None ? std::optional(result) : std::nullopt, refusal));
     if (refusal == Refusal::None)
         display_ = numtext::toText(result).value_or(QString());
-    EntryMode = EntryMode::OPS;
-    PendingOperator = Operator::Percent;
+    state_.entryMode = EntryMode::OPS;
+    state_.pendingOperator = Operator::Percent;
     countOperand();
     return refusal;
 }
@@ -378,8 +373,8 @@ template <class F, class Line> Refusal CalcEngine::unary(F f, Line line) {
         return refusal;
     // The result is entered as if its digits had been typed (as paste enters a number), without
     // the sign of a minus that may have been waiting: the number shown is the result.
-    if (EntryMode == EntryMode::NEG)
-        EntryMode = EntryMode::OPS;
+    if (state_.entryMode == EntryMode::NEG)
+        state_.entryMode = EntryMode::OPS;
     if (paste(numtext::toText(*result).value_or(QString())) == Refusal::None)
         unaryResult_ = true;
     return Refusal::None;
@@ -389,7 +384,7 @@ void CalcEngine::endUnaryResult() {
     if (!unaryResult_)
         return;
     unaryResult_ = false;
-    EntryMode = EntryMode::OPS;
+    state_.entryMode = EntryMode::OPS;
 }
 
 Refusal CalcEngine::square() {
@@ -418,16 +413,16 @@ std::vector<TapeLine> CalcEngine::takeTape() {
 }
 
 void CalcEngine::backspace() {
-    if (EntryMode != EntryMode::NUMS || unaryResult_)
+    if (state_.entryMode != EntryMode::NUMS || unaryResult_)
         return;
     const QString point = separator();
     const int at = position(display_, point);
     if (at == 0)
         return; // the separator changed while the number was typed: nothing to take back
-    if (PointEntered) {
+    if (state_.pointEntered) {
         // The decimals follow the separator; the separator itself stays on the display.
         if (at - 1 + point.size() == display_.size())
-            PointEntered = false;
+            state_.pointEntered = false;
         else
             display_.chop(1);
         return;
@@ -438,8 +433,8 @@ void CalcEngine::backspace() {
     // and the next digit starts a fresh number.
     if (whole.size() <= (negative ? 2 : 1)) {
         display_ = entryStart_.display;
-        EntryMode = entryStart_.mode;
-        PointEntered = entryStart_.pointEntered;
+        state_.entryMode = entryStart_.mode;
+        state_.pointEntered = entryStart_.pointEntered;
         return;
     }
     whole.chop(1);
@@ -475,7 +470,7 @@ Refusal CalcEngine::paste(QStringView text) {
     }
     const TypedNumber number = typedFrom(*parts);
     // A minus waiting for its number makes the pasted number negative, as it does a typed one.
-    const bool negative = number.negative || EntryMode == EntryMode::NEG;
+    const bool negative = number.negative || state_.entryMode == EntryMode::NEG;
     QString entry = number.whole.isEmpty()
                         ? (negative ? negativeZeroText() : zeroText())
                         : (negative ? minus : QString()) + number.whole + separator();
@@ -485,28 +480,30 @@ Refusal CalcEngine::paste(QStringView text) {
     unaryResult_ = false;
     startEntry();
     display_ = entry;
-    PointEntered = number.point;
-    EntryMode = EntryMode::NUMS;
+    state_.pointEntered = number.point;
+    state_.entryMode = EntryMode::NUMS;
     return Refusal::None;
 }
 
 void CalcEngine::countOperand() {
-    if (OperandCount < largestOperandCount)
-        OperandCount++;
+    if (state_.operandCount < largestOperandCount)
+        state_.operandCount++;
 }
 
 Refusal CalcEngine::evaluate() {
-    const double a = numberOf(Accumulator);
-    const double b = numberOf(Operand);
+    const double a = numberOf(state_.accumulator);
+    const double b = numberOf(state_.operand);
     // "=" pending computes nothing: its operand becomes the result, and the tape shows none.
-    const bool taped = PendingOperator != Operator::Equals && PendingOperator != Operator::None;
+    const bool taped =
+        state_.pendingOperator != Operator::Equals && state_.pendingOperator != Operator::None;
     const QString expression =
         taped ? QStringLiteral("%1 %2 %3")
-                    .arg(tapeOperand(Accumulator, numtext::Place::First), tapeSign(PendingOperator),
-                         tapeOperand(Operand, numtext::Place::AfterOperator))
-              : tapeOperand(Operand, numtext::Place::First);
+                    .arg(tapeOperand(state_.accumulator, numtext::Place::First),
+                         tapeSign(state_.pendingOperator),
+                         tapeOperand(state_.operand, numtext::Place::AfterOperator))
+              : tapeOperand(state_.operand, numtext::Place::First);
     double result = 0.0;
-    switch (PendingOperator) {
+    switch (state_.pendingOperator) {
     case Operator::Divide:
         if (b == 0.0) {
             tape_.push_back(tapeLine(expression, std::nullopt, Refusal::DivideByZero));
@@ -530,9 +527,9 @@ Refusal CalcEngine::evaluate() {
     case Operator::None:
         return Refusal::None; // no operator pending: nothing to compute
     }
-    const bool scaling = PendingOperator == Operator::Divide ||
-                         PendingOperator == Operator::Multiply ||
-                         PendingOperator == Operator::Percent;
+    const bool scaling = state_.pendingOperator == Operator::Divide ||
+                         state_.pendingOperator == Operator::Multiply ||
+                         state_.pendingOperator == Operator::Percent;
     const bool underflowed = scaling && result == 0.0 && a != 0.0 && b != 0.0;
     if (const Refusal refusal = refusalOf(result, underflowed); refusal != Refusal::None) {
         tape_.push_back(tapeLine(expression, std::nullopt, refusal));
@@ -540,7 +537,7 @@ Refusal CalcEngine::evaluate() {
     }
     if (taped)
         tape_.push_back(tapeLine(expression, result, Refusal::None));
-    Accumulator = result;
+    state_.accumulator = result;
     return Refusal::None;
 }
 

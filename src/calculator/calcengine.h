@@ -77,7 +77,7 @@ struct TapeLine {
 
 class CalcEngine {
 public:
-    // The largest value OperandCount reaches; further operands leave it there.
+    // The largest value the operand count reaches; further operands leave it there.
     static constexpr std::int16_t largestOperandCount = 32767;
     // The longest entry that paste makes, in characters: room for every number a double holds
     // written out in digits (the largest has 309, the smallest 307 zeros after the point and 15
@@ -90,7 +90,7 @@ public:
     static QString separator();
 
     // The load steps: entry state reset, display the zero text, the decimal key captioned with
-    // the separator. Accumulator, Operand and ReadoutCopy keep their values.
+    // the separator. The accumulator, the operand and the readout copy keep their values.
     void load();
 
     void digit(int digit); // 0 to 9
@@ -136,23 +136,18 @@ public:
     const QString& display() const { return display_; }
     const QString& decimalCaption() const { return decimalCaption_; }
     // The calculator's variables as they are now.
-    CalcState state() const;
+    const CalcState& state() const { return state_; }
 
 private:
-    // The calculator's variables, in declaration order. Their values survive the window's
-    // Unload; only the load steps and the keys change them.
-    CalcValue Accumulator{};
-    CalcValue Operand{};
-    bool PointEntered = false;
-    std::int16_t OperandCount = 0;
-    calculator::EntryMode EntryMode = calculator::EntryMode::NONE;
-    Operator PendingOperator = Operator::None;
-    QString ReadoutCopy{};
+    // The calculator's variables. Their values survive the window's Unload; only the load steps
+    // and the keys change them.
+    CalcState state_{};
 
     // Notes the state a number being typed starts from, when a key starts one.
     void startEntry();
     void countOperand();
-    // Applies PendingOperator to Accumulator and Operand; on a refusal Accumulator stays.
+    // Applies the pending operator to the accumulator and the operand; on a refusal the
+    // accumulator stays.
     Refusal evaluate();
     static QString shown(const CalcValue& value);
     // Square and Square Root: the display's number x becomes f(x); `line` writes the tape line

@@ -5,6 +5,7 @@
 
 #include "numtext/numtext.h"
 
+#include <cmath>
 #include <QCoreApplication>
 
 namespace conversions {
@@ -24,10 +25,21 @@ constexpr double freezing = 32;
 using numtext::operand;
 using numtext::Place;
 
+// x × factor ÷ divisor in that order, also where x × factor alone is beyond the range of a
+// double: x is then scaled down by a power of two first and the quotient scaled back, which
+// changes no digit of it (a power of two scales a double exactly).
+double timesThenDivided(double x, double factor, double divisor) {
+    if (std::isfinite(x * factor))
+        return (x * factor) / divisor;
+    constexpr int scale = 8;
+    return std::ldexp((std::ldexp(x, -scale) * factor) / divisor, scale);
+}
+
 } // namespace
 
 numtext::Worked celsiusToFahrenheit(double celsius) {
-    const double fahrenheit = ((celsius * fahrenheitDegrees) / celsiusDegrees) + freezing;
+    const double fahrenheit =
+        timesThenDivided(celsius, fahrenheitDegrees, celsiusDegrees) + freezing;
     return numtext::worked(fahrenheit, [&](const QString& result) {
         //: Celsius to Fahrenheit: %1 the Celsius value, %2 9, %3 5, %4 32, %5 the result.
         return QCoreApplication::translate("conversions::TemperatureWorking",
@@ -39,7 +51,8 @@ numtext::Worked celsiusToFahrenheit(double celsius) {
 }
 
 numtext::Worked fahrenheitToCelsius(double fahrenheit) {
-    const double celsius = ((fahrenheit - freezing) * celsiusDegrees) / fahrenheitDegrees;
+    const double celsius =
+        timesThenDivided(fahrenheit - freezing, celsiusDegrees, fahrenheitDegrees);
     return numtext::worked(celsius, [&](const QString& result) {
         //: Fahrenheit to Celsius: %1 the Fahrenheit value, %2 32, %3 5, %4 9, %5 the result.
         return QCoreApplication::translate("conversions::TemperatureWorking",

@@ -157,7 +157,7 @@ public:
         for (qsizetype i = 0; i < qsizetype(inputs_.size()); i++)
             if (inputs_[std::size_t(i)].reading == numtext::Reading::TooLarge)
                 return nothingDrawn(
-                    Text::tr("No figure: the number in the %1 box is too large to draw.")
+                    FigureText::tr("No figure: the number in the %1 box is too large to draw.")
                         .arg(Text::boxName(numbers_.shape, i)));
         switch (numbers_.shape) {
         case Shape::RightTriangle:
@@ -180,7 +180,7 @@ public:
             break;
         }
         if (!finite())
-            return nothingDrawn(Text::tr("No figure: the numbers are too large to draw."));
+            return nothingDrawn(FigureText::tr("No figure: the numbers are too large to draw."));
         return figure_;
     }
 
@@ -229,7 +229,7 @@ private:
             if (!input(i).isNumber())
                 missing << Text::boxName(numbers_.shape, i);
         //: What the figure asks for: %1 names the boxes without a number ("One Leg").
-        return missing.isEmpty() ? QString() : Text::tr("Type %1.").arg(Text::list(missing));
+        return missing.isEmpty() ? QString() : FigureText::tr("Type %1.").arg(Text::list(missing));
     }
 
     // Finishes the description and the notes: the subject ("Right triangle with ..."), how it is
@@ -246,7 +246,7 @@ private:
     }
 
     Scale missingScale() const {
-        return {Text::tr("drawn not to scale until every box holds a number"), false};
+        return {FigureText::tr("drawn not to scale until every box holds a number"), false};
     }
 
     void add(QList<QPointF> points, Pen pen, bool closed = false) {
@@ -321,7 +321,7 @@ double placeholder(const Box& box, const Box& other) {
 
 void Builder::rightTriangle() {
     QString c = result(0);
-    const QString subject = Text::tr("Right triangle with legs %1 and %2 and hypotenuse %3")
+    const QString subject = FigureText::tr("Right triangle with legs %1 and %2 and hypotenuse %3")
                                 .arg(inputLabel(0), inputLabel(1), named(QStringLiteral("c"), c));
     figure_.drawn = true;
     // A missing leg is drawn as long as the other.
@@ -331,7 +331,7 @@ void Builder::rightTriangle() {
         figure_.points = {QPointF(0, 0)};
         figure_.view = QRectF(-0.5, -0.5, 1, 1);
         label(QPointF(0, 0), named(QStringLiteral("c"), c), QPointF(1, 1));
-        describe(subject, {Text::tr("no triangle to draw: both legs are 0"), false});
+        describe(subject, {FigureText::tr("no triangle to draw: both legs are 0"), false});
         return;
     }
     Scale scale;
@@ -342,13 +342,14 @@ void Builder::rightTriangle() {
     } else {
         drawn = readable({a, b});
         if (drawn.zeros > 0)
-            scale = {Text::tr("drawn not to scale: with a leg of 0 the triangle is flat"), false};
+            scale = {FigureText::tr("drawn not to scale: with a leg of 0 the triangle is flat"),
+                     false};
         else if (drawn.collapsed)
-            scale = {Text::tr("drawn not to scale: one leg is more than %1 times the other")
+            scale = {FigureText::tr("drawn not to scale: one leg is more than %1 times the other")
                          .arg(collapseRatio),
                      false};
         else
-            scale = {Text::tr("drawn to scale"), true};
+            scale = {FigureText::tr("drawn to scale"), true};
     }
     const double da = drawn.lengths[0];
     const double db = drawn.lengths[1];
@@ -452,24 +453,25 @@ void Builder::planeDistance() {
     const QString second = pointText({coordinate(2), coordinate(3)});
     const QString d = named(QStringLiteral("d"), result(0));
     QString subject =
-        Text::tr("Points %1 and %2 in the plane at distance %3").arg(first, second, d);
+        FigureText::tr("Points %1 and %2 in the plane at distance %3").arg(first, second, d);
     if (!anyMissing())
-        subject = Text::tr("%1, with horizontal leg %2 and vertical leg %3")
+        subject = FigureText::tr("%1, with horizontal leg %2 and vertical leg %3")
                       .arg(subject, lengthText(across), lengthText(up));
 
     // One scale for both axes, unless one leg is so much longer than the other that the
     // triangle would be a line: then each axis has its own.
     const double longer = std::max(across, up);
     const double span = longer > 0 ? longer : std::max(1.0, std::max(std::abs(x1), std::abs(y1)));
-    Scale scale{Text::tr("drawn to scale"), true};
+    Scale scale{FigureText::tr("drawn to scale"), true};
     double sx = 1 / span, sy = 1 / span;
     if (anyMissing()) {
         scale = missingScale();
     } else if (across > 0 && up > 0 && longer / std::min(across, up) > collapseRatio) {
-        scale = {Text::tr("drawn not to scale: one leg is more than %1 times the other, so each "
-                          "axis has a scale of its own")
-                     .arg(collapseRatio),
-                 false};
+        scale = {
+            FigureText::tr("drawn not to scale: one leg is more than %1 times the other, so each "
+                           "axis has a scale of its own")
+                .arg(collapseRatio),
+            false};
         (across < up ? sx : sy) = 0.25 / std::min(across, up);
     }
     figure_.scale = QPointF(sx, sy);
@@ -482,7 +484,7 @@ void Builder::planeDistance() {
         figure_.points = {p1};
         label(p1, first, QPointF(-1, 1));
         label(p1, d, QPointF(1, -1));
-        more << Text::tr("No segment to draw: the two points coincide.");
+        more << FigureText::tr("No segment to draw: the two points coincide.");
         describe(subject, scale, more);
         return;
     }
@@ -500,9 +502,9 @@ void Builder::planeDistance() {
             label((corner + p2) / 2, lengthText(up), QPointF(outward, 0));
     }
     if (!anyMissing() && across == 0)
-        more << Text::tr("The points lie on one vertical line: the horizontal leg is 0.");
+        more << FigureText::tr("The points lie on one vertical line: the horizontal leg is 0.");
     if (!anyMissing() && up == 0)
-        more << Text::tr("The points lie on one horizontal line: the vertical leg is 0.");
+        more << FigureText::tr("The points lie on one horizontal line: the vertical leg is 0.");
     add({p1, p2}, Pen::Result);
     figure_.points = {p1, p2};
     label(p1, first, p1 - p2);
@@ -528,10 +530,10 @@ void Builder::spaceDistance() {
     const QString second = pointText({coordinate(3), coordinate(4), coordinate(5)});
     const QString d = named(QStringLiteral("d"), result(0));
     QString subject =
-        Text::tr("Box with opposite corners %1 and %2 and diagonal %3").arg(first, second, d);
+        FigureText::tr("Box with opposite corners %1 and %2 and diagonal %3").arg(first, second, d);
     if (!anyMissing())
         subject =
-            Text::tr("%1, its edges %2, %3 and %4")
+            FigureText::tr("%1, its edges %2, %3 and %4")
                 .arg(subject, lengthText(edges[0]), lengthText(edges[1]), lengthText(edges[2]));
     const double largest = *std::max_element(edges.begin(), edges.end());
     if (largest == 0 && !anyMissing()) {
@@ -539,7 +541,7 @@ void Builder::spaceDistance() {
         figure_.view = QRectF(-0.5, -0.5, 1, 1);
         label(QPointF(0, 0), first, QPointF(-1, 1));
         label(QPointF(0, 0), d, QPointF(1, -1));
-        describe(subject, {Text::tr("no box to draw: the two points coincide"), false});
+        describe(subject, {FigureText::tr("no box to draw: the two points coincide"), false});
         return;
     }
     const std::vector<double> sizes(edges.begin(), edges.end());
@@ -552,19 +554,22 @@ void Builder::spaceDistance() {
             drawn = readable({1, 1, 1});
         scale = missingScale();
     } else if (drawn.zeros == 2) {
-        scale = {Text::tr("drawn not to scale in an oblique view: with two edges 0 the box is a "
-                          "segment"),
-                 false};
+        scale = {
+            FigureText::tr("drawn not to scale in an oblique view: with two edges 0 the box is a "
+                           "segment"),
+            false};
     } else if (drawn.zeros == 1) {
-        scale = {Text::tr("drawn not to scale in an oblique view: with an edge 0 the box is flat"),
-                 false};
+        scale = {
+            FigureText::tr("drawn not to scale in an oblique view: with an edge 0 the box is flat"),
+            false};
     } else if (drawn.collapsed) {
-        scale = {Text::tr("drawn not to scale in an oblique view: one edge is more than %1 times "
-                          "another")
-                     .arg(collapseRatio),
-                 false};
+        scale = {
+            FigureText::tr("drawn not to scale in an oblique view: one edge is more than %1 times "
+                           "another")
+                .arg(collapseRatio),
+            false};
     } else {
-        scale = {Text::tr("drawn to scale in an oblique view"), true};
+        scale = {FigureText::tr("drawn to scale in an oblique view"), true};
     }
     figure_.scale = scale.toScale ? QPointF(1 / largest, 1 / largest) : QPointF();
     // A cabinet view: x to the right, y up, z going back at 45 degrees at half its length.
@@ -633,7 +638,7 @@ void Builder::midpoint() {
             ? QStringLiteral("(x, y)")
             : named(QStringLiteral("(x, y)"), pointText({x.isEmpty() ? QStringLiteral("x") : x,
                                                          y.isEmpty() ? QStringLiteral("y") : y}));
-    const QString subject = Text::tr("Segment from %1 to %2 with its midpoint %3 halving it")
+    const QString subject = FigureText::tr("Segment from %1 to %2 with its midpoint %3 halving it")
                                 .arg(first, second, middle);
     const double longer = std::max(std::abs(c - a), std::abs(d - b));
     const double span = longer > 0 ? longer : std::max(1.0, std::max(std::abs(a), std::abs(b)));
@@ -641,12 +646,14 @@ void Builder::midpoint() {
     const auto [ax, ay] = axesThrough({a, c}, {b, d}, figure_.scale);
     grid(ax, ay);
     const QPointF p(ax.at(a), ay.at(b)), q(ax.at(c), ay.at(d)), m(ax.at(mx), ay.at(my));
-    const Scale scale = anyMissing() ? missingScale() : Scale{Text::tr("drawn to scale"), true};
+    const Scale scale =
+        anyMissing() ? missingScale() : Scale{FigureText::tr("drawn to scale"), true};
     if (longer == 0 && !anyMissing()) {
         figure_.points = {p};
         label(p, first, QPointF(-1, 1));
         label(p, middle, QPointF(1, -1));
-        describe(subject, scale, {Text::tr("No segment to draw: the two endpoints coincide.")});
+        describe(subject, scale,
+                 {FigureText::tr("No segment to draw: the two endpoints coincide.")});
         return;
     }
     add({p, q}, Pen::Edge);
@@ -665,15 +672,15 @@ void Builder::circle() {
     const QString area = named(QStringLiteral("A"), result(0));
     const QString around = named(QStringLiteral("C"), result(1));
     const QString subject =
-        Text::tr("Circle with radius %1, area %2 and circumference %3").arg(r, area, around);
+        FigureText::tr("Circle with radius %1, area %2 and circumference %3").arg(r, area, around);
     const QPointF centre(0, 0);
     if (input(0).isNumber() && input(0).value == 0) {
         figure_.points = {centre};
         figure_.view = QRectF(-0.5, -0.5, 1, 1);
         label(centre, r, QPointF(1, 1));
-        describe(
-            subject,
-            {Text::tr("no circle to draw: with radius 0 the circle is a single point"), false});
+        describe(subject,
+                 {FigureText::tr("no circle to draw: with radius 0 the circle is a single point"),
+                  false});
         return;
     }
     figure_.ellipses.push_back({centre, 1, 1, Pen::Edge, true});
@@ -686,7 +693,7 @@ void Builder::circle() {
     label(QPointF(0, -0.45), area, QPointF());
     label(QPointF(M_SQRT1_2, M_SQRT1_2), around, QPointF(1, 1));
     describe(subject,
-             input(0).isNumber() ? Scale{Text::tr("drawn to scale"), true} : missingScale());
+             input(0).isNumber() ? Scale{FigureText::tr("drawn to scale"), true} : missingScale());
 }
 
 void Builder::sphere() {
@@ -694,16 +701,16 @@ void Builder::sphere() {
     const QString r = inputLabel(0);
     const QString volume = named(QStringLiteral("V"), result(0));
     const QString surface = named(QStringLiteral("S"), result(1));
-    const QString subject =
-        Text::tr("Sphere with radius %1, volume %2 and surface area %3").arg(r, volume, surface);
+    const QString subject = FigureText::tr("Sphere with radius %1, volume %2 and surface area %3")
+                                .arg(r, volume, surface);
     const QPointF centre(0, 0);
     if (input(0).isNumber() && input(0).value == 0) {
         figure_.points = {centre};
         figure_.view = QRectF(-0.5, -0.5, 1, 1);
         label(centre, r, QPointF(1, 1));
-        describe(
-            subject,
-            {Text::tr("no sphere to draw: with radius 0 the sphere is a single point"), false});
+        describe(subject,
+                 {FigureText::tr("no sphere to draw: with radius 0 the sphere is a single point"),
+                  false});
         return;
     }
     // The outline, and the equator seen from a little above: its far half hidden.
@@ -720,7 +727,7 @@ void Builder::sphere() {
     label(QPointF(0, 0.55), volume, QPointF());
     label(QPointF(M_SQRT1_2, M_SQRT1_2), surface, QPointF(1, 1));
     describe(subject,
-             input(0).isNumber() ? Scale{Text::tr("drawn to scale"), true} : missingScale());
+             input(0).isNumber() ? Scale{FigureText::tr("drawn to scale"), true} : missingScale());
 }
 
 } // namespace

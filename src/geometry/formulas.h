@@ -6,6 +6,13 @@
 // brackets included: another order can round differently and change the last digit shown. A
 // result beyond the range of a double comes back as infinity; the windows refuse to show it.
 //
+// Where a step of that order would not fit in a double though the result does, the result is
+// computed in a scaled form that fits: the squares of the distances and the hypotenuse scaled by
+// a power of two (which changes no digit), the midpoint's endpoints halved before they are
+// added. Its line leaves out the steps a double cannot hold. Where a step is too small for a
+// double to keep its digits (the square of a tiny radius), the result is refused as too small
+// (Worked::underflowed); so is a distance whose differences are.
+//
 // Each formula returns its result with its worked line: the formula, then the same formula with
 // the numbers it computed with, its steps, and the result as its box shows it ("c = √(a² + b²) =
 // √(3² + 4²) = √25 = 5"). Both come from one computation, so they never disagree; the line is

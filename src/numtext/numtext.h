@@ -125,7 +125,20 @@ template <class Line> QString lineEndingWith(double result, Line line) {
 struct Worked {
     double value = 0;
     QString working{}; // empty when the value has no text
+    // A step of the computation came out too small for a double to keep its digits (not zero,
+    // yet below the smallest normal double, or a product of numbers other than zero that came
+    // out zero): the result is refused as too small, whatever its value.
+    bool underflowed = false;
 };
+// A result refused because a step of it underflowed: it has no working.
+inline Worked underflowed(double result) {
+    return {result, {}, true};
+}
+// A step that lost its digits: a result below the smallest normal double other than zero, or
+// zero where none of the numbers it was computed from is zero (a product or quotient).
+inline bool lostDigits(double step, bool fromNonZero) {
+    return magnitudeOf(step) == Magnitude::TooSmall || (step == 0.0 && fromNonZero);
+}
 // The result with its worked line, made by `line` from the result's text as lineEndingWith does.
 template <class Line> Worked worked(double result, Line line) {
     return {result, lineEndingWith(result, line)};

@@ -58,6 +58,25 @@ TextBox* boxWithLargest(const Computation& computation, const Output& output) {
     return largest;
 }
 
+// Of the inputs an output is worked out from, the one whose number other than zero has the
+// smallest magnitude (the first of them on a tie, the first input when all are zero): the box to
+// make larger when the result is too small to compute exactly.
+TextBox* boxWithSmallest(const Computation& computation, const Output& output) {
+    TextBox* smallest = nullptr;
+    double magnitude = 0;
+    for (std::size_t i = 0; i < computation.inputs.size(); i++) {
+        TextBox* input = computation.inputs[i];
+        const double number = std::abs(computation.numbers[i]);
+        if ((!output.from.empty() && !isAmong(output.from, input)) || number == 0)
+            continue;
+        if (!smallest || number < magnitude) {
+            smallest = input;
+            magnitude = number;
+        }
+    }
+    return smallest ? smallest : computation.inputs.front();
+}
+
 } // namespace
 
 bool ComputingForm::read(Computation& computation) {
@@ -98,15 +117,27 @@ bool ComputingForm::read(Computation& computation) {
 bool ComputingForm::conclude(Computation& computation) {
     std::vector<QString> texts;
     for (std::size_t i = 0; i < computation.results.size() && !computation.refused(); i++) {
-        if (const auto text = numtext::toText(computation.results[i].value)) {
-            texts.push_back(*text);
-        } else {
+        const numtext::Worked& result = computation.results[i];
+        const auto magnitude =
+            result.underflowed ? numtext::Magnitude::TooSmall : numtext::magnitudeOf(result.value);
+        switch (magnitude) {
+        case numtext::Magnitude::Shown:
+            texts.push_back(numtext::toText(result.value).value_or(QString()));
+            continue;
+        case numtext::Magnitude::TooLarge:
             computation.refusedAt = boxWithLargest(computation, computation.outputs[i]);
             computation.refusal =
                 QCoreApplication::translate(
                     "ui::ComputingForm",
                     "The result is too large. Type a smaller number in the %1 box.")
                     .arg(spokenNameOf(*computation.refusedAt));
+            break;
+        case numtext::Magnitude::TooSmall:
+            computation.refusedAt = boxWithSmallest(computation, computation.outputs[i]);
+            computation.refusal = Messages::tr("The result is too small to compute exactly. Type "
+                                               "a larger number in the %1 box.")
+                                      .arg(spokenNameOf(*computation.refusedAt));
+            break;
         }
     }
     if (computation.refused()) {

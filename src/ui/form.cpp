@@ -20,10 +20,6 @@
 #include <utility>
 #include <variant>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace ui {
 
 // The top-level widget of a loaded window: its close box unloads the window, and the key of each
@@ -261,12 +257,7 @@ void Form::unload() {
         if (window)
             window->deleteLater();
     });
-#ifdef __GLIBC__
-    // The C library keeps freed memory for reuse; the pages a closed window's widgets leave
-    // free in the middle of the heap would stay with the process for the whole run.
-    QObject::connect(window, &QObject::destroyed, [] { malloc_trim(0); });
-#endif
-    program_.formUnloaded();
+    program_.formUnloaded(*window);
 }
 
 void Form::build() {

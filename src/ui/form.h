@@ -35,7 +35,8 @@ public:
     virtual void end() = 0;
     virtual bool hasEnded() const = 0;
     virtual void formLoaded() = 0;
-    virtual void formUnloaded() = 0;
+    // The window's widgets are about to go: they are destroyed once no handler needs them.
+    virtual void formUnloaded(QWidget& widgets) = 0;
 
 protected:
     ~FormHost() = default;

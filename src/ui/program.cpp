@@ -19,8 +19,9 @@ Program::Program(std::span<const WindowEntry> windows, std::span<const Companion
             companion.attach(*this);
 }
 
-// The companions go with the program.
+// The companions go with the program. The windows' widgets that go with it are not reported.
 Program::~Program() {
+    blockSignals(true);
     closeCompanions();
 }
 
@@ -93,7 +94,8 @@ void Program::formLoaded() {
     loadedCount_++;
 }
 
-void Program::formUnloaded() {
+void Program::formUnloaded(QWidget& widgets) {
+    connect(&widgets, &QObject::destroyed, this, &Program::windowDestroyed);
     loadedCount_--;
     if (loadedCount_ > 0 || ended_)
         return;

@@ -74,10 +74,12 @@ signals:
     // The program has stopped: by End or because the last loaded window was unloaded. The
     // event loop's owner quits on it.
     void finished();
+    // The widgets of a window that was unloaded have been destroyed.
+    void windowDestroyed();
 
 private:
     void formLoaded() override;
-    void formUnloaded() override;
+    void formUnloaded(QWidget& widgets) override;
     void finish();
 
     std::span<const Companion> companions() const override { return companions_; }

@@ -8,6 +8,7 @@
 
 #include "app/windowlist.h"
 #include "buildsettings.h"
+#include "figure/figurewindow.h"
 #include "help/helpwindow.h"
 #include "language/language.h"
 #include "programtest.h"
@@ -42,41 +43,62 @@ QString shownText(QWidget* widget) {
     return {};
 }
 
-// Every text of the window with at least one letter, by the object name of its control; the
-// window's title as "".
+bool hasLetters(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+}
+
+// Every text of the window with at least one letter, by the object name of its control: what it
+// shows, its tooltip ("Name tip") and what a screen reader calls it ("Name spoken"); the window's
+// title as "".
 QMap<QString, QString> wordsOf(ui::Form& form) {
     QMap<QString, QString> words;
     words.insert(QString(), form.window()->windowTitle());
     for (QWidget* child : form.window()->findChildren<QWidget*>()) {
-        const QString text = shownText(child);
-        if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }))
-            words.insert(child->objectName(), text);
+        const QString name = child->objectName();
+        for (const auto& [key, text] :
+             {std::pair{name, shownText(child)}, std::pair{name + " tip", child->toolTip()},
+              std::pair{name + " spoken", child->accessibleName()}})
+            if (hasLetters(text))
+                words.insert(key, text);
     }
     return words;
 }
 
 // The texts that a language writes as English does: names of quantities, points and units, the
-// program's name, and what the builder wrote into the build settings.
+// calculator's keys, the program's name, and what the builder wrote into the build settings.
 QStringList sameInEnglish(const QString& code) {
-    QStringList same{"Mensuratrix", "x1", "y1", "z1", "x2", "y2", "z2", "Celsius", "Fahrenheit",
-                     // The calculator's keys
-                     "C", "CE", "X", settings::authorName, settings::street, settings::city};
+    QStringList same{"Mensuratrix",
+                     "x1",
+                     "y1",
+                     "z1",
+                     "x2",
+                     "y2",
+                     "z2",
+                     "Celsius",
+                     "Fahrenheit",
+                     "C",
+                     "CE",
+                     "X",
+                     settings::authorName,
+                     settings::street,
+                     settings::city};
     if (code == "de")
-        same << "Hypotenuse"
-             << "Radius";
+        same << QStringList{"Hypotenuse", "Radius", "Plus", "Plus (+)", "Minus", "Minus (-)"};
     else if (code == "fr")
-        same << "Distance"
-             << "Conversions"
-             << "Triangles"
-             << "SECRET";
+        same << QStringList{"Distance", "Conversions", "Triangles", "SECRET", "Plus", "Plus (+)"};
     return same;
 }
 
-QWidget* helpOnScreen() {
+// The companion window of that object name ("Help", "Figure"), once it is on screen.
+QWidget* onScreen(const QString& name) {
     for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->objectName() == QStringLiteral("Help") && top->isVisible())
+        if (top->objectName() == name && top->isVisible())
             return QTest::qWaitForWindowExposed(top) ? top : nullptr;
     return nullptr;
+}
+
+QWidget* helpOnScreen() {
+    return onScreen(QStringLiteral("Help"));
 }
 
 } // namespace
@@ -92,6 +114,7 @@ class TestLanguages : public ProgramTest {
 
     void tearDown() override {
         help::closeHelp();
+        figure::closeFigure();
         language::install(QStringLiteral("en"));
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
@@ -147,8 +170,8 @@ private slots:
         QCOMPARE(wordsOf(form).value(name), text);
     }
 
-    // No window shows an English word in a translated language: each text with letters differs
-    // from the English one, except the few a language writes alike.
+    // No window shows or speaks an English word in a translated language: each text with letters
+    // differs from the English one, except the few a language writes alike.
     void noEnglishIsLeftInAnyWindow_data() {
         QTest::addColumn<QString>("code");
         QTest::addColumn<FormId>("id");
@@ -217,6 +240,38 @@ private slots:
         QCOMPARE(seen.title, title);
         QCOMPARE(seen.text, message);
         QCOMPARE(okText, ok);
+    }
+
+    // The calculator's refusal of a division by zero, typed on the keyboard.
+    void calculatorMessagesAreInTheLanguage_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("English") << "en"
+                                 << "Calculator"
+                                 << "Can't divide by zero";
+        QTest::newRow("German") << "de"
+                                << "Rechner"
+                                << "Durch null kann man nicht teilen";
+        QTest::newRow("French") << "fr"
+                                << "Calculatrice"
+                                << "Division par zéro impossible";
+        QTest::newRow("Spanish") << "es"
+                                 << "Calculadora"
+                                 << "No se puede dividir entre cero";
+    }
+    void calculatorMessagesAreInTheLanguage() {
+        QFETCH(QString, code);
+        QFETCH(QString, title);
+        QFETCH(QString, message);
+        openIn(code, FormId::Calculator);
+        const MessageBoxSeen seen = answerMessageBox([] {
+            for (const char key : {'1', '/', '0', '='})
+                QTest::keyClick(QApplication::focusWidget(), key);
+        });
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.title, title);
+        QCOMPARE(seen.text, message);
     }
 
     // The worked line's words (the units) are the language's; its numbers follow the locale.
@@ -315,6 +370,49 @@ private slots:
                 wrong << item->text() + ": " + page->documentTitle();
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(", ")));
+    }
+
+    // F2 shows the figure beside the window; its title and the words a screen reader reads of it
+    // are the language's, its numbers the locale's.
+    void figureIsInTheLanguage_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("described");
+        QTest::newRow("English") << "en"
+                                 << "Pythagorean Theorem - Figure"
+                                 << "Right triangle with legs a = 3 and b = 4 and hypotenuse c";
+        QTest::newRow("German") << "de"
+                                << "Satz des Pythagoras - Figur"
+                                << "Rechtwinkliges Dreieck mit den Katheten a = 3 und b = 4 und "
+                                   "der Hypotenuse c";
+        QTest::newRow("French") << "fr"
+                                << "Théorème de Pythagore - Figure"
+                                << "Triangle rectangle de côtés de l'angle droit a = 3 et b = 4 "
+                                   "et d'hypoténuse c";
+        QTest::newRow("Spanish") << "es"
+                                 << "Teorema de Pitágoras - Figura"
+                                 << "Triángulo rectángulo de catetos a = 3 y b = 4 e hipotenusa c";
+    }
+    void figureIsInTheLanguage() {
+        QFETCH(QString, code);
+        QFETCH(QString, title);
+        QFETCH(QString, described);
+        ui::Form& form = openIn(code, FormId::Form2);
+        auto* first = control<QLineEdit>(form, "Text1");
+        auto* second = control<QLineEdit>(form, "Text2");
+        QVERIFY(first && second);
+        first->setFocus();
+        type(first, "3");
+        second->setFocus();
+        type(second, "4");
+        QTest::keyClick(second, Qt::Key_F2);
+        QWidget* figure = nullptr;
+        QTRY_VERIFY((figure = onScreen("Figure")));
+        QCOMPARE(figure->windowTitle(), title);
+        auto* drawing = figure->findChild<QWidget*>(QStringLiteral("Drawing"));
+        QVERIFY(drawing);
+        QVERIFY2(drawing->accessibleDescription().startsWith(described),
+                 qPrintable(drawing->accessibleDescription()));
     }
 
     // The interface language does not choose the decimal separator: the locale does.

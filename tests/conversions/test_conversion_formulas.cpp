@@ -39,6 +39,10 @@ private slots:
         QTest::newRow("where the scales meet") << -40.0 << "-40";
         QTest::newRow("body temperature") << 37.0 << "98.6";
         QTest::newRow("a fraction of a degree") << 37.5 << "99.5";
+        // Nine times these is beyond the range of a double; the answer is not.
+        QTest::newRow("2E+307") << 2e307 << "3.6E+307";
+        QTest::newRow("-5E+307") << -5e307 << "-9E+307";
+        QTest::newRow("answer beyond the range") << 1e308 << "(no text)";
     }
     void celsiusToFahrenheit() {
         QFETCH(double, celsius);
@@ -54,6 +58,8 @@ private slots:
         QTest::newRow("zero Fahrenheit repeats") << 0.0 << "-17.7777777777778";
         QTest::newRow("where the scales meet") << -40.0 << "-40";
         QTest::newRow("body temperature") << 98.6 << "37";
+        QTest::newRow("largest double") << 1.7976931348623157e308 << "9.98718408256842E+307";
+        QTest::newRow("4.5E+307") << 4.5e307 << "2.5E+307";
     }
     void fahrenheitToCelsius() {
         QFETCH(double, fahrenheit);

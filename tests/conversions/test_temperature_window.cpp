@@ -46,6 +46,8 @@ private slots:
                                           << "98.6";
         QTest::newRow("leading zeros and a trailing point") << "05."
                                                             << "41";
+        QTest::newRow("nine times it beyond a double") << "2e307"
+                                                       << "3.6E+307";
     }
     void enterInCelsiusWritesFahrenheit() {
         QFETCH(QString, celsius);
@@ -66,6 +68,8 @@ private slots:
                                                  << "-17.7777777777778";
         QTest::newRow("body temperature") << "98.6"
                                           << "37";
+        QTest::newRow("five times it beyond a double") << "1e308"
+                                                       << "5.55555555555556E+307";
     }
     void enterInFahrenheitWritesCelsius() {
         QFETCH(QString, fahrenheit);
@@ -115,6 +119,11 @@ private slots:
             << "Text1"
             << "1e999"
             << "The number in the Celsius box is too large. Type a smaller number.";
+        QTest::newRow("below the smallest normal double")
+            << "Text2"
+            << "-1e-310"
+            << "The number in the Fahrenheit box is too small to compute exactly. Type a larger "
+               "number.";
         QTest::newRow("result beyond a double")
             << "Text1"
             << "1e308"

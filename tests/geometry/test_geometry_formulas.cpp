@@ -13,10 +13,12 @@
 
 namespace {
 
-// What a result box would show; a result without text (beyond the range of a double) shows as
-// "too large".
-QString shown(double value) {
-    return numtext::toText(value).value_or(QStringLiteral("too large"));
+// What a result box would show; a result refused shows as "too large" (beyond the range of a
+// double) or "too small" (a step too small for a double to keep its digits).
+QString shown(const numtext::Worked& result) {
+    if (result.underflowed || numtext::magnitudeOf(result.value) == numtext::Magnitude::TooSmall)
+        return QStringLiteral("too small");
+    return numtext::toText(result.value).value_or(QStringLiteral("too large"));
 }
 
 constexpr double largest = std::numeric_limits<double>::max();
@@ -39,14 +41,23 @@ private slots:
         QTest::newRow("both legs negative") << -5.0 << -12.0 << "13";
         QTest::newRow("unit legs") << 1.0 << 1.0 << "1.4142135623731";
         QTest::newRow("fractional legs") << 1.5 << 2.0 << "2.5";
-        QTest::newRow("square beyond the range") << 1e155 << 1.0 << "too large";
-        QTest::newRow("largest double") << largest << 0.0 << "too large";
+        // Squares beyond the range of a double, or too small for it, where the hypotenuse fits.
+        QTest::newRow("square beyond the range") << 1e155 << 1.0 << "1E+155";
+        QTest::newRow("1e200 and 1") << 1e200 << 1.0 << "1E+200";
+        QTest::newRow("1 and -1e200") << 1.0 << -1e200 << "1E+200";
+        QTest::newRow("both squares beyond the range") << 3e200 << 4e200 << "5E+200";
+        QTest::newRow("largest double") << largest << 0.0 << "1.79769313486231E+308";
+        QTest::newRow("squares below the normal range")
+            << 1e-160 << 1e-160 << "1.4142135623731E-160";
+        QTest::newRow("squares that would be zero") << 1e-300 << 1e-300 << "1.4142135623731E-300";
+        QTest::newRow("tiny legs 3 to 4") << 3e-200 << 4e-200 << "5E-200";
+        QTest::newRow("hypotenuse beyond the range") << largest << largest << "too large";
     }
     void hypotenuse() {
         QFETCH(double, a);
         QFETCH(double, b);
         QFETCH(QString, expected);
-        QCOMPARE(shown(geometry::hypotenuse(a, b).value), expected);
+        QCOMPARE(shown(geometry::hypotenuse(a, b)), expected);
     }
 
     void planeDistance_data() {
@@ -62,7 +73,11 @@ private slots:
         QTest::newRow("along one axis") << 0.0 << 0.0 << 0.0 << -8.5 << "8.5";
         QTest::newRow("difference beyond the range")
             << -largest << 0.0 << largest << 0.0 << "too large";
-        QTest::newRow("square beyond the range") << 0.0 << 0.0 << 1e155 << 1e155 << "too large";
+        QTest::newRow("squares beyond the range") << 0.0 << 0.0 << 3e200 << -4e200 << "5E+200";
+        QTest::newRow("squares below the normal range")
+            << 0.0 << 0.0 << 3e-170 << 4e-170 << "5E-170";
+        QTest::newRow("difference below the normal range")
+            << 3e-308 << 0.0 << 2.5e-308 << 1.0 << "too small";
     }
     void planeDistance() {
         QFETCH(double, x1);
@@ -70,7 +85,7 @@ private slots:
         QFETCH(double, x2);
         QFETCH(double, y2);
         QFETCH(QString, expected);
-        QCOMPARE(shown(geometry::planeDistance(x1, y1, x2, y2).value), expected);
+        QCOMPARE(shown(geometry::planeDistance(x1, y1, x2, y2)), expected);
     }
 
     void spaceDistance_data() {
@@ -88,7 +103,13 @@ private slots:
             << 0.0 << 0.0 << 0.0 << 1.0 << 1.0 << 1.0 << "1.73205080756888";
         QTest::newRow("same point") << -2.0 << 3.0 << 4.0 << -2.0 << 3.0 << 4.0 << "0";
         QTest::newRow("square beyond the range")
-            << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 1e155 << "too large";
+            << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 1e155 << "1E+155";
+        QTest::newRow("squares beyond the range")
+            << 0.0 << 0.0 << 0.0 << 2e200 << 3e200 << 6e200 << "7E+200";
+        QTest::newRow("squares below the normal range")
+            << 0.0 << 0.0 << 0.0 << -2e-170 << 3e-170 << 6e-170 << "7E-170";
+        QTest::newRow("distance beyond the range")
+            << -largest << 0.0 << 0.0 << largest << 0.0 << 0.0 << "too large";
     }
     void spaceDistance() {
         QFETCH(double, x1);
@@ -98,7 +119,7 @@ private slots:
         QFETCH(double, y2);
         QFETCH(double, z2);
         QFETCH(QString, expected);
-        QCOMPARE(shown(geometry::spaceDistance(x1, y1, z1, x2, y2, z2).value), expected);
+        QCOMPARE(shown(geometry::spaceDistance(x1, y1, z1, x2, y2, z2)), expected);
     }
 
     // Rows give the segment from (a,b) to (c,d) and the midpoint's coordinates.
@@ -119,8 +140,14 @@ private slots:
                                     << "7";
         QTest::newRow("opposite x swapped") << 4.0 << 7.0 << -4.0 << 7.0 << "0"
                                             << "7";
-        QTest::newRow("sum beyond the range") << largest << 1.0 << largest << 1.0 << "too large"
-                                              << "1";
+        QTest::newRow("sum beyond the range, halved first")
+            << largest << 1.0 << largest << 1.0 << "1.79769313486231E+308"
+            << "1";
+        QTest::newRow("1e308 and 1e308") << 1e308 << -1e308 << 1e308 << -1e308 << "1E+308"
+                                         << "-1E+308";
+        QTest::newRow("sum below the normal range")
+            << 3e-308 << 0.0 << -2.5e-308 << 0.0 << "too small"
+            << "0";
     }
     void midpoint() {
         QFETCH(double, a);
@@ -129,8 +156,8 @@ private slots:
         QFETCH(double, d);
         QFETCH(QString, x);
         QFETCH(QString, y);
-        QCOMPARE(shown(geometry::midpointX(a, c).value), x);
-        QCOMPARE(shown(geometry::midpointY(b, d).value), y);
+        QCOMPARE(shown(geometry::midpointX(a, c)), x);
+        QCOMPARE(shown(geometry::midpointY(b, d)), y);
     }
 
     void circle_data() {
@@ -149,13 +176,21 @@ private slots:
                                          << "3.1415927";
         QTest::newRow("square beyond the range") << 1e155 << "too large"
                                                  << "6.2831854E+155";
+        // The area of the smallest radii has fewer digits than a box shows.
+        QTest::newRow("square below the normal range") << 1e-160 << "too small"
+                                                       << "6.2831854E-160";
+        QTest::newRow("square that would be zero") << -1e-200 << "too small"
+                                                   << "-6.2831854E-200";
+        QTest::newRow("smallest radius whose square keeps its digits")
+            << 1.5e-154 << "7.068583575E-308"
+            << "9.4247781E-154";
     }
     void circle() {
         QFETCH(double, r);
         QFETCH(QString, area);
         QFETCH(QString, circumference);
-        QCOMPARE(shown(geometry::circleArea(r).value), area);
-        QCOMPARE(shown(geometry::circleCircumference(r).value), circumference);
+        QCOMPARE(shown(geometry::circleArea(r)), area);
+        QCOMPARE(shown(geometry::circleCircumference(r)), circumference);
     }
 
     void sphere_data() {
@@ -177,13 +212,17 @@ private slots:
                                                << "1.25663708E+207";
         QTest::newRow("square beyond the range") << 1e155 << "too large"
                                                  << "too large";
+        QTest::newRow("cube below the normal range") << 1e-103 << "too small"
+                                                     << "1.25663708E-205";
+        QTest::newRow("square below the normal range") << 1e-160 << "too small"
+                                                       << "too small";
     }
     void sphere() {
         QFETCH(double, r);
         QFETCH(QString, volume);
         QFETCH(QString, surfaceArea);
-        QCOMPARE(shown(geometry::sphereVolume(r).value), volume);
-        QCOMPARE(shown(geometry::sphereSurfaceArea(r).value), surfaceArea);
+        QCOMPARE(shown(geometry::sphereVolume(r)), volume);
+        QCOMPARE(shown(geometry::sphereSurfaceArea(r)), surfaceArea);
     }
 };
 

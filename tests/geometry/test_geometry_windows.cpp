@@ -49,6 +49,16 @@ private slots:
         QTest::newRow("hypotenuse with a negative leg")
             << FormId::Form2 << QStringList{"Text1=-3", "Text2=4"} << legs
             << QStringList{"Text3=5"};
+        // Squares a double cannot hold, the hypotenuse within its range.
+        QTest::newRow("hypotenuse of 1e200 and 1")
+            << FormId::Form2 << QStringList{"Text1=1e200", "Text2=1"} << legs
+            << QStringList{"Text3=1E+200"};
+        QTest::newRow("hypotenuse of tiny legs")
+            << FormId::Form2 << QStringList{"Text1=1e-160", "Text2=1e-160"} << legs
+            << QStringList{"Text3=1.4142135623731E-160"};
+        QTest::newRow("hypotenuse of legs whose squares would be zero")
+            << FormId::Form2 << QStringList{"Text1=1e-300", "Text2=-1e-300"} << legs
+            << QStringList{"Text3=1.4142135623731E-300"};
         QTest::newRow("hypotenuse over a result typed by hand")
             << FormId::Form2 << QStringList{"Text1=3", "Text2=4", "Text3=typed"} << legs
             << QStringList{"Text3=5"};
@@ -67,6 +77,10 @@ private slots:
         QTest::newRow("distance in the plane between swapped points")
             << FormId::Form4 << QStringList{"Text1=4", "Text2=6", "Text4=1", "Text6=2"}
             << QStringList{"Text6"} << QStringList{"Text5=5"};
+        QTest::newRow("distance in space of squares beyond the range")
+            << FormId::Form4 << QStringList{"Text1=0",     "Text2=0",     "Text3=0",
+                                            "Text4=2e200", "Text6=3e200", "Text7=6e200"}
+            << QStringList{"Text7"} << QStringList{"Text5=7E+200"};
         QTest::newRow("distance in space between swapped points")
             << FormId::Form4
             << QStringList{"Text1=4", "Text2=6", "Text3=12", "Text4=1", "Text6=2", "Text7=0"}
@@ -82,6 +96,10 @@ private slots:
         QTest::newRow("midpoint in halves")
             << FormId::Form9 << QStringList{"Text1=0", "Text2=0", "Text3=3", "Text4=1"} << d
             << QStringList{"Text5=1.5", "Text6=0.5"};
+        QTest::newRow("midpoint of sums beyond the range")
+            << FormId::Form9
+            << QStringList{"Text1=1e308", "Text2=-1e308", "Text3=1e308", "Text4=-1.5e308"} << d
+            << QStringList{"Text5=1E+308", "Text6=-1.25E+308"};
         QTest::newRow("midpoint on the y axis")
             << FormId::Form9 << QStringList{"Text1=-4", "Text2=7", "Text3=4", "Text4=7"} << d
             << QStringList{"Text5=0", "Text6=7"};
@@ -320,10 +338,10 @@ private slots:
             << "The number in the Other Leg box is too small to compute exactly. Type a larger "
                "number."
             << "Text2";
-        QTest::newRow("hypotenuse with a square beyond the range")
-            << FormId::Form2 << legs << QStringList{"Text2=-1e200"} << "Text2"
-            << "The result is too large. Type a smaller number in the Other Leg box."
-            << "Text2";
+        QTest::newRow("hypotenuse beyond the range")
+            << FormId::Form2 << legs << QStringList{"Text1=1.5e308", "Text2=-1.5e308"} << "Text2"
+            << "The result is too large. Type a smaller number in the One Leg box."
+            << "Text1";
 
         const QStringList points{"Text1=1", "Text2=2", "Text3=0", "Text4=4", "Text6=6", "Text7=12"};
         QTest::newRow("distance in the plane with an empty x2")
@@ -334,10 +352,14 @@ private slots:
             << FormId::Form4 << points << QStringList{"Text3=z"} << "Text7"
             << "Type a number in the z1 box."
             << "Text3";
-        QTest::newRow("distance in space with a square beyond the range")
-            << FormId::Form4 << points << QStringList{"Text7=1e200"} << "Text7"
-            << "The result is too large. Type a smaller number in the z2 box."
-            << "Text7";
+        QTest::newRow("distance in space beyond the range")
+            << FormId::Form4 << points << QStringList{"Text3=-1e308", "Text7=1e308"} << "Text7"
+            << "The result is too large. Type a smaller number in the z1 box."
+            << "Text3";
+        QTest::newRow("distance in the plane with a difference too small to compute exactly")
+            << FormId::Form4 << points << QStringList{"Text1=3e-308", "Text4=2.5e-308"} << "Text6"
+            << "The result is too small to compute exactly. Type a larger number in the x2 box."
+            << "Text4";
         QTest::newRow("distance in the plane with a difference beyond the range")
             << FormId::Form4 << points << QStringList{"Text1=-1.7e308", "Text4=1.7e308"} << "Text6"
             << "The result is too large. Type a smaller number in the x2 box."
@@ -352,15 +374,11 @@ private slots:
             << FormId::Form9 << endpoints << QStringList{"Text3="} << "Text4"
             << "Type a number in the Endpoint (c) box."
             << "Text3";
-        QTest::newRow("midpoint with an x sum beyond the range")
-            << FormId::Form9 << endpoints << QStringList{"Text1=1e308", "Text3=1.5e308"} << "Text4"
-            << "The result is too large. Type a smaller number in the Endpoint (c) box."
+        QTest::newRow("midpoint with an x too small to compute exactly")
+            << FormId::Form9 << endpoints << QStringList{"Text1=3e-308", "Text3=-2.5e-308"} << "Text4"
+            << "The result is too small to compute exactly. Type a larger number in the Endpoint "
+               "(c) box."
             << "Text3";
-        QTest::newRow("midpoint with a y sum beyond the range")
-            << FormId::Form9 << endpoints
-            << QStringList{"Text1=9", "Text2=1.5e308", "Text4=1.5e308"} << "Text4"
-            << "The result is too large. Type a smaller number in the Endpoint (b) box."
-            << "Text2";
 
         QTest::newRow("circle with an empty radius")
             << FormId::Form18 << QStringList{"Text1=1"} << QStringList{"Text1="} << "Text1"
@@ -371,6 +389,14 @@ private slots:
             << "The result is too large. Type a smaller number in the Radius box."
             << "Text1";
 
+        QTest::newRow("circle with an area too small to compute exactly")
+            << FormId::Form18 << QStringList{"Text1=1"} << QStringList{"Text1=1e-160"} << "Text1"
+            << "The result is too small to compute exactly. Type a larger number in the Radius box."
+            << "Text1";
+        QTest::newRow("sphere with a volume too small to compute exactly")
+            << FormId::Form17 << QStringList{"Text5=1"} << QStringList{"Text5=-1e-103"} << "Text5"
+            << "The result is too small to compute exactly. Type a larger number in the Radius box."
+            << "Text5";
         QTest::newRow("sphere with letters as radius")
             << FormId::Form17 << QStringList{"Text5=1"} << QStringList{"Text5=r"} << "Text5"
             << "Type a number in the Radius box."

@@ -78,6 +78,10 @@ const std::vector<MeantBox>& meantBoxes() {
              "^The number on the clipboard is too (long to paste|large|small to compute exactly)$"),
          "Calculator"},
         {QRegularExpression("^Use a (point|comma) for decimals: .+$"), {}},
+        {QRegularExpression("^The result is too small to compute exactly\\. Type a larger number "
+                            "in the (.+) box\\.$"),
+         {},
+         true},
         {QRegularExpression("^The number in the (.+) box is too small to compute exactly\\. Type a "
                             "larger number\\.$"),
          {},

@@ -95,6 +95,32 @@ private slots:
             "c = √(a² + b²) = √(1,5² + 2²) = √6,25 = 2,5");
         row("hypotenuse of unit legs", "hypotenuse", {1, 1}, point,
             "c = √(a² + b²) = √(1² + 1²) = √2 = 1.4142135623731");
+        // Where the sum of the squares does not fit in a double, the line leaves it out.
+        row("hypotenuse of a square beyond the range", "hypotenuse", {1e200, 1}, point,
+            "c = √(a² + b²) = √((1E+200)² + 1²) = 1E+200");
+        row("hypotenuse of squares below the normal range", "hypotenuse", {1e-160, 1e-160}, point,
+            "c = √(a² + b²) = √((1E-160)² + (1E-160)²) = 1.4142135623731E-160");
+        row("plane distance of squares beyond the range", "plane distance", {0, 0, 3e200, -4e200},
+            point,
+            "d = √((x2 − x1)² + (y2 − y1)²) = √((3E+200 − 0)² + (-4E+200 − 0)²) = "
+            "√((3E+200)² + (-4E+200)²) = 5E+200");
+        row("space distance of squares beyond the range", "space distance",
+            {0, 0, 0, 2e200, 3e200, 6e200}, point,
+            "d = √((x2 − x1)² + (y2 − y1)² + (z2 − z1)²) = √((2E+200 − 0)² + (3E+200 − 0)² + "
+            "(6E+200 − 0)²) = √((2E+200)² + (3E+200)² + (6E+200)²) = 7E+200");
+        row("midpoint x of a sum beyond the range, halved first", "midpoint x", {1e308, 1e308},
+            point,
+            "x = (a + c) ÷ 2 = (1E+308 + 1E+308) ÷ 2 = 1E+308 ÷ 2 + 1E+308 ÷ 2 = 5E+307 + 5E+307 "
+            "= 1E+308");
+        row("midpoint y of a sum beyond the range, halved first", "midpoint y", {-1.5e308, -1e308},
+            point,
+            "y = (b + d) ÷ 2 = (-1.5E+308 + (-1E+308)) ÷ 2 = -1.5E+308 ÷ 2 + (-1E+308) ÷ 2 = "
+            "-7.5E+307 + (-5E+307) = -1.25E+308");
+        // Nine times the temperature beyond the range of a double, the answer within it.
+        row("Celsius 2E+307", "Celsius to Fahrenheit", {2e307}, point,
+            "°F = °C × 9 ÷ 5 + 32 = 2E+307 × 9 ÷ 5 + 32 = 3.6E+307");
+        row("Fahrenheit 1E+308", "Fahrenheit to Celsius", {1e308}, point,
+            "°C = (°F − 32) × 5 ÷ 9 = (1E+308 − 32) × 5 ÷ 9 = 5.55555555555556E+307");
 
         row("plane distance from (1, 2) to (4, 6)", "plane distance", {1, 2, 4, 6}, point,
             "d = √((x2 − x1)² + (y2 − y1)²) = √((4 − 1)² + (6 − 2)²) = √(3² + 4²) = √25 = 5");
@@ -182,22 +208,46 @@ private slots:
     void resultBeyondTheRange_data() {
         QTest::addColumn<QString>("formula");
         QTest::addColumn<QList<double>>("numbers");
-        QTest::newRow("hypotenuse") << "hypotenuse" << QList<double>{1e155, 1};
+        QTest::newRow("hypotenuse") << "hypotenuse" << QList<double>{1.5e308, 1.5e308};
         QTest::newRow("plane distance") << "plane distance" << QList<double>{-1e308, 0, 1e308, 0};
-        QTest::newRow("space distance") << "space distance" << QList<double>{0, 0, 0, 0, 0, 1e200};
-        QTest::newRow("midpoint") << "midpoint x" << QList<double>{1e308, 1e308};
+        QTest::newRow("space distance")
+            << "space distance" << QList<double>{0, 0, -1e308, 0, 0, 1e308};
         QTest::newRow("circle area") << "circle area" << QList<double>{1e155};
         QTest::newRow("circumference") << "circumference" << QList<double>{1e308};
         QTest::newRow("sphere volume") << "sphere volume" << QList<double>{1e103};
         QTest::newRow("sphere surface") << "sphere surface" << QList<double>{1e155};
         QTest::newRow("Celsius") << "Celsius to Fahrenheit" << QList<double>{1e308};
-        QTest::newRow("Fahrenheit") << "Fahrenheit to Celsius" << QList<double>{-1e308};
     }
     void resultBeyondTheRange() {
         QFETCH(QString, formula);
         QFETCH(QList<double>, numbers);
         const numtext::Worked tested = formulas().at(formula)(numbers);
         QVERIFY(!numtext::toText(tested.value));
+        QCOMPARE(tested.working, QString());
+    }
+
+    // A step, or the result, too small for a double to keep its digits: refused, without working.
+    void resultBelowTheRange_data() {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QList<double>>("numbers");
+        QTest::newRow("circle area") << "circle area" << QList<double>{1e-160};
+        QTest::newRow("circle area of a square that would be zero")
+            << "circle area" << QList<double>{1e-200};
+        QTest::newRow("sphere volume") << "sphere volume" << QList<double>{-1e-103};
+        QTest::newRow("sphere surface") << "sphere surface" << QList<double>{1e-160};
+        QTest::newRow("plane distance of a difference below the range")
+            << "plane distance" << QList<double>{3e-308, 0, 2.5e-308, 1};
+        QTest::newRow("space distance of a difference below the range")
+            << "space distance" << QList<double>{0, 0, 3e-308, 1, 0, 2.5e-308};
+        QTest::newRow("midpoint of a sum below the range")
+            << "midpoint x" << QList<double>{3e-308, -2.5e-308};
+    }
+    void resultBelowTheRange() {
+        QFETCH(QString, formula);
+        QFETCH(QList<double>, numbers);
+        const numtext::Worked tested = formulas().at(formula)(numbers);
+        QVERIFY(tested.underflowed ||
+                numtext::magnitudeOf(tested.value) == numtext::Magnitude::TooSmall);
         QCOMPARE(tested.working, QString());
     }
 

@@ -4,7 +4,7 @@
 // Whether the session can show windows, found before Qt is started: the message a user reads
 // when it cannot, and what the program finds of the session in its environment.
 
-#include "ui/session.h"
+#include "app/session.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -16,10 +16,10 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-using ui::Reach;
-using ui::Session;
+using app::Reach;
+using app::Session;
 
-Q_DECLARE_METATYPE(ui::Reach)
+Q_DECLARE_METATYPE(app::Reach)
 
 namespace {
 
@@ -132,7 +132,7 @@ private slots:
                               .waylandDisplay = [waylandDisplay] { return waylandDisplay; },
                               .x11Plugin = true,
                               .waylandPlugin = waylandPlugin};
-        QCOMPARE(ui::whyNoWindowCanOpen(session), message);
+        QCOMPARE(app::whyNoWindowCanOpen(session), message);
     }
 
     // A display that is named but does not answer is named in the message; the X server is
@@ -199,7 +199,7 @@ private slots:
                               .waylandDisplay = [waylandAnswers] { return waylandAnswers; },
                               .x11Plugin = true,
                               .waylandPlugin = true};
-        QCOMPARE(ui::whyNoWindowCanOpen(session), message);
+        QCOMPARE(app::whyNoWindowCanOpen(session), message);
         QCOMPARE(*asked, x11Asked);
     }
 
@@ -230,14 +230,14 @@ private slots:
         const LocalSocket abstract("/tmp/.X11-unix/X4708", true, true);
         const LocalSocket gone("/tmp/.X11-unix/X4709", false);
         QVERIFY(listening.bound() && abstract.bound() && gone.bound());
-        QCOMPARE(ui::reachOfX11Display(name), reach);
+        QCOMPARE(app::reachOfX11Display(name), reach);
         QFile::remove("/tmp/.X11-unix/X4707");
         QFile::remove("/tmp/.X11-unix/X4709");
     }
 
     void missingX11PluginNamesItsPackage() {
         const Session session{.x11Display = true, .x11Plugin = false, .waylandPlugin = true};
-        QCOMPARE(ui::whyNoWindowCanOpen(session),
+        QCOMPARE(app::whyNoWindowCanOpen(session),
                  "cannot open a window: Qt's X11 plugin is missing (install libqt6gui6) and no "
                  "Wayland display (WAYLAND_DISPLAY)");
     }
@@ -273,7 +273,7 @@ private slots:
         const Variable name("WAYLAND_DISPLAY", waylandDisplay);
         const Variable type("XDG_SESSION_TYPE", sessionType);
         const Variable socket("WAYLAND_SOCKET", QByteArray());
-        const Session found = ui::currentSession();
+        const Session found = app::currentSession();
         QCOMPARE(found.waylandSession, session);
         QCOMPARE(found.waylandDisplay(), display);
         QCOMPARE(found.waylandName, QString::fromLocal8Bit(waylandDisplay));
@@ -282,17 +282,17 @@ private slots:
     void findsTheDisplayAndTheChosenPlatform() {
         const Variable display("DISPLAY", ":7");
         const Variable platform("QT_QPA_PLATFORM", "xcb");
-        const Session found = ui::currentSession();
+        const Session found = app::currentSession();
         QVERIFY(found.x11Display);
         QCOMPARE(found.x11Name, ":7");
         QCOMPARE(found.x11Source, "DISPLAY");
         QCOMPARE(found.requestedPlatform, "xcb");
-        const Session chosen = ui::currentSession("wayland", ":8");
+        const Session chosen = app::currentSession("wayland", ":8");
         QCOMPARE(chosen.x11Name, ":8");
         QCOMPARE(chosen.x11Source, "-display");
         QCOMPARE(chosen.requestedPlatform, "wayland");
         const Variable noDisplay("DISPLAY", QByteArray());
-        QVERIFY(!ui::currentSession().x11Display);
+        QVERIFY(!app::currentSession().x11Display);
     }
 
     void findsAPluginInAFolderOfTheUsers() {
@@ -300,7 +300,7 @@ private slots:
         QFile plugin(plugins.filePath("libqwayland-generic.so"));
         QVERIFY(plugin.open(QIODevice::WriteOnly));
         const Variable path("QT_QPA_PLATFORM_PLUGIN_PATH", QFile::encodeName(plugins.path()));
-        QVERIFY(ui::currentSession().waylandPlugin);
+        QVERIFY(app::currentSession().waylandPlugin);
     }
 };
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/session.h"
+#include "app/session.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +18,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-namespace ui {
+namespace app {
 namespace {
 
 QString x11Problem(const Session& session) {
@@ -256,4 +256,4 @@ Reach reachOfX11Display(const QString& name) {
     return connectsOverTcp(tcpHost, firstPort + display) ? Reach::Answers : Reach::Silent;
 }
 
-} // namespace ui
+} // namespace app

@@ -8,7 +8,7 @@
 #include <functional>
 #include <QString>
 
-namespace ui {
+namespace app {
 
 // What a connection attempt to a display finds.
 enum class Reach {
@@ -50,4 +50,4 @@ Session currentSession(const QString& platformOption = {}, const QString& displa
 // ("[protocol/][host]:display[.screen]"), closed at once; a remote server gets five seconds.
 Reach reachOfX11Display(const QString& name);
 
-} // namespace ui
+} // namespace app
