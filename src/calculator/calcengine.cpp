@@ -373,8 +373,11 @@ template <class F, class Line> Refusal CalcEngine::unary(F f, Line line) {
         return refusal;
     // The result is entered as if its digits had been typed (as paste enters a number), without
     // the sign of a minus that may have been waiting: the number shown is the result.
-    if (state_.entryMode == EntryMode::NEG)
+    if (state_.entryMode == EntryMode::NEG) {
+        // The minus was this number's sign: it is used up, and taking the entry back leaves 0.
+        display_ = zeroText();
         state_.entryMode = EntryMode::OPS;
+    }
     if (paste(numtext::toText(*result).value_or(QString())) == Refusal::None)
         unaryResult_ = true;
     return Refusal::None;

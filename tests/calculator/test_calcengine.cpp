@@ -417,6 +417,8 @@ void TestCalcEngine::keySequences_data() {
     row("square root of a negative number is refused", {"-", "4", "√", "+", "6", "="},
         {"-0.", "-4.", "-4." + negativeRoot, "-4.", "6.", "2"});
     row("square root of zero", {"√"}, {"0."});
+    row("square root of a waiting minus, pasted over and taken back",
+        {"2", "X", "-", "√", paste("0"), "BS", "="}, {"2.", "2.", "-", "0.", "0.", "0.", "0."});
     row("square of a small number is written out", {paste("0.001"), "x²"}, {"0.001", "0.000001"});
     row("square too large is refused",
         Sequence()
