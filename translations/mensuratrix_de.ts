@@ -169,6 +169,7 @@
     </message>
     <message>
         <source>Pyhagorean Theorem</source>
+        <extracomment>Misspelled in English on purpose, part of the program&apos;s character: translate the meaning.</extracomment>
         <translation>Satz des Pythagoras</translation>
     </message>
     <message>
@@ -241,6 +242,7 @@
     </message>
     <message>
         <source>&lt;----Please Read</source>
+        <extracomment>An arrow pointing left, at the notice beside the buttons.</extracomment>
         <translation>&lt;----Bitte lesen</translation>
     </message>
     <message>
@@ -314,6 +316,7 @@
     </message>
     <message>
         <source>Whatever</source>
+        <extracomment>The About window&apos;s close button: a shrug.</extracomment>
         <translation>Egal</translation>
     </message>
     <message>
@@ -390,6 +393,7 @@
     <name>Form15</name>
     <message>
         <source>Lamer</source>
+        <extracomment>The title of the window that mocks a user who will not pay for the shareware.</extracomment>
         <translation>Geizhals</translation>
     </message>
     <message>
@@ -475,6 +479,7 @@
     </message>
     <message>
         <source>Area of Trapizoids, Parallelograms, and Rhombuses</source>
+        <extracomment>&quot;Trapizoids&quot; is misspelled in English on purpose: translate the meaning.</extracomment>
         <translation>Fläche von Trapezen, Parallelogrammen, Rauten</translation>
     </message>
     <message>
@@ -574,6 +579,7 @@
     </message>
     <message>
         <source>SECRET</source>
+        <extracomment>A hidden button that leads to a secret message.</extracomment>
         <translation>GEHEIM</translation>
     </message>
 </context>
@@ -702,6 +708,7 @@
     </message>
     <message>
         <source>Customary</source>
+        <extracomment>The frame of the US customary units: inches, feet, yards, miles.</extracomment>
         <translation>Angloamerikanisch</translation>
     </message>
     <message>
@@ -1393,27 +1400,27 @@ wayland), -style NAME und -reverse.
     <message>
         <source>c = √(a² + b²) = √(%1² + %2²) = %3</source>
         <extracomment>The hypotenuse c from legs whose squares a double cannot hold: %1 and %2 the legs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>c = √(a² + b²) = √(%1² + %2²) = %3</translation>
     </message>
     <message>
         <source>d = √((x2 − x1)² + (y2 − y1)²) = √((%1 − %2)² + (%3 − %4)²) = √(%5² + %6²) = %7</source>
         <extracomment>The distance d between (x1, y1) and (x2, y2) whose squared differences a double cannot hold: %1 x2, %2 x1, %3 y2, %4 y1, then the two differences and the distance.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>d = √((x2 − x1)² + (y2 − y1)²) = √((%1 − %2)² + (%3 − %4)²) = √(%5² + %6²) = %7</translation>
     </message>
     <message>
         <source>d = √((x2 − x1)² + (y2 − y1)² + (z2 − z1)²) = √((%1 − %2)² + (%3 − %4)² + (%5 − %6)²) = √(%7² + %8² + %9²) = %10</source>
         <extracomment>The distance d between (x1, y1, z1) and (x2, y2, z2) whose squared differences a double cannot hold: %1 to %6 x2, x1, y2, y1, z2, z1, then the three differences and the distance.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>d = √((x2 − x1)² + (y2 − y1)² + (z2 − z1)²) = √((%1 − %2)² + (%3 − %4)² + (%5 − %6)²) = √(%7² + %8² + %9²) = %10</translation>
     </message>
     <message>
         <source>x = (a + c) ÷ %3 = (%1 + %2) ÷ %3 = %1 ÷ %3 + %2 ÷ %3 = %4 + %5 = %6</source>
         <extracomment>The midpoint&apos;s x from endpoints whose sum a double cannot hold: %1 a, %2 c, %3 2, %4 a ÷ 2, %5 c ÷ 2, %6 the result.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>x = (a + c) ÷ %3 = (%1 + %2) ÷ %3 = %1 ÷ %3 + %2 ÷ %3 = %4 + %5 = %6</translation>
     </message>
     <message>
         <source>y = (b + d) ÷ %3 = (%1 + %2) ÷ %3 = %1 ÷ %3 + %2 ÷ %3 = %4 + %5 = %6</source>
         <extracomment>The midpoint&apos;s y from endpoints whose sum a double cannot hold: %1 b, %2 d, %3 2, %4 b ÷ 2, %5 d ÷ 2, %6 the result.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>y = (b + d) ÷ %3 = (%1 + %2) ÷ %3 = %1 ÷ %3 + %2 ÷ %3 = %4 + %5 = %6</translation>
     </message>
 </context>
 <context>
@@ -1528,7 +1535,11 @@ wayland), -style NAME und -reverse.
     </message>
     <message>
         <source>The result is too small to compute exactly. Type a larger number in the %1 box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnis ist zu klein, um genau gerechnet zu werden. Bitte im Feld „%1“ eine größere Zahl eingeben.</translation>
+    </message>
+    <message>
+        <source>This result came from earlier numbers: press Enter in the %1 box to compute it again.</source>
+        <translation>Dieses Ergebnis stammt von früheren Zahlen: zum Neuberechnen im Feld „%1“ die Eingabetaste drücken.</translation>
     </message>
 </context>
 <context>

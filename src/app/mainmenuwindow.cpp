@@ -57,6 +57,7 @@ FormDescription Form1::description() {
     return {.caption = tr("Mensuratrix"), .place = {195, 450, 10350, 1425}, .controls = {
         //     member      name          caption                 left  top  width height  tab
         label(label1,      "Label1",     noticeText(),           {0,    120, 2895, 1095}, 0),
+        //: Misspelled in English on purpose, part of the program's character: translate the meaning.
         button(command2,   "Command2",   tr("Pyhagorean Theorem"), {3000, 120, 1095, 495},  2).opens(FormId::Form2).tip(tr("Opens the Pythagorean Theorem window: the hypotenuse of a right triangle from its two legs.")),
         button(command4,   "Command4",   tr("Calculator"),       {4200, 120, 1095, 495},  3).opens(FormId::Calculator).tip(tr("Opens the calculator.")),
         button(command10,  "Command10",  tr("2-D Figures"),      {5400, 120, 1095, 495},  10).opens(FormId::Form18).tip(tr("Opens the Two-Dimensional Figures window: the area and circumference of a circle.")),
@@ -66,6 +67,7 @@ FormDescription Form1::description() {
         button(command7,   "Command7",   tr("Midpoint Formulas"), {4200, 720, 1095, 495},  6).opens(FormId::Form9).tip(tr("Opens the Midpoint Formulas window: the point halfway between two points.")),
         button(command11,  "Command11",  tr("3-D Figures"),      {5400, 720, 1095, 495},  11).opens(FormId::Form17).tip(tr("Opens the Three-Dimensional Figures window: the volume and surface area of a sphere.")),
         button(command8,   "Command8",   tr("Registering Info"), {6600, 720, 1095, 495},  7).opens(FormId::Form10).tip(tr("Opens the shareware notice.")),
+        //: An arrow pointing left, at the notice beside the buttons.
         label(label2,      "Label2",     tr("<----Please Read"), {7680, 840, 1215, 255},  9),
         button(command1,   "Command1",   tr("Exit"),             {9480, 840, 735,  375},  1).tip(tr("Closes every window and ends the program.")),
     }, .icon = ":/icons/mensuratrix"};

@@ -58,6 +58,7 @@ FormDescription Form8::description() {
     // clang-format off
     return {.caption = tr("Length"), .place = {1110, 1455, 5895, 4050}, .controls = {
         //      member    name         caption         left  top   width height  tab
+        //: The frame of the US customary units: inches, feet, yards, miles.
         frame(frame1,     "Frame1",    tr("Customary"), {120,  120,  2655, 3135}, 0),
         frame(frame2,     "Frame2",    tr("Metric"),   {3000, 120,  2655, 3135}, 1),
         button(command1,  "Command1",  tr("Close"),    {2520, 3480, 735,  495},  18).closes().tip(tr("Closes this window.")),

@@ -47,6 +47,7 @@ FormDescription Form2::description() {
         textBox(text3,    "Text3",                     {240,  1800, 3255, 285},  2).labeledBy(label3),
         button(command2,  "Command2",  tr("Close"),    {3480, 2280, 975,  495},  6).closes().tip(tr("Closes this window.")),
         // Beyond the 4545 x 2865 client area: seen only in an enlarged window, yet a tab stop.
+        //: A hidden button that leads to a secret message.
         button(command1,  "Command1",  tr("SECRET"),   {6600, 5880, 855,  255},  7).opens(FormId::Form16).closes(),
     }};
     // clang-format on

@@ -59,6 +59,7 @@ FormDescription Form18::description() {
         //     member     name         caption                                                left  top   width height  tab
         frame(frame1,     "Frame1",    tr("Area and Circumference of a Circle"),              {120,  120,  2895, 2535}, 0),
         frame(frame2,     "Frame2",    tr("Triangles"),                                       {120,  2760, 2895, 3375}, 7),
+        //: "Trapizoids" is misspelled in English on purpose: translate the meaning.
         frame(frame3,     "Frame3",    tr("Area of Trapizoids, Parallelograms, and Rhombuses"), {3120, 120,  4095, 6015}, 8),
         button(command2,  "Command2",  tr("Close"),                                           {6360, 6240, 855,  495},  6).closes().tip(tr("Closes this window.")),
 

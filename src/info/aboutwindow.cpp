@@ -62,6 +62,7 @@ FormDescription Form11::description() {
         // release line stops at the button's left edge.
         label(label3,     "Label3",    feedbackLine(),                                   {600,  960,  4455, 255},  2),
         label(label5,     "Label5",    tr("Released : Wednesday , September 11th, 1996"), {840,  1320, 3240, 255},  4),
+        //: The About window's close button: a shrug.
         button(command1,  "Command1",  tr("Whatever"),                                   {4080, 1560, 975,  375},  5).closes().tip(tr("Closes this window.")),
     }};
     // clang-format on

@@ -28,6 +28,7 @@ private:
 
 FormDescription Form15::description() {
     // clang-format off
+    //: The title of the window that mocks a user who will not pay for the shareware.
     return {.caption = tr("Lamer"), .place = {2850, 2070, 5310, 3255}, .controls = {
         //         member     name         caption or picture                  left  top   width height  tab
         label(     label1,    "Label1",    tr("Are u REALLY that CHEAP ?"),    {1440, 240,  2175, 375},  0),

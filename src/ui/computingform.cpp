@@ -23,6 +23,8 @@ class ResultWatch : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;
+    bool stale = false;
+    QString enterIn{}; // the name of the box where Enter computes the result again
 };
 
 ResultWatch* watchOf(const TextBox* result) {
@@ -79,9 +81,21 @@ TextBox* boxWithSmallest(const Computation& computation, const Output& output) {
 
 } // namespace
 
+ComputingForm::Result ComputingForm::resultIn(const TextBox* box) {
+    const ResultWatch* watching = box ? watchOf(box) : nullptr;
+    if (!watching)
+        return Result::None;
+    return watching->stale ? Result::Stale : Result::Current;
+}
+
 bool ComputingForm::read(Computation& computation) {
+    computation.enteredIn = keyPressBox();
+    if (!computation.enteredIn && !computation.inputs.empty())
+        computation.enteredIn = computation.inputs.back();
+    // A stale result stays so until it is written: a refused computation leaves it stale.
     for (const Output& output : computation.outputs)
-        forget(output.box);
+        if (resultIn(output.box) != Result::Stale)
+            forget(output.box);
     for (TextBox* input : computation.inputs) {
         const auto read = numtext::toNumber(input->text());
         switch (read.reading) {
@@ -145,13 +159,18 @@ bool ComputingForm::conclude(Computation& computation) {
         return false;
     }
     QStringList lines;
+    // A box read is this computation's input: whatever result it held, it is a number typed now.
+    for (TextBox* input : computation.inputs)
+        forget(input);
     for (std::size_t i = 0; i < texts.size(); i++) {
         const Output& output = computation.outputs[i];
+        forget(output.box);
         output.box->setText(texts[i]);
+        // Its beginning shows, the sign and the first digits, whatever the box's width.
+        output.box->setCursorPosition(0);
         const auto& from = output.from.empty() ? computation.inputs : output.from;
         output.box->setWorking(computation.results[i].working);
-        if (!computation.results[i].working.isEmpty())
-            watch(output.box, from);
+        watch(output.box, from, computation.enteredIn);
         lines << computation.results[i].working;
     }
     std::vector<worksheet::Input> read;
@@ -165,20 +184,34 @@ bool ComputingForm::conclude(Computation& computation) {
 }
 
 void ComputingForm::outdated(TextBox* result) {
-    forget(result);
+    ResultWatch* watching = watchOf(result);
+    if (!watching || watching->stale)
+        return;
+    watching->stale = true;
+    result->clearWorking();
+    result->setStale(
+        QCoreApplication::translate(
+            "ui::ComputingForm",
+            "This result came from earlier numbers: press Enter in the %1 box to compute it "
+            "again.")
+            .arg(watching->enterIn));
 }
 
 void ComputingForm::forget(TextBox* result) {
     result->clearWorking();
+    result->setStale({});
     delete watchOf(result);
 }
 
-void ComputingForm::watch(TextBox* result, const std::vector<TextBox*>& workedFrom) {
+void ComputingForm::watch(TextBox* result, const std::vector<TextBox*>& workedFrom,
+                          const TextBox* enteredIn) {
     auto* watching = new ResultWatch(result);
+    if (enteredIn)
+        watching->enterIn = spokenNameOf(*enteredIn);
     QObject::connect(result, &QLineEdit::textChanged, watching,
                      [result, written = result->text()](const QString& text) {
                          if (text != written)
-                             outdated(result);
+                             forget(result);
                      });
     for (const TextBox* source : workedFrom)
         if (source != result)

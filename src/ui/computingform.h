@@ -12,6 +12,9 @@
 // the box to change, and the focus goes back to that box with its text selected); otherwise
 // every result is written, in order, as text with its worked line. A written result keeps its
 // working while its box holds the text written and the boxes it was worked out from hold theirs.
+// Once one of those boxes changes, the result is stale: its box keeps the text, drawn in the
+// placeholder colour, and its tooltip says it came from earlier numbers and where to press Enter,
+// until a computation writes it again. A change of the result's own box makes it the user's text.
 // Every computation written goes on the worksheet: the boxes it read and its worked lines.
 
 #include "numtext/numtext.h"
@@ -54,11 +57,19 @@ struct Computation {
     std::vector<numtext::Worked> results{}; // one per output; none when refused while reading
     TextBox* refusedAt = nullptr;           // null when the results were written
     QString refusal{};                      // the message shown when refused
+    TextBox* enteredIn = nullptr;           // the box whose Enter computes it again
 
     bool refused() const { return refusedAt != nullptr; }
 };
 
 class ComputingForm : public Form {
+public:
+    // What a box's text is: no result (never written, or the user's own text since it was), the
+    // current result of the boxes it was worked out from, or a stale one, worked out from numbers
+    // those boxes no longer hold.
+    enum class Result { None, Current, Stale };
+    static Result resultIn(const TextBox* box);
+
 protected:
     using Form::Form;
 
@@ -97,14 +108,15 @@ private:
     // what came of it. A result that does not fit in a double refuses the whole computation;
     // otherwise each is written into its box with its working. True when they were written.
     bool conclude(Computation& computation);
-    // A written result's box changed, or one of the boxes it was worked out from did: the one
-    // place that knows a result no longer follows from what the boxes hold. Its working goes.
+    // One of the boxes a written result was worked out from changed: the one place that knows a
+    // result no longer follows from what the boxes hold. Its working goes; it is drawn stale.
     static void outdated(TextBox* result);
-    // The result box carries no working and nothing watches it.
+    // The result box carries no working, is not drawn stale, and nothing watches it.
     static void forget(TextBox* result);
-    // From now on a change of the result box's text or of one of the boxes it was worked out
-    // from makes the result outdated.
-    static void watch(TextBox* result, const std::vector<TextBox*>& workedFrom);
+    // From now on a change of one of the boxes the result was worked out from makes the result
+    // outdated, one of its own box's text forgets it. `enteredIn`: where Enter computes it again.
+    static void watch(TextBox* result, const std::vector<TextBox*>& workedFrom,
+                      const TextBox* enteredIn);
     // The message for a refused computation, then the focus to the box it names.
     void refuse(TextBox* box, const QString& message);
 };

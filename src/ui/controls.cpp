@@ -7,6 +7,7 @@
 #include "ui/helppages.h"
 #include "worksheet/companion.h"
 
+#include <algorithm>
 #include <limits>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -17,6 +18,7 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
+#include <QStyleOptionFrame>
 #include <QStylePainter>
 
 namespace ui {
@@ -60,24 +62,112 @@ TextBox::TextBox(QWidget* parent)
     // Qt's default limit of 32767 characters would cut a longer paste without a word, and the
     // windows would then read a number the user never typed.
     setMaxLength(std::numeric_limits<int>::max());
+    connect(this, &QLineEdit::textChanged, this, &TextBox::updateTip);
 }
 
 void TextBox::setWorking(const QString& line) {
-    clearWorking();
-    if (line.isEmpty())
-        return;
-    ownTip_ = toolTip();
     working_ = line;
-    setToolTip(line);
-    setAccessibleDescription(line);
+    updateTip();
 }
 
 void TextBox::clearWorking() {
-    if (working_.isEmpty())
+    setWorking({});
+}
+
+void TextBox::setStale(const QString& note) {
+    if (note.isEmpty() == staleNote_.isEmpty()) {
+        staleNote_ = note;
+        updateTip();
         return;
-    working_.clear();
-    setToolTip(ownTip_);
-    setAccessibleDescription(ownTip_);
+    }
+    staleNote_ = note;
+    if (!note.isEmpty()) {
+        paletteWasSet_ = testAttribute(Qt::WA_SetPalette);
+        ownPalette_ = palette();
+        QPalette stale = ownPalette_;
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            stale.setColor(group, QPalette::Text, stale.color(group, QPalette::PlaceholderText));
+        setPalette(stale);
+    } else {
+        setPalette(paletteWasSet_ ? ownPalette_ : QPalette());
+    }
+    updateTip();
+}
+
+void TextBox::updateTip() {
+    QStringList lines;
+    if (!working_.isEmpty()) {
+        lines << working_; // it ends in the whole text
+    } else {
+        if (textIsCut())
+            lines << text();
+        if (!staleNote_.isEmpty())
+            lines << staleNote_;
+    }
+    if (lines.isEmpty()) {
+        if (tipTaken_) {
+            tipTaken_ = false;
+            setToolTip(ownTip_);
+            setAccessibleDescription(ownTip_);
+        }
+        return;
+    }
+    if (!tipTaken_) {
+        tipTaken_ = true;
+        ownTip_ = toolTip();
+    }
+    const QString tip = lines.join(u'\n');
+    setToolTip(tip);
+    setAccessibleDescription(tip);
+}
+
+QRect TextBox::lineRect() const {
+    // As QLineEdit lays out its line: the contents less the text margins, less its own margins
+    // of 2 pixels beside and 1 above and below, the line centred in the height.
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    const QRect contents = style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+                               .marginsRemoved(textMargins());
+    const QFontMetrics metrics = fontMetrics();
+    const int height = std::max(metrics.boundingRect(displayText()).height(), metrics.height());
+    constexpr int besideMargin = 2;
+    return {contents.x() + besideMargin, contents.y() + (contents.height() - height + 1) / 2,
+            contents.width() - 2 * besideMargin, height};
+}
+
+bool TextBox::textIsCut() const {
+    return fontMetrics().horizontalAdvance(displayText()) > lineRect().width();
+}
+
+QString TextBox::shownText() const {
+    if (hasFocus() || !textIsCut())
+        return displayText();
+    return fontMetrics().elidedText(displayText(), Qt::ElideRight, lineRect().width());
+}
+
+void TextBox::paintEvent(QPaintEvent* event) {
+    if (hasFocus() || !textIsCut()) {
+        QLineEdit::paintEvent(event);
+        return;
+    }
+    // Without the focus a text too long shows its beginning (a result's sign and first digits)
+    // and an ellipsis where it is cut, wherever the cursor was left.
+    QPainter painter(this);
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    const QRect line = lineRect();
+    painter.setClipRect(style()
+                            ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+                            .marginsRemoved(textMargins()));
+    painter.setPen(palette().color(QPalette::Text));
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, shownText());
+}
+
+void TextBox::resizeEvent(QResizeEvent* event) {
+    QLineEdit::resizeEvent(event);
+    updateTip();
 }
 
 void TextBox::addMenuCommand(MenuCommand command) {

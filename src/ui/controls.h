@@ -38,6 +38,11 @@ protected:
 // accessible description, and its right-click menu offers to copy it; when the line goes, the
 // box's own tooltip comes back (the computing window says when it goes). The menu also offers
 // the commands its window adds, and Help.
+//
+// A box without the focus shows the beginning of its text; a text too long for it ends in an
+// ellipsis at the cut edge ("-1234.5…"), and the whole text is in its tooltip and accessible
+// description besides its value. A result that no longer follows from its boxes' numbers is
+// drawn in the palette's placeholder colour, with a note in its tooltip that says so.
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -52,6 +57,15 @@ public:
     // A command of the box's right-click menu, after the box's own and before Help.
     void addMenuCommand(MenuCommand command);
 
+    // Draws the text as a result that came from earlier numbers, the note saying so in the
+    // tooltip; an empty note draws it as any text again.
+    void setStale(const QString& note);
+    bool isDrawnStale() const { return !staleNote_.isEmpty(); }
+
+    // The text as the box draws it: whole while it fits or while the box has the focus (then it
+    // scrolls with the cursor), else its beginning and an ellipsis.
+    QString shownText() const;
+
     // The code a key press types: printable characters, Enter 13, Backspace 8, Escape 27,
     // Ctrl+letter 1 to 26, Ctrl+Space and Ctrl+@ 0; -1 for keys that type nothing (Delete,
     // arrows, Home, End, Alt combinations).
@@ -60,10 +74,23 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Where the line of text lies, as the line edit places it.
+    QRect lineRect() const;
+    bool textIsCut() const;
+    // The tooltip and accessible description: the working, else the whole text when it is cut
+    // and the note of a stale result, else the box's own tooltip.
+    void updateTip();
+
     QString working_;
-    QString ownTip_; // the box's tooltip while it has no working
+    QString staleNote_;
+    QString ownTip_;        // the box's tooltip while it shows nothing of its own
+    bool tipTaken_ = false; // the tooltip is this box's composition, ownTip_ holds its own
+    bool paletteWasSet_ = false;
+    QPalette ownPalette_; // the palette while not stale
     std::vector<MenuCommand> menuCommands_;
 };
 

@@ -393,7 +393,11 @@ void Form::connectClick(OptionButton* option, std::function<void()> handler) {
 void Form::connectKeyPress(TextBox* box, std::function<void(int& code)> handler) {
     if (!box)
         missingControl();
-    box->onKeyPress = std::move(handler);
+    box->onKeyPress = [this, box, handler = std::move(handler)](int& code) {
+        const QPointer<TextBox> outer = std::exchange(keyPressBox_, box);
+        handler(code);
+        keyPressBox_ = outer;
+    };
 }
 
 void Form::connectChange(TextBox* box, std::function<void()> handler) {

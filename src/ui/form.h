@@ -76,6 +76,8 @@ protected:
 
     FormHost& program() const { return program_; }
     QString caption() const;
+    // The box whose KeyPress handler is running (the box Enter was pressed in); null outside one.
+    TextBox* keyPressBox() const { return keyPressBox_; }
 
     // The handlers of the controls' events, each connected to a control the table binds.
     template <class F> void onClick(CommandButton* button, void (F::*handler)()) {
@@ -130,6 +132,7 @@ private:
     std::vector<ControlSlot> bound_; // the members this load has set, to clear on Unload
     QWidget* firstFocus_ = nullptr;
     bool focusPending_ = false;
+    QPointer<TextBox> keyPressBox_;
 };
 
 } // namespace ui

@@ -169,7 +169,8 @@ if [ -n "$asan_runtime" ]; then
     # those libraries, see them (they are built without frame pointers).
     ASAN_OPTIONS="${ASAN_OPTIONS:-}:fast_unwind_on_malloc=0"
 fi
-for variable in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+# The language the test asks for goes along too (LANGUAGE=de: the windows in German).
+for variable in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS LANGUAGE; do
     [ -z "${!variable:-}" ] || environment+=("$variable=${!variable}")
 done
 

@@ -203,7 +203,7 @@ private slots:
         box->setFocus(Qt::MouseFocusReason);
         box->end(false);
         QTest::keyClick(box, Qt::Key_0);
-        QCOMPARE(workingOf(form, result), QString());
+        QVERIFY2(!hasWorking(form, result), qPrintable(workingOf(form, result)));
         // The next Enter writes it anew.
         pressEnter(form, "Text2");
         QCOMPARE(workingOf(form, "Text3").section(" = ", -1), boxes::box(form, "Text3")->text());
@@ -243,7 +243,7 @@ private slots:
         box->setFocus(Qt::MouseFocusReason);
         box->end(false);
         QTest::keyClick(box, Qt::Key_5);
-        QCOMPARE(workingOf(form, loses), QString());
+        QVERIFY2(!hasWorking(form, loses), qPrintable(workingOf(form, loses)));
         QCOMPARE(workingOf(form, keeps), kept);
     }
 
