@@ -11,7 +11,8 @@
 //   textBox(text1, "Text1", {240, 360, 3255, 285}, 0).labeledBy(label1),
 //
 // Each helper takes the member by reference with the type of its kind, so a member that does not
-// exist or holds another kind of control does not compile.
+// exist or holds another kind of control does not compile; and only a button's helper gives a
+// line that can close its window or open another (.closes(), .opens(id)).
 
 #include "ui/formid.h"
 
@@ -19,6 +20,7 @@
 #include <cstddef>
 #include <optional>
 #include <QString>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -107,68 +109,89 @@ struct ControlDescription {
     std::vector<Verb> verbs{}; // run in the order written, before the click handler
 
     Kind kind() const { return kindOf(slot); }
+};
 
-    ControlDescription& in(Frame*& frame) {
+// A line of a window's table as its helper below makes it: the description, and the settings that
+// read after it (".in(frame1).labeledBy(label1)"), each returning the line for the next.
+template <class Self> struct DescribedControl : ControlDescription {
+    explicit DescribedControl(ControlDescription described)
+        : ControlDescription(std::move(described)) {}
+
+    Self& in(Frame*& frame) {
         container = &frame;
-        return *this;
+        return self();
     }
-    ControlDescription& labeledBy(Label*& named) {
+    Self& labeledBy(Label*& named) {
         label = &named;
-        return *this;
+        return self();
     }
-    ControlDescription& spoken(const QString& name) {
+    Self& spoken(const QString& name) {
         accessibleName = name;
-        return *this;
+        return self();
     }
-    ControlDescription& aligned(Align a) {
+    Self& aligned(Align a) {
         align = a;
-        return *this;
+        return self();
     }
-    ControlDescription& centered() { return aligned(Align::Center); }
-    ControlDescription& backColor(Rgb c) {
+    Self& centered() { return aligned(Align::Center); }
+    Self& backColor(Rgb c) {
         back = c;
-        return *this;
+        return self();
     }
-    ControlDescription& windowBackColor() {
+    Self& windowBackColor() {
         windowBack = true;
-        return *this;
+        return self();
     }
-    ControlDescription& foreColor(Rgb c) {
+    Self& foreColor(Rgb c) {
         fore = c;
-        return *this;
+        return self();
     }
-    ControlDescription& withFont(FontDescription f) {
+    Self& withFont(FontDescription f) {
         font = f;
-        return *this;
+        return self();
     }
-    ControlDescription& notTabStop() {
+    Self& notTabStop() {
         tabStop = false;
-        return *this;
+        return self();
     }
-    ControlDescription& bordered() {
+    Self& bordered() {
         border = true;
-        return *this;
+        return self();
     }
-    ControlDescription& elidedAtStart() {
+    Self& elidedAtStart() {
         elideAtStart = true;
-        return *this;
+        return self();
     }
-    ControlDescription& initiallySelected() {
+    Self& initiallySelected() {
         selected = true;
-        return *this;
+        return self();
     }
     // The control's tooltip, which is also its accessible description.
-    ControlDescription& tip(const QString& text) {
+    Self& tip(const QString& text) {
         tipText = text;
-        return *this;
+        return self();
     }
+
+private:
+    Self& self() { return static_cast<Self&>(*this); }
+};
+
+// A line of any kind but a command button.
+struct Control : DescribedControl<Control> {
+    using DescribedControl::DescribedControl;
+};
+
+// A command button's line: only a button can close its window or open another.
+struct Button : DescribedControl<Button> {
+    using DescribedControl::DescribedControl;
+
     // A click of the button unloads its window.
-    ControlDescription& closes() {
+    Button& closes() {
         verbs.push_back({Verb::Close, {}});
         return *this;
     }
     // A click of the button shows the window `id`.
-    ControlDescription& opens(FormId id) {
+    Button& opens(FormId id) {
         verbs.push_back({Verb::Open, id});
         return *this;
     }
@@ -199,46 +222,44 @@ inline ControlDescription captioned(ControlSlot slot, const QString& name, const
 }
 
 // One helper per control kind, so that a description reads like a table.
-inline ControlDescription button(CommandButton*& member, const QString& name,
-                                 const QString& caption, Twips place, int tabIndex) {
-    return captioned(&member, name, caption, place, tabIndex);
+inline Button button(CommandButton*& member, const QString& name, const QString& caption,
+                     Twips place, int tabIndex) {
+    return Button(captioned(&member, name, caption, place, tabIndex));
 }
 // Element `index` of a control array of buttons: its object name is "Name(index)".
 template <std::size_t N>
-ControlDescription button(std::array<CommandButton*, N>& array, int index, const QString& name,
-                          const QString& caption, Twips place, int tabIndex) {
+Button button(std::array<CommandButton*, N>& array, int index, const QString& name,
+              const QString& caption, Twips place, int tabIndex) {
     ControlDescription control =
         captioned(&array.at(std::size_t(index)), name, caption, place, tabIndex);
     control.index = index;
-    return control;
+    return Button(std::move(control));
 }
-inline ControlDescription label(Label*& member, const QString& name, const QString& caption,
-                                Twips place, int tabIndex) {
-    return captioned(&member, name, caption, place, tabIndex);
+inline Control label(Label*& member, const QString& name, const QString& caption, Twips place,
+                     int tabIndex) {
+    return Control(captioned(&member, name, caption, place, tabIndex));
 }
-inline ControlDescription textBox(TextBox*& member, const QString& name, Twips place,
-                                  int tabIndex) {
-    return {.slot = &member, .name = name, .place = place, .tabIndex = tabIndex};
+inline Control textBox(TextBox*& member, const QString& name, Twips place, int tabIndex) {
+    return Control({.slot = &member, .name = name, .place = place, .tabIndex = tabIndex});
 }
-inline ControlDescription frame(Frame*& member, const QString& name, const QString& caption,
-                                Twips place, int tabIndex) {
-    return captioned(&member, name, caption, place, tabIndex);
+inline Control frame(Frame*& member, const QString& name, const QString& caption, Twips place,
+                     int tabIndex) {
+    return Control(captioned(&member, name, caption, place, tabIndex));
 }
-inline ControlDescription option(OptionButton*& member, const QString& name, const QString& caption,
-                                 Twips place, int tabIndex) {
-    return captioned(&member, name, caption, place, tabIndex);
+inline Control option(OptionButton*& member, const QString& name, const QString& caption,
+                      Twips place, int tabIndex) {
+    return Control(captioned(&member, name, caption, place, tabIndex));
 }
-inline ControlDescription line(Line*& member, const QString& name, int x1, int y1, int x2, int y2) {
-    return {.slot = &member, .name = name, .place = {x1, y1, x2, y2}};
+inline Control line(Line*& member, const QString& name, int x1, int y1, int x2, int y2) {
+    return Control({.slot = &member, .name = name, .place = {x1, y1, x2, y2}});
 }
-inline ControlDescription pictureBox(PictureBox*& member, const QString& name,
-                                     const QString& picture, Twips place, int tabIndex) {
-    return {
-        .slot = &member, .name = name, .place = place, .tabIndex = tabIndex, .picture = picture};
+inline Control pictureBox(PictureBox*& member, const QString& name, const QString& picture,
+                          Twips place, int tabIndex) {
+    return Control(
+        {.slot = &member, .name = name, .place = place, .tabIndex = tabIndex, .picture = picture});
 }
-inline ControlDescription image(Image*& member, const QString& name, const QString& picture,
-                                Twips place) {
-    return {.slot = &member, .name = name, .place = place, .picture = picture};
+inline Control image(Image*& member, const QString& name, const QString& picture, Twips place) {
+    return Control({.slot = &member, .name = name, .place = place, .picture = picture});
 }
 
 // The object name of a control: "Number(7)" for element 7 of the array "Number".

@@ -118,7 +118,10 @@ private:
     friend class FormWindow;
     friend class Program;
 
+    // Load (formbuild.cpp): the widgets from the description, then the handlers and Load.
+    struct Built;
     void build();
+    Built makeControls(const FormDescription& described, QWidget& window, const QString& name);
     void connectVerbs(CommandButton* button, const std::vector<Verb>& verbs);
     void connectClick(CommandButton* button, std::function<void()> handler);
     void connectClick(OptionButton* option, std::function<void()> handler);

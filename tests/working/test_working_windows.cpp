@@ -110,6 +110,24 @@ private slots:
                            "Text5=Millimeters = Inches × 25.4 = 18 × 25.4 = 457.2",
                            "Text8=Kilometers = Inches × 2.54E-05 = 18 × 2.54E-05 = 0.0004572"}
             << point;
+        // Steps a double cannot hold, results it can: the line leaves the steps out or halves
+        // first, and its arithmetic stays true.
+        QTest::newRow("hypotenuse of 1e200 and 1")
+            << FormId::Form2 << QStringList{"Text1=1e200", "Text2=1"} << "Text2"
+            << QStringList{"Text3=c = √(a² + b²) = √((1E+200)² + 1²) = 1E+200"} << point;
+        QTest::newRow("hypotenuse of tiny legs")
+            << FormId::Form2 << QStringList{"Text1=1e-160", "Text2=1e-160"} << "Text2"
+            << QStringList{"Text3=c = √(a² + b²) = √((1E-160)² + (1E-160)²) = 1.4142135623731E-160"}
+            << point;
+        QTest::newRow("midpoint of 1e308 and 1e308")
+            << FormId::Form9 << QStringList{"Text1=1e308", "Text2=0", "Text3=1e308", "Text4=0"}
+            << "Text4"
+            << QStringList{"Text5=x = (a + c) ÷ 2 = (1E+308 + 1E+308) ÷ 2 = 1E+308 ÷ 2 + 1E+308 ÷ "
+                           "2 = 5E+307 + 5E+307 = 1E+308"}
+            << point;
+        QTest::newRow("Celsius 2e307")
+            << FormId::Form7 << QStringList{"Text1=2e307"} << "Text1"
+            << QStringList{"Text2=°F = °C × 9 ÷ 5 + 32 = 2E+307 × 9 ÷ 5 + 32 = 3.6E+307"} << point;
         QTest::newRow("length from millimeters")
             << FormId::Form8 << QStringList{"Text5=25.4"} << "Text5"
             << QStringList{"Text1=Inches = Millimeters × 0.03937007874 = 25.4 × 0.03937007874 = "
@@ -150,6 +168,12 @@ private slots:
             << FormId::Form18 << QStringList{"Text1="} << "Text1" << QStringList{"Text2", "Text3"};
         QTest::newRow("a sphere too large") << FormId::Form17 << QStringList{"Text5=1e200"}
                                             << "Text5" << QStringList{"Text6", "Text7"};
+        QTest::newRow("a circle too small to compute exactly")
+            << FormId::Form18 << QStringList{"Text1=1e-160"} << "Text1"
+            << QStringList{"Text2", "Text3"};
+        QTest::newRow("a length too small to compute exactly")
+            << FormId::Form8 << QStringList{"Text5=3e-308"} << "Text5"
+            << QStringList{"Text1", "Text4"};
         QTest::newRow("a temperature that is no number")
             << FormId::Form7 << QStringList{"Text1=warm"} << "Text1" << QStringList{"Text2"};
         QTest::newRow("a length too large") << FormId::Form8 << QStringList{"Text4=1e305"}
