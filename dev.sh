@@ -15,7 +15,8 @@
 #   ./dev.sh screenshots [LANG]  write a PNG of every window into docs/screenshots/, or in the
 #                         language LANG (de, fr, es) into docs/screenshots/LANG/
 #   ./dev.sh bench [N]    start-up and memory benchmark under Xvfb, N runs (see bench/run.sh)
-#   ./dev.sh package      a Release build in build-package/, its .deb, checked by lintian
+#   ./dev.sh package      the Debian package (debian/), source and binary, in build-package/,
+#                         checked by lintian
 #   ./dev.sh reproducible the package built twice from HEAD in two other folders, compared
 #   ./dev.sh annotate     an SPDX header for every file of ours that has none, then reuse lint
 set -euo pipefail
@@ -26,7 +27,7 @@ cd "$(dirname "$0")"
 # Qt's own translations give the standard dialogs' buttons in the user's language. Qt SVG saves a
 # figure as a drawing.
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-wayland libgl-dev fonts-liberation
-                desktop-file-utils appstream dpkg-dev file help2man git
+                desktop-file-utils appstream dpkg-dev git
                 qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 # The display servers of the on-screen tests (tests/screen): X11 with a window manager, and a
 # Wayland compositor with XWayland.
@@ -35,7 +36,9 @@ screen_packages=(xvfb openbox x11-utils weston xwayland)
 # the stacks of a program stuck on screen (gdb), the text of the PDFs the worksheet writes
 # (pdftotext, poppler-utils).
 test_packages=(reuse man-db devscripts gdb poppler-utils)
-package_packages=(lintian)
+# dpkg-buildpackage's own needs and the test checkers that debian/control's Build-Depends name
+# (the rest of them are build_packages), and lintian.
+package_packages=(build-essential debhelper reuse man-db lintian)
 bench_packages=(xvfb xdotool x11-utils libxcb1-dev)
 fuzz_packages=(clang libclang-rt-14-dev)
 
@@ -106,61 +109,71 @@ fuzz() {
     return $failed
 }
 
-# The time of the commit the tree is at, for SOURCE_DATE_EPOCH, as Debian's reproducible builds
-# set it from the changelog: every date and time stamp in the package is this one.
-commit_time() {
-    git log -1 --format=%ct 2>/dev/null || date +%s
-}
-
-# A Release tree of its own, its .deb, and lintian over the .deb; prints the .deb's path. The
-# build path is mapped out of the program, so that the same commit built in another folder gives
-# the same bytes.
+# The Debian package, source and binary, built from debian/ as a Debian developer builds it:
+# dpkg-buildpackage on a copy of the tree in build-package/mensuratrix-<version>/ (its files as
+# they are now, without build folders or what git ignores), with Debian's flags and the test
+# suite under dh_auto_test; then lintian, pedantic, over both. The results (.dsc, .tar.xz, .deb,
+# .changes) land in build-package/; prints the .deb's path. Every date in them is the one of
+# debian/changelog, and the build path is mapped out of the program, so the same tree built in
+# another folder gives the same bytes. DEB_BUILD_OPTIONS passes through (nocheck skips the tests).
 package() {
     install_missing "${build_packages[@]}" "${package_packages[@]}"
-    export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(commit_time)}
-    cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-        -DBUILD_TESTING=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
-        -DCMAKE_CXX_FLAGS="${CXXFLAGS:-} -ffile-prefix-map=$PWD=." >/dev/null
-    cmake --build build-package
-    rm -f build-package/mensuratrix_*.deb
-    (cd build-package && cpack -G DEB >/dev/null)
-    local deb
-    deb=$(echo build-package/mensuratrix_*.deb)
-    lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$deb"
-    echo "$deb"
+    local version tree
+    version=$(dpkg-parsechangelog -S Version)
+    rm -rf build-package
+    tree=build-package/mensuratrix-$version
+    mkdir -p "$tree"
+    if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        git ls-files -z --cached --others --exclude-standard |
+            xargs -0 -r sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' copy |
+            tar --null -T - -c | tar -x -C "$tree"
+    else
+        tar -c --exclude='./build*' --exclude='./obj-*' . | tar -x -C "$tree"
+    fi
+    (cd "$tree" && dpkg-buildpackage -us -uc --build=full) >build-package/build.log 2>&1 || {
+        tail -n 100 build-package/build.log
+        echo "dpkg-buildpackage failed; the whole log: build-package/build.log" >&2
+        return 1
+    }
+    lintian --pedantic --display-info --fail-on error,warning,info,pedantic \
+        "build-package/mensuratrix_${version}_$(dpkg --print-architecture).changes"
+    echo "build-package/mensuratrix_${version}_$(dpkg --print-architecture).deb"
 }
 
 # The package built from HEAD twice, in two new folders of different names, and compared byte
-# for byte; the folders are removed when they match.
+# for byte, source and binary; the folders are removed when they match. The tests ran in
+# ./dev.sh package already and change no byte of it, so these two builds skip them.
 reproducible() {
-    local work first second
+    local work name commit failed=0
     work=$(mktemp -d)
-    export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(commit_time)}
+    commit=$(git rev-parse HEAD)
     for copy in first second-place; do
         mkdir "$work/$copy"
-        git archive HEAD | tar -x -C "$work/$copy"
-        (cd "$work/$copy" && ./dev.sh package >/dev/null)
+        git archive "$commit" | tar -x -C "$work/$copy"
+        (cd "$work/$copy" && DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}" ./dev.sh package >/dev/null)
     done
-    first=$(echo "$work"/first/build-package/mensuratrix_*.deb)
-    second=$(echo "$work"/second-place/build-package/mensuratrix_*.deb)
-    if cmp "$first" "$second"; then
-        echo "$(basename "$first"): the same bytes from two builds of $(git rev-parse --short HEAD)"
+    for name in $(cd "$work/first/build-package" && ls ./*.deb ./*.dsc ./*.tar.*); do
+        if ! cmp "$work/first/build-package/$name" "$work/second-place/build-package/$name"; then
+            echo "The two builds differ: $work/first/build-package/$name and $work/second-place/build-package/$name" >&2
+            failed=1
+        fi
+    done
+    if [ $failed -eq 0 ]; then
+        echo "$(cd "$work/first/build-package" && ls ./*.deb ./*.dsc ./*.tar.* | xargs -n1 basename | tr '\n' ' ')" \
+            "the same bytes from two builds of ${commit:0:7}"
         rm -rf "$work"
-    else
-        echo "The two packages differ: $first $second" >&2
-        return 1
     fi
+    return $failed
 }
 
-# An SPDX header (copyright of the author build setting's name, licence) for every file in git
+# An SPDX header (the copyright of The Mensuratrix authors, the licence) for every file in git
 # that lacks one, in the two-line form of .reuse/templates/mensuratrix.jinja2; files that have one
-# are left alone, so it is safe to run again after a merge. Pictures, seed inputs and the Debian
-# templates are declared in .reuse/dep5 instead.
+# are left alone, so it is safe to run again after a merge. Pictures, seed inputs, AUTHORS and
+# debian/ are declared in .reuse/dep5 instead.
 annotate() {
     install_missing reuse
-    local author header gpl=(--license=GPL-3.0-or-later)
-    author=$(sed -n 's/^set(MENSURATRIX_AUTHOR_NAME "\([^"]*\)".*/\1/p' cmake/Settings.cmake)
-    header=(--copyright="$author" --year=2026 --template=mensuratrix --skip-existing)
+    local header gpl=(--license=GPL-3.0-or-later)
+    header=(--copyright="The Mensuratrix authors" --year=2026 --template=mensuratrix --skip-existing)
     {
         # The desktop entry and the metainfo are CC0-1.0.
         reuse annotate "${header[@]}" --license=CC0-1.0 --style=python packaging/mensuratrix.desktop.in
@@ -171,7 +184,7 @@ annotate() {
         git ls-files -z .ci/run .clang-format '*.supp' |
             xargs -0 -r reuse annotate "${header[@]}" "${gpl[@]}" --style=python
         git ls-files -z -- . ':!:LICENSES/*' ':!:.reuse/*' ':!:packaging/*.in' ':!:*.png' \
-            ':!:*.bmp' ':!:*.svg' ':!:fuzz/corpus/*' |
+            ':!:*.bmp' ':!:*.svg' ':!:fuzz/corpus/*' ':!:AUTHORS' ':!:debian/*' ':!:translations/*' |
             xargs -0 -r reuse annotate "${header[@]}" "${gpl[@]}" --skip-unrecognised
     } | { grep -v '^Skipped' || true; }
     reuse lint

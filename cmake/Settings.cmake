@@ -2,11 +2,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Texts chosen when the program is built. Change them with -D<NAME>=<value> at configure time.
+# They are what the program shows; none of them is a licence statement: the copyright holder,
+# The Mensuratrix authors (AUTHORS), is fixed in every file's header, in the copyright file and
+# in --version, whatever the settings say. The application id and the e-mail address are
+# placeholders that a distributor replaces: README.md, "Placeholders", says how.
 set(MENSURATRIX_APP_ID "org.example.mensuratrix" CACHE STRING
     "Application id, a reverse domain name in lower case: names the desktop entry, the metainfo and the icon")
 set(MENSURATRIX_AUTHOR_EMAIL "author@example.org" CACHE STRING
     "E-mail address for bug reports, shown on the main menu and in About")
-set(MENSURATRIX_AUTHOR_NAME "Alex Mensor" CACHE STRING "The author's full name (About, shareware notice)")
+set(MENSURATRIX_AUTHOR_NAME "The Mensuratrix authors" CACHE STRING
+    "Who made the program, as the About window's credit line and the shareware notice name them")
 set(MENSURATRIX_TOOL_NAME "C++ and Qt" CACHE STRING "What the program was made with (About)")
 set(MENSURATRIX_STREET "12 Example Street" CACHE STRING "Street line of the shareware notice")
 set(MENSURATRIX_CITY "Springfield, ST 00000" CACHE STRING "City, state and postal code line of the shareware notice")

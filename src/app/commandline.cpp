@@ -88,13 +88,13 @@ std::string helpText(Translate translate) {
 namespace {
 
 // The copyright line below is the text --version prints; reuse is told it is not this file's own.
+// The holder is fixed, as in every file's header: the author build setting names who the About
+// window credits, never who holds the copyright.
 // REUSE-IgnoreStart
 std::string versionText() {
     return "mensuratrix "s + settings::programVersion +
            "\n"
-           "Copyright (C) 2026 " +
-           settings::authorName +
-           "\n"
+           "Copyright (C) 2026 The Mensuratrix authors\n"
            "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
            "This is free software: you are free to change and redistribute it.\n"
            "There is NO WARRANTY, to the extent permitted by law.\n";

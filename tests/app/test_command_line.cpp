@@ -122,7 +122,8 @@ private slots:
         QCOMPARE(err(reply), QString());
         const QStringList lines = out(reply).split('\n');
         QCOMPARE(lines.value(0), "mensuratrix 1.0.0");
-        QCOMPARE(lines.value(1), QStringLiteral("Copyright (C) 2026 %1").arg(settings::authorName));
+        // The copyright holder, whatever name the build settings give the About window.
+        QCOMPARE(lines.value(1), "Copyright (C) 2026 The Mensuratrix authors");
         QCOMPARE(lines.value(2), "License GPLv3+: GNU GPL version 3 or later "
                                  "<https://gnu.org/licenses/gpl.html>.");
     }

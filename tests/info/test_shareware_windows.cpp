@@ -39,7 +39,8 @@ class TestSharewareWindows : public menupath::MenuPathTest {
     // and the three address lines are build settings.
     static QStringList defaultNotice() {
         return {"If you find this program useful, please send a shareware contribution of $5 to:",
-                "Alex Mensor", "12 Example Street", "Springfield, ST 00000", "Thank you!"};
+                "The Mensuratrix authors", "12 Example Street", "Springfield, ST 00000",
+                "Thank you!"};
     }
     static bool builtWithTheDefaultNotice() {
         return QStringList({settings::contributionRequest, settings::authorName, settings::street,

@@ -3,8 +3,9 @@
 
 // Installs the build into a fresh prefix, as `cmake --install` does for a user or for the Debian
 // package, and checks what landed there: every file a desktop needs to list, show and start the
-// program, that the desktop entry and the metainfo pass their validators, and the documents a
-// Debian package carries: the manual page, the copyright file and the changelog.
+// program, that the desktop entry and the metainfo pass their validators, and the documents: the
+// manual page, the user's guide, the release record and the help pages. The files that are the
+// Debian package's own (copyright, the Debian changelog) come from debian/, not from here.
 
 #include "buildsettings.h"
 
@@ -69,7 +70,37 @@ class TestInstallTree : public QObject {
     Q_OBJECT
     QTemporaryDir prefix_;
 
+    QString manualPage_;        // as man shows it, 80 columns wide; empty when it cannot
+    QString manualPageProblem_; // why it is empty
+    bool manMissing_ = false;
+
     QString installed(const QString& relativePath) const { return prefix_.filePath(relativePath); }
+
+    // The installed manual page through man, which must render it without a warning.
+    void renderManualPage() {
+        const QString man = QStandardPaths::findExecutable(QStringLiteral("man"));
+        if (man.isEmpty()) {
+            manMissing_ = true;
+            return;
+        }
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
+        process.setProcessEnvironment(environment);
+        process.start(man, {"--warnings", "--nh", "--nj", "-E", "UTF-8", "-l",
+                            installed("share/man/man1/mensuratrix.1.gz")});
+        if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+            manualPageProblem_ =
+                "man failed: " + QString::fromLocal8Bit(process.readAllStandardError());
+            return;
+        }
+        const QString warnings = QString::fromLocal8Bit(process.readAllStandardError());
+        if (!warnings.isEmpty()) {
+            manualPageProblem_ = "man warns: " + warnings;
+            return;
+        }
+        manualPage_ = QString::fromUtf8(process.readAllStandardOutput());
+    }
 
 private slots:
     void initTestCase() {
@@ -79,6 +110,7 @@ private slots:
             run(QStringLiteral(CMAKE_COMMAND),
                 {"--install", QStringLiteral(BUILD_DIR), "--prefix", prefix_.path()});
         QVERIFY2(install.exitCode == 0, qPrintable(install.output));
+        renderManualPage();
     }
 
     void holdsEveryItem_data() {
@@ -87,16 +119,18 @@ private slots:
         QTest::newRow("program") << "bin/mensuratrix" << 0;
         QTest::newRow("desktop entry") << "share/applications/" + appId + ".desktop" << 0;
         QTest::newRow("metainfo") << "share/metainfo/" + appId + ".metainfo.xml" << 0;
-        for (int size : {16, 32, 48}) {
+        for (int size : {16, 32, 48, 64, 128, 256}) {
             const QString folder = QStringLiteral("share/icons/hicolor/%1x%1/apps/").arg(size);
             QTest::newRow(qPrintable(QStringLiteral("icon %1 pixels").arg(size)))
                 << folder + appId + ".png" << size;
         }
         QTest::newRow("scalable icon")
             << "share/icons/hicolor/scalable/apps/" + appId + ".svg" << 0;
-        QTest::newRow("readme") << "share/doc/mensuratrix/README.md" << 0;
-        QTest::newRow("copyright") << "share/doc/mensuratrix/copyright" << 0;
-        QTest::newRow("changelog") << "share/doc/mensuratrix/changelog.gz" << 0;
+        QTest::newRow("user's guide") << "share/doc/mensuratrix/README.md" << 0;
+        QTest::newRow("release notes") << "share/doc/mensuratrix/NEWS.md" << 0;
+        QTest::newRow("help contents") << "share/doc/mensuratrix/html/index.html" << 0;
+        QTest::newRow("help page of the calculator")
+            << "share/doc/mensuratrix/html/calculator.html" << 0;
         QTest::newRow("manual page") << "share/man/man1/mensuratrix.1.gz" << 0;
     }
     void holdsEveryItem() {
@@ -148,33 +182,99 @@ private slots:
         QVERIFY2(!check.output.contains(remark), qPrintable(check.output));
     }
 
-    // man renders the page without a warning from groff, and it tells what the program is.
+    // man renders the page without a warning from groff.
     void manualPageRendersWithoutWarnings() {
-        const QString man = QStandardPaths::findExecutable(QStringLiteral("man"));
-        if (man.isEmpty())
+        if (manMissing_)
             QSKIP("man is not installed (./dev.sh installs man-db)");
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
-        process.setProcessEnvironment(environment);
-        process.start(
-            man, {"--warnings", "-E", "UTF-8", "-l", installed("share/man/man1/mensuratrix.1.gz")});
-        QVERIFY(process.waitForFinished(60000));
-        const QString page = QString::fromUtf8(process.readAllStandardOutput());
-        QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()), QString());
-        QCOMPARE(process.exitCode(), 0);
-        QVERIFY2(page.contains("mensuratrix - School mathematics, geometry first"),
-                 qPrintable(page));
-        QVERIFY2(page.contains("--version"), qPrintable(page));
-        QVERIFY2(page.contains(QStringLiteral("Report bugs to: %1").arg(settings::authorEmail)),
-                 qPrintable(page));
+        QVERIFY2(!manualPage_.isEmpty(), qPrintable(manualPageProblem_));
+    }
+
+    // Each section of the page, as man shows it, holds what a reader looks for there.
+    void manualPageHasEverySection_data() {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QStringList>("phrases");
+        QTest::newRow("name") << "NAME"
+                              << QStringList{"mensuratrix - School mathematics, geometry first"};
+        QTest::newRow("synopsis") << "SYNOPSIS" << QStringList{"mensuratrix --help | --version"};
+        QTest::newRow("description: the windows and the help")
+            << "DESCRIPTION"
+            << QStringList{"Pythagorean", "pocket calculator", "octal", "Press F1 in any window"};
+        QTest::newRow("options") << "OPTIONS"
+                                 << QStringList{"-h, --help", "--version", "-platform"};
+        QTest::newRow("exit status: each one, the reason for 1")
+            << "EXIT STATUS" << QStringList{"0 ", "1 ", "No window can open", "2 "};
+        QTest::newRow("environment")
+            << "ENVIRONMENT"
+            << QStringList{"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "LC_ALL", "LANG"};
+        QTest::newRow("files: the guide, the help pages, the desktop entry")
+            << "FILES"
+            << QStringList{"share/doc/mensuratrix/README.md", "share/doc/mensuratrix/html/",
+                           "share/applications/" + appId + ".desktop"};
+        QTest::newRow("bugs: where to report them")
+            << "BUGS" << QStringList{QString::fromLatin1(settings::authorEmail)};
+        QTest::newRow("see also") << "SEE ALSO" << QStringList{"README.md", "locale(7)"};
+    }
+    void manualPageHasEverySection() {
+        QFETCH(QString, section);
+        QFETCH(QStringList, phrases);
+        if (manMissing_)
+            QSKIP("man is not installed (./dev.sh installs man-db)");
+        QVERIFY2(!manualPage_.isEmpty(), qPrintable(manualPageProblem_));
+        // From the section's heading, at the start of a line, to the next heading.
+        const QRegularExpression heading(QStringLiteral("^%1$").arg(section),
+                                         QRegularExpression::MultilineOption);
+        const qsizetype start = manualPage_.indexOf(heading);
+        QVERIFY2(start >= 0, qPrintable(section + " is missing:\n" + manualPage_));
+        const QRegularExpression nextHeading(QStringLiteral("^\\S"),
+                                             QRegularExpression::MultilineOption);
+        qsizetype end = manualPage_.indexOf(nextHeading, start + section.size() + 1);
+        const QString text = manualPage_.mid(start, end < 0 ? -1 : end - start)
+                                 .simplified()
+                                 .replace(QChar(0x2010), '-'); // man's hyphen
+        for (const QString& phrase : phrases)
+            QVERIFY2(text.contains(phrase), qPrintable(phrase + " is not in " + text));
+    }
+
+    // The manual page index (mandb, apropos, lintian) reads the page's name and summary.
+    void manualPageIsIndexedByItsName() {
+        const QString lexgrog = QStandardPaths::findExecutable(QStringLiteral("lexgrog"));
+        if (lexgrog.isEmpty())
+            QSKIP("lexgrog is not installed (./dev.sh installs man-db)");
+        const QString page = installed("share/man/man1/mensuratrix.1.gz");
+        const Run index = run(lexgrog, {page});
+        QCOMPARE(index.exitCode, 0);
+        QCOMPARE(index.output, page + ": \"mensuratrix - School mathematics, geometry first\"\n");
+    }
+
+    // The installed README is the user's guide: how to start the program, its keys, where its
+    // help is; not the developer's README, with its commands and pictures from the repository.
+    void readmeIsTheUsersGuide() {
+        QFile readme(installed("share/doc/mensuratrix/README.md"));
+        QVERIFY(readme.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(readme.readAll());
+        for (const char* phrase : {"mensuratrix --help", "F1", "Backspace", "html/index.html"})
+            QVERIFY2(text.contains(phrase), phrase);
+        for (const char* developers : {"dev.sh", "screenshots", ".png", "cmake"})
+            QVERIFY2(!text.contains(developers), developers);
+    }
+
+    // The Debian package's own files are debhelper's to install, from debian/: an install that
+    // wrote them too would give the package a second changelog or overwrite its copyright file.
+    void leavesDebianItsOwnFiles_data() {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("copyright file") << "share/doc/mensuratrix/copyright";
+        QTest::newRow("Debian changelog") << "share/doc/mensuratrix/changelog.gz";
+        QTest::newRow("Debian changelog, uncompressed") << "share/doc/mensuratrix/changelog";
+    }
+    void leavesDebianItsOwnFiles() {
+        QFETCH(QString, path);
+        QVERIFY2(!QFileInfo::exists(installed(path)), qPrintable(path));
     }
 
     // Compressed as Debian wants it: the best compression, and no file name or time stamp in the
     // header (gzip -9n), so that two builds of one tree give the same bytes.
     void compressedFilesCarryNoNameOrTime_data() {
         QTest::addColumn<QString>("path");
-        QTest::newRow("changelog") << "share/doc/mensuratrix/changelog.gz";
         QTest::newRow("manual page") << "share/man/man1/mensuratrix.1.gz";
     }
     void compressedFilesCarryNoNameOrTime() {
@@ -189,30 +289,44 @@ private slots:
         QCOMPARE(header.at(8), '\x02');                       // the best compression
     }
 
-    // The metainfo's release, the changelog's entry and the manual page name one version and
-    // one date: the date the release was made from, not a date fixed in a file.
-    void documentsDateTheReleaseAlike() {
+    // A release is dated once, in NEWS.md: the metainfo lists each release there with its
+    // date and notes, and the manual page and --version give the newest one's version and date.
+    void documentsTellTheReleasesOfTheNews() {
+        QFile news(QStringLiteral(SOURCE_DIR "/NEWS.md"));
+        QVERIFY(news.open(QIODevice::ReadOnly));
+        const QString record = QString::fromUtf8(news.readAll());
+        const QRegularExpression heading(QStringLiteral("^## (\\S+) \\((\\S+)\\)$"),
+                                         QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch newest = heading.match(record);
+        QVERIFY2(newest.hasMatch(), qPrintable(record));
+        const QString version = newest.captured(1);
+        const QString date = newest.captured(2);
+        QVERIFY2(QDate::fromString(date, Qt::ISODate).isValid(), qPrintable(date));
+
         QFile metainfo(installed("share/metainfo/" + appId + ".metainfo.xml"));
         QVERIFY(metainfo.open(QIODevice::ReadOnly));
-        const QRegularExpressionMatch release =
-            QRegularExpression(QStringLiteral("<release version=\"([^\"]+)\" date=\"([^\"]+)\""))
-                .match(QString::fromUtf8(metainfo.readAll()));
-        QVERIFY(release.hasMatch());
-        QCOMPARE(release.captured(1), "1.0.0");
-        const QDate date = QDate::fromString(release.captured(2), Qt::ISODate);
-        QVERIFY2(date.isValid(), qPrintable(release.captured(2)));
-
-        const Run changelog =
-            run(QStringLiteral("gzip"), {"-dc", installed("share/doc/mensuratrix/changelog.gz")});
-        QVERIFY(changelog.output.startsWith("mensuratrix (1.0.0) unstable; urgency=medium\n"));
-        QVERIFY2(changelog.output.contains(
-                     QLocale(QLocale::English).toString(date, "ddd, dd MMM yyyy ")),
-                 qPrintable(changelog.output));
+        const QString xml = QString::fromUtf8(metainfo.readAll());
+        QStringList releases;
+        for (const QRegularExpressionMatch& release :
+             QRegularExpression(QStringLiteral("<release version=\"([^\"]+)\" date=\"([^\"]+)\">"
+                                               "\\s*<description>\\s*<ul>\\s*<li>"))
+                 .globalMatch(xml))
+            releases << release.captured(1) + " " + release.captured(2);
+        QStringList recorded;
+        for (const QRegularExpressionMatch& release : heading.globalMatch(record))
+            recorded << release.captured(1) + " " + release.captured(2);
+        QCOMPARE(releases, recorded);
 
         const Run page =
             run(QStringLiteral("gzip"), {"-dc", installed("share/man/man1/mensuratrix.1.gz")});
-        QVERIFY2(page.output.contains(QLocale(QLocale::English).toString(date, "\"MMMM yyyy\"")),
-                 qPrintable(page.output.section('\n', 0, 3)));
+        QVERIFY2(
+            page.output.contains(
+                QStringLiteral(".TH MENSURATRIX 1 \"%1\" \"Mensuratrix %2\"").arg(date, version)),
+            qPrintable(page.output.section('\n', 0, 6)));
+
+        const Run program = run(installed("bin/mensuratrix"), {"--version"});
+        QCOMPARE(program.exitCode, 0);
+        QCOMPARE(program.output.section('\n', 0, 0), "mensuratrix " + version);
     }
 };
 
