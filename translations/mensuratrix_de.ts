@@ -1493,6 +1493,10 @@ wayland), -style NAME und -reverse.
         <source>The worksheet</source>
         <translation>Das Arbeitsblatt</translation>
     </message>
+    <message>
+        <source>%1 link</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>numtext::Names</name>

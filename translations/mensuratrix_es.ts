@@ -1494,6 +1494,10 @@ wayland), -style NAME and -reverse.
         <source>The worksheet</source>
         <translation>La hoja de trabajo</translation>
     </message>
+    <message>
+        <source>%1 link</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>numtext::Names</name>

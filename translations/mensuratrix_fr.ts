@@ -1493,6 +1493,10 @@ wayland), -style NOM et -reverse.
         <source>The worksheet</source>
         <translation>La feuille de travail</translation>
     </message>
+    <message>
+        <source>%1 link</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>numtext::Names</name>

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/computingform.h"
 
+#include "ui/announce.h"
 #include "ui/msgbox.h"
 #include "worksheet/companion.h"
 
@@ -159,6 +160,7 @@ bool ComputingForm::conclude(Computation& computation) {
         return false;
     }
     QStringList lines;
+    QStringList said;
     // A box read is this computation's input: whatever result it held, it is a number typed now.
     for (TextBox* input : computation.inputs)
         forget(input);
@@ -172,7 +174,11 @@ bool ComputingForm::conclude(Computation& computation) {
         output.box->setWorking(computation.results[i].working);
         watch(output.box, from, computation.enteredIn);
         lines << computation.results[i].working;
+        said << QStringLiteral("%1 %2").arg(spokenNameOf(*output.box), texts[i]);
     }
+    // The screen reader says the results, each with its box's label, in the order of the
+    // outputs, while the focus stays where it is.
+    announce(*window(), said.join(QStringLiteral(", ")));
     std::vector<worksheet::Input> read;
     for (std::size_t i = 0; i < computation.inputs.size(); i++)
         read.push_back({spokenNameOf(*computation.inputs[i]), computation.inputs[i]->text(),
