@@ -1427,6 +1427,10 @@ wayland), -style NAME und -reverse.
         <source>%1 - Mensuratrix Help</source>
         <translation>%1 - Mensuratrix-Hilfe</translation>
     </message>
+    <message>
+        <source>%1 link</source>
+        <translation>Link %1</translation>
+    </message>
 </context>
 <context>
     <name>numtext::Names</name>

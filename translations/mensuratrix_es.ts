@@ -1428,6 +1428,10 @@ wayland), -style NAME and -reverse.
         <source>%1 - Mensuratrix Help</source>
         <translation>%1 - Ayuda de Mensuratrix</translation>
     </message>
+    <message>
+        <source>%1 link</source>
+        <translation>enlace %1</translation>
+    </message>
 </context>
 <context>
     <name>numtext::Names</name>

@@ -1427,6 +1427,10 @@ wayland), -style NOM et -reverse.
         <source>%1 - Mensuratrix Help</source>
         <translation>%1 - Aide de Mensuratrix</translation>
     </message>
+    <message>
+        <source>%1 link</source>
+        <translation>lien %1</translation>
+    </message>
 </context>
 <context>
     <name>numtext::Names</name>
