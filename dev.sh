@@ -23,9 +23,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 # Qt's translation tools (lupdate, lrelease and their CMake package) build the translations;
-# Qt's own translations give the standard dialogs' buttons in the user's language. Qt SVG saves a
-# figure as a drawing.
-build_packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-wayland libgl-dev fonts-liberation
+# Qt's own translations give the standard dialogs' buttons in the user's language.
+build_packages=(cmake ninja-build g++ qt6-base-dev qt6-wayland libgl-dev fonts-liberation
                 desktop-file-utils appstream dpkg-dev git
                 qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 # The display servers of the on-screen tests (tests/screen): X11 with a window manager, and a
