@@ -1242,6 +1242,11 @@ wayland), -style NAME und -reverse.
         <source>Show Figure</source>
         <translation>Figur zeigen</translation>
     </message>
+    <message>
+        <source>Press F2 to see the figure.</source>
+        <extracomment>Added to the tooltips of the geometry windows&apos; boxes.</extracomment>
+        <translation>Mit F2 erscheint die Figur.</translation>
+    </message>
 </context>
 <context>
     <name>frmNumber</name>

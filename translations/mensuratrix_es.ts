@@ -1243,6 +1243,11 @@ wayland), -style NAME and -reverse.
         <source>Show Figure</source>
         <translation>Mostrar la figura</translation>
     </message>
+    <message>
+        <source>Press F2 to see the figure.</source>
+        <extracomment>Added to the tooltips of the geometry windows&apos; boxes.</extracomment>
+        <translation>Pulse F2 para ver la figura.</translation>
+    </message>
 </context>
 <context>
     <name>frmNumber</name>
