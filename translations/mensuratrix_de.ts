@@ -1304,6 +1304,11 @@ wayland), -style NAME und -reverse.
         <source>Show Figure</source>
         <translation>Figur zeigen</translation>
     </message>
+    <message>
+        <source>Press F2 to see the figure.</source>
+        <extracomment>Added to the tooltips of the geometry windows&apos; boxes.</extracomment>
+        <translation>Mit F2 erscheint die Figur.</translation>
+    </message>
 </context>
 <context>
     <name>frmNumber</name>
@@ -1490,12 +1495,12 @@ wayland), -style NAME und -reverse.
         <translation>%1 - Mensuratrix-Hilfe</translation>
     </message>
     <message>
-        <source>The worksheet</source>
-        <translation>Das Arbeitsblatt</translation>
+        <source>%1 link</source>
+        <translation>Link %1</translation>
     </message>
     <message>
-        <source>%1 link</source>
-        <translation type="unfinished"></translation>
+        <source>The worksheet</source>
+        <translation>Das Arbeitsblatt</translation>
     </message>
 </context>
 <context>

@@ -1305,6 +1305,11 @@ wayland), -style NAME and -reverse.
         <source>Show Figure</source>
         <translation>Mostrar la figura</translation>
     </message>
+    <message>
+        <source>Press F2 to see the figure.</source>
+        <extracomment>Added to the tooltips of the geometry windows&apos; boxes.</extracomment>
+        <translation>Pulse F2 para ver la figura.</translation>
+    </message>
 </context>
 <context>
     <name>frmNumber</name>
@@ -1491,12 +1496,12 @@ wayland), -style NAME and -reverse.
         <translation>%1 - Ayuda de Mensuratrix</translation>
     </message>
     <message>
-        <source>The worksheet</source>
-        <translation>La hoja de trabajo</translation>
+        <source>%1 link</source>
+        <translation>enlace %1</translation>
     </message>
     <message>
-        <source>%1 link</source>
-        <translation type="unfinished"></translation>
+        <source>The worksheet</source>
+        <translation>La hoja de trabajo</translation>
     </message>
 </context>
 <context>

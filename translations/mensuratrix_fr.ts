@@ -1304,6 +1304,11 @@ wayland), -style NOM et -reverse.
         <source>Show Figure</source>
         <translation>Montrer la figure</translation>
     </message>
+    <message>
+        <source>Press F2 to see the figure.</source>
+        <extracomment>Added to the tooltips of the geometry windows&apos; boxes.</extracomment>
+        <translation>Appuyez sur F2 pour voir la figure.</translation>
+    </message>
 </context>
 <context>
     <name>frmNumber</name>
@@ -1490,12 +1495,12 @@ wayland), -style NOM et -reverse.
         <translation>%1 - Aide de Mensuratrix</translation>
     </message>
     <message>
-        <source>The worksheet</source>
-        <translation>La feuille de travail</translation>
+        <source>%1 link</source>
+        <translation>lien %1</translation>
     </message>
     <message>
-        <source>%1 link</source>
-        <translation type="unfinished"></translation>
+        <source>The worksheet</source>
+        <translation>La feuille de travail</translation>
     </message>
 </context>
 <context>
