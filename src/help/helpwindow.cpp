@@ -7,8 +7,6 @@
 
 #include "ui/announce.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QFile>
 #include <QKeySequence>
@@ -60,6 +58,7 @@ constexpr Entry entries[] = {
     {"length.html", QT_TRANSLATE_NOOP("help::HelpWindow", "Length")},
     {"numbersystem.html", QT_TRANSLATE_NOOP("help::HelpWindow", "Number System")},
     {"about.html", QT_TRANSLATE_NOOP("help::HelpWindow", "About and Register Info")},
+    {"worksheet.html", QT_TRANSLATE_NOOP("help::HelpWindow", "The worksheet")},
 };
 
 // The text of the link the cursor has selected; empty when the selection is no link.
@@ -125,24 +124,12 @@ protected:
     }
 };
 
-// The help window is a frame to assistive tools, as a main window is.
-QAccessibleInterface* accessibleHelpWindow(const QString& className, QObject* object) {
-    if (className == QLatin1String(HelpWindow::staticMetaObject.className()))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-    return nullptr;
-}
-
 } // namespace
 
 HelpWindow::HelpWindow(QWidget* parent)
     : QWidget(parent, Qt::Window)
     , contents_(new ContentsList)
     , browser_(new Page) {
-    static const bool known = [] {
-        QAccessible::installFactory(accessibleHelpWindow);
-        return true;
-    }();
-    Q_UNUSED(known);
     setObjectName(QStringLiteral("Help"));
     setWindowTitle(tr("Mensuratrix Help"));
     contents_->setObjectName(QStringLiteral("Contents"));

@@ -113,11 +113,14 @@ public:
 QAccessibleInterface* accessibleControl(const QString& className, QObject* object) {
     if (object->property(messageProperty).toBool() && qobject_cast<QLabel*>(object))
         return new AccessibleMessage(static_cast<QLabel*>(object));
+    // A window given a role; else one of a class made straight from QWidget (the help, the figure),
+    // which Qt would present as a "filler": a frame.
     if (object->isWidgetType() && static_cast<QWidget*>(object)->isWindow()) {
         const QVariant role = object->property(windowRoleProperty);
-        if (role.isValid())
+        if (role.isValid() || object->metaObject()->superClass() == &QWidget::staticMetaObject)
             return new QAccessibleWidget(static_cast<QWidget*>(object),
-                                         role.value<WindowRole>() == WindowRole::Dialog
+                                         role.isValid() &&
+                                                 role.value<WindowRole>() == WindowRole::Dialog
                                              ? QAccessible::Dialog
                                              : QAccessible::Window);
     }

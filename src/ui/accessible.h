@@ -17,7 +17,8 @@ namespace ui {
 void installAccessibleControls();
 
 // Makes assistive tools see the top-level window, of a class of the program's own, with this
-// role (without, a plain widget window is a "filler" to them). Call it before the window shows.
+// role. Without, a window of a class made straight from QWidget is a frame (Qt would make it a
+// "filler"). Call it before the window shows.
 void setAccessibleRole(QWidget& window, WindowRole role);
 
 // A label whose text its window's accessible description repeats, for screen readers to read

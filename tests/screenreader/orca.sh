@@ -238,6 +238,15 @@ task_calculator() {
     expect "the display as the window's status bar" "36 statusbar"
 }
 
+task_temperature() {
+    keys Tab Tab Tab Tab space
+    expect "the conversions menu" "Conversions dialog"
+    keys space
+    expect "the temperature window's first box" "Celsius text"
+    keys 1 0 0 Return
+    expect_exactly "Fahrenheit after Enter" "Fahrenheit 212"
+}
+
 task_length() {
     keys Tab Tab Tab Tab space
     expect "the conversions menu" "Conversions dialog"
@@ -287,10 +296,11 @@ task_main_menu() {
     expect "the notice as the main menu opens" "This program is for solving math problems."
 }
 
-for name in main_menu calculator pythagorean length help about; do
+for name in main_menu calculator pythagorean temperature length help about; do
     task=${name//_/ }
     echo "$task:"
-    start_program || { stop_program; continue; }
+    # A program Orca does not present even when started twice: the rest would fail the same way.
+    start_program || { stop_program; break; }
     "task_$name" || true
     stop_program
 done

@@ -22,7 +22,7 @@ using windowtest::focusName;
 namespace {
 
 // Presses a key on the widget that has the focus: a character as it is typed ("7", "*"), or
-// "Enter", "Esc", "Del", "BS", "Space", "Tab", "Down", "Ctrl+Home", "Ctrl+D", "F1".
+// "Enter", "Esc", "Del", "BS", "Space", "Tab", "Down", "Ctrl+Home", "Ctrl+D", "F1", "F2".
 void press(const QString& stroke) {
     QWidget* focused = QApplication::focusWidget();
     QVERIFY2(focused, "no widget has the focus");
@@ -37,6 +37,7 @@ void press(const QString& stroke) {
         {"Ctrl+Home", {Qt::Key_Home, Qt::ControlModifier}},
         {"Ctrl+D", {Qt::Key_D, Qt::ControlModifier}},
         {"F1", {Qt::Key_F1, Qt::NoModifier}},
+        {"F2", {Qt::Key_F2, Qt::NoModifier}},
     };
     if (const auto found = named.constFind(stroke); found != named.constEnd()) {
         QTest::keyClick(focused, found->first, found->second);
@@ -213,6 +214,17 @@ private slots:
         ui::Form& form = windowtest::open(*program, window);
         QCOMPARE(accessible(form.window())->role(), role);
         QCOMPARE(accessible(form.window())->text(QAccessible::Name), form.window()->windowTitle());
+    }
+
+    void theFigureWindowIsAFrame() {
+        windowtest::open(*program, FormId::Form2);
+        press("F2");
+        QWidget* figure = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QStringLiteral("Figure") && top->isVisible())
+                figure = top;
+        QVERIFY(figure);
+        QCOMPARE(accessible(figure)->role(), QAccessible::Window);
     }
 
     void noticesAreReadWhenTheyOpen_data() {
