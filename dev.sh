@@ -23,14 +23,17 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 # Qt's translation tools (lupdate, lrelease and their CMake package) build the translations;
-# Qt's own translations give the standard dialogs' buttons in the user's language. Qt SVG saves a
-# figure as a drawing.
-build_packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-wayland libgl-dev fonts-liberation
+# Qt's own translations give the standard dialogs' buttons in the user's language.
+build_packages=(cmake ninja-build g++ qt6-base-dev qt6-wayland libgl-dev fonts-liberation
                 desktop-file-utils appstream dpkg-dev git
                 qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 # The display servers of the on-screen tests (tests/screen): X11 with a window manager, and a
 # Wayland compositor with XWayland.
 screen_packages=(xvfb openbox x11-utils weston xwayland)
+# The screen reader's test (tests/screenreader): Orca speaking through speech-dispatcher and
+# espeak-ng, on the accessibility bus, driven by typed keys.
+screen_reader_packages=(orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng at-spi2-core
+                        dbus xdotool python3-pyatspi)
 # The tests' checkers: licences (reuse), the manual page (man), hardening-check (devscripts),
 # the stacks of a program stuck on screen (gdb).
 test_packages=(reuse man-db devscripts gdb)
@@ -70,7 +73,7 @@ build() {
 # The whole suite again, every target built with AddressSanitizer (leaks included) and
 # UndefinedBehaviorSanitizer (cmake/Sanitizers.cmake); any report fails its test.
 test_sanitized() {
-    install_missing "${build_packages[@]}" "${screen_packages[@]}"
+    install_missing "${build_packages[@]}" "${screen_packages[@]}" "${screen_reader_packages[@]}"
     configure sanitized
     cmake --build --preset sanitized
     ctest --preset sanitized --parallel "$(nproc)"
@@ -194,7 +197,7 @@ run)
     exec ./build/src/app/mensuratrix
     ;;
 test)
-    install_missing "${screen_packages[@]}" "${test_packages[@]}"
+    install_missing "${screen_packages[@]}" "${screen_reader_packages[@]}" "${test_packages[@]}"
     build
     ctest --preset normal --parallel "$(nproc)"
     if [ "${CI:-}" = true ]; then

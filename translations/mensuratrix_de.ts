@@ -1242,6 +1242,11 @@ wayland), -style NAME und -reverse.
         <source>Show Figure</source>
         <translation>Figur zeigen</translation>
     </message>
+    <message>
+        <source>Press F2 to see the figure.</source>
+        <extracomment>Added to the tooltips of the geometry windows&apos; boxes.</extracomment>
+        <translation>Mit F2 erscheint die Figur.</translation>
+    </message>
 </context>
 <context>
     <name>frmNumber</name>
@@ -1426,6 +1431,10 @@ wayland), -style NAME und -reverse.
     <message>
         <source>%1 - Mensuratrix Help</source>
         <translation>%1 - Mensuratrix-Hilfe</translation>
+    </message>
+    <message>
+        <source>%1 link</source>
+        <translation>Link %1</translation>
     </message>
 </context>
 <context>

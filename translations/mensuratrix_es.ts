@@ -1243,6 +1243,11 @@ wayland), -style NAME and -reverse.
         <source>Show Figure</source>
         <translation>Mostrar la figura</translation>
     </message>
+    <message>
+        <source>Press F2 to see the figure.</source>
+        <extracomment>Added to the tooltips of the geometry windows&apos; boxes.</extracomment>
+        <translation>Pulse F2 para ver la figura.</translation>
+    </message>
 </context>
 <context>
     <name>frmNumber</name>
@@ -1427,6 +1432,10 @@ wayland), -style NAME and -reverse.
     <message>
         <source>%1 - Mensuratrix Help</source>
         <translation>%1 - Ayuda de Mensuratrix</translation>
+    </message>
+    <message>
+        <source>%1 link</source>
+        <translation>enlace %1</translation>
     </message>
 </context>
 <context>

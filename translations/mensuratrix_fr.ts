@@ -1242,6 +1242,11 @@ wayland), -style NOM et -reverse.
         <source>Show Figure</source>
         <translation>Montrer la figure</translation>
     </message>
+    <message>
+        <source>Press F2 to see the figure.</source>
+        <extracomment>Added to the tooltips of the geometry windows&apos; boxes.</extracomment>
+        <translation>Appuyez sur F2 pour voir la figure.</translation>
+    </message>
 </context>
 <context>
     <name>frmNumber</name>
@@ -1426,6 +1431,10 @@ wayland), -style NOM et -reverse.
     <message>
         <source>%1 - Mensuratrix Help</source>
         <translation>%1 - Aide de Mensuratrix</translation>
+    </message>
+    <message>
+        <source>%1 link</source>
+        <translation>lien %1</translation>
     </message>
 </context>
 <context>

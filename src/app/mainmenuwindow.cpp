@@ -56,7 +56,7 @@ FormDescription Form1::description() {
     // clang-format off
     return {.caption = tr("Mensuratrix"), .place = {195, 450, 10350, 1425}, .controls = {
         //     member      name          caption                 left  top  width height  tab
-        label(label1,      "Label1",     noticeText(),           {0,    120, 2895, 1095}, 0),
+        label(label1,      "Label1",     noticeText(),           {0,    120, 2895, 1095}, 0).readWhenOpened(),
         //: Misspelled in English on purpose, part of the program's character: translate the meaning.
         button(command2,   "Command2",   tr("Pyhagorean Theorem"), {3000, 120, 1095, 495},  2).opens(FormId::Form2).tip(tr("Opens the Pythagorean Theorem window: the hypotenuse of a right triangle from its two legs.")),
         button(command4,   "Command4",   tr("Calculator"),       {4200, 120, 1095, 495},  3).opens(FormId::Calculator).tip(tr("Opens the calculator.")),

@@ -3,9 +3,13 @@
 
 // Writes a PNG of every window of the program, as it looks when it opens, into the folder named
 // on the command line. Runs headless (QT_QPA_PLATFORM=offscreen); a plain title bar with the
-// window's caption is drawn above each picture, since no window manager draws one.
+// window's caption is drawn above each picture, since no window manager draws one. Then the
+// figure of each geometry window, for the numbers of its help page's example, as Copy Figure
+// makes it but at screen resolution.
 
 #include "app/windowlist.h"
+#include "figure/figure.h"
+#include "figure/figurepainter.h"
 #include "ui/appearance.h"
 #include "ui/form.h"
 #include "ui/program.h"
@@ -41,6 +45,30 @@ QPixmap withTitleBar(QWidget& window) {
     return picture;
 }
 
+// The geometry figures for the examples of the help pages.
+struct FigureExample {
+    const char* file;
+    const char* caption;
+    figure::Numbers numbers;
+};
+
+const FigureExample figureExamples[] = {
+    {"Figure-Form2", "Pythagorean Theorem", {figure::Shape::RightTriangle, {"3", "4"}, {"5"}}},
+    {"Figure-Form4", "Distance", {figure::Shape::PlaneDistance, {"1", "2", "4", "6"}, {"5"}}},
+    {"Figure-Form4-space",
+     "Distance",
+     {figure::Shape::SpaceDistance, {"1", "2", "0", "4", "6", "12"}, {"13"}}},
+    {"Figure-Form9",
+     "Midpoint Formulas",
+     {figure::Shape::Midpoint, {"1", "2", "5", "8"}, {"3", "5"}}},
+    {"Figure-Form18",
+     "Two-Dimensional Figures",
+     {figure::Shape::Circle, {"1"}, {"3.1415927", "6.2831854"}}},
+    {"Figure-Form17",
+     "Three-Dimensional Figures",
+     {figure::Shape::Sphere, {"2"}, {"33.5103221333333", "50.2654832"}}},
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -74,6 +102,19 @@ int main(int argc, char** argv) {
         if (!entry.shownAtStart)
             program.unload(entry.id);
     }
-    QTextStream(stdout) << written << " windows written to " << folder.path() << "\n";
+    QFont font = ui::defaultFont();
+    font.setPixelSize(font.pixelSize() > 0 ? font.pixelSize() * 5 / 4 : 14);
+    for (const FigureExample& example : figureExamples) {
+        const figure::Style style{font, figure::Colours(), QString::fromUtf8(example.caption)};
+        const QString file =
+            folder.filePath(QString::fromLatin1(example.file) + QStringLiteral(".png"));
+        if (!figure::figureImage(figure::figureOf(example.numbers), style, QSizeF(440, 380), 96)
+                 .save(file)) {
+            err << "cannot write " << file << "\n";
+            return 1;
+        }
+        written++;
+    }
+    QTextStream(stdout) << written << " windows and figures written to " << folder.path() << "\n";
     return 0;
 }

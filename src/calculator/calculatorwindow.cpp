@@ -3,6 +3,7 @@
 #include "app/windowlist.h"
 #include "calculator/calcengine.h"
 #include "calculator/keyboard.h"
+#include "ui/announce.h"
 #include "ui/contextmenu.h"
 #include "ui/form.h"
 #include "ui/helppages.h"
@@ -45,7 +46,8 @@ private:
     CommandButton* keyOf(calculator::Operator op) const;
     void percentClick();
 
-    // A typed key: clicks the keypad key it stands for, or copies, pastes, takes back a digit.
+    // A typed key: clicks the keypad key it stands for, or copies, pastes, takes back a digit,
+    // or has the screen reader read the display.
     bool keyPressed(const QKeyEvent& event);
     // The release of a typed key: the keypad key it clicked comes up again.
     bool keyReleased(const QKeyEvent& event);
@@ -61,6 +63,7 @@ private:
     // engine's display.
     void showOutcome(calculator::Refusal refusal, QStringView pasted = {});
     void showDisplay();
+    void sayDisplay();
     void showDecimalCaption();
 
     CommandButton* command1 = nullptr;
@@ -89,6 +92,8 @@ constexpr Rgb lightGray{192, 192, 192};
 constexpr Rgb white{255, 255, 255};
 const FontDescription windowFont{"System", 9.75, true};
 const FontDescription readoutFont{"MS Sans Serif", 12, true};
+// With Ctrl, the key that has the screen reader read the display: D for display.
+constexpr int sayDisplayKey = Qt::Key_D;
 // How long a typed key shows its keypad key pressed at most, as long as an animated click.
 constexpr int longestShownPress = 100; // milliseconds
 } // namespace
@@ -134,6 +139,7 @@ FormDescription Calculator::description() {
                                                                                 .aligned(Align::Right)
                                                                                 .withFont(readoutFont)
                                                                                 .elidedAtStart()
+                                                                                .presentedAsStatusBar()
                                                                                 .tip(tr("Copy (Ctrl+C), Paste (Ctrl+V); right-click for both")),
     }, .border = Border::FixedSingle, .font = windowFont, .back = darkBlue,
        .icon = ":/icons/calculator"};
@@ -158,7 +164,9 @@ void Calculator::connectHandlers() {
 
 void Calculator::load() {
     engine_.load();
-    showDisplay();
+    // Opening, the screen reader reads the window and its focused key; the display is said from
+    // the first key on.
+    readout->setText(engine_.display());
     showDecimalCaption();
 }
 
@@ -201,6 +209,10 @@ void Calculator::percentClick() {
 
 bool Calculator::keyPressed(const QKeyEvent& event) {
     using Kind = calculator::TypedKey::Kind;
+    if (event.key() == sayDisplayKey && event.modifiers() == Qt::ControlModifier) {
+        sayDisplay();
+        return true;
+    }
     std::optional<calculator::TypedKey> key;
     if (event.matches(QKeySequence::Copy))
         key = calculator::TypedKey{.kind = Kind::Copy};
@@ -297,8 +309,15 @@ void Calculator::showOutcome(calculator::Refusal refusal, QStringView pasted) {
     showDisplay();
 }
 
+// Every key's new display is said, whether it changed or not: the student hears what the key
+// did, and that it did nothing.
 void Calculator::showDisplay() {
     readout->setText(engine_.display());
+    sayDisplay();
+}
+
+void Calculator::sayDisplay() {
+    announce(*window(), engine_.display());
 }
 
 void Calculator::showDecimalCaption() {

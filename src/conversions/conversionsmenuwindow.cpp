@@ -35,7 +35,7 @@ FormDescription Form6::description() {
         button(command2,  "Command2",  tr("Length"),              {1320, 120, 1095, 495},  1).opens(FormId::Form8).closes().tip(tr("Opens the Length window and closes this one.")),
         button(command4,  "Command4",  tr("Oct, hex, and decimal"), {2520, 120, 1095, 495},  3).opens(FormId::frmNumber).closes().tip(tr("Opens the Number System window and closes this one.")),
         button(command3,  "Command3",  tr("Close"),               {4080, 120, 735,  375},  2).closes().tip(tr("Closes this window.")),
-    }};
+    }, .role = WindowRole::Dialog};
     // clang-format on
 }
 

@@ -2,14 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "figure/figurepainter.h"
 
+#include "figure/svgwriter.h"
+
 #include <algorithm>
 #include <cmath>
-#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
-#include <QSvgGenerator>
 #include <vector>
 
 namespace figure {
@@ -281,18 +281,11 @@ QImage figureImage(const Figure& figure, const Style& style, QSizeF size, int do
 }
 
 QByteArray figureSvg(const Figure& figure, const Style& style, QSizeF size) {
-    QBuffer buffer;
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setSize(size.toSize());
-    svg.setViewBox(QRectF(QPointF(0, 0), size));
-    svg.setResolution(96);
-    svg.setTitle(style.heading);
-    svg.setDescription(figure.description);
+    SvgWriter svg(size, style.heading, figure.description);
     QPainter painter(&svg);
     paintFigure(painter, figure, QRectF(QPointF(0, 0), size), style);
     painter.end();
-    return buffer.data();
+    return svg.svg();
 }
 
 } // namespace figure

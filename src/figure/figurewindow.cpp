@@ -80,8 +80,13 @@ void followActiveWindow() {
     if (!theWindow || !theWindow->isVisible())
         return;
     QWidget* active = QApplication::activeWindow();
-    if (active && active != theWindow && active != theWindow->source() && sourceOf(active))
+    if (active && active != theWindow && active != theWindow->source() && sourceOf(active)) {
         theWindow->follow(active);
+        // Beside the new window, unless it is there already, and in front.
+        if (theWindow->frameGeometry().intersects(active->frameGeometry()))
+            theWindow->placeBeside(active);
+        theWindow->raise();
+    }
 }
 
 } // namespace
@@ -178,6 +183,20 @@ void FigureWindow::refreshSoon() {
     QMetaObject::invokeMethod(this, &FigureWindow::refresh, Qt::QueuedConnection);
 }
 
+void FigureWindow::placeBeside(const QWidget* window) {
+    const QRect beside = window->frameGeometry();
+    const QScreen* screen = window->screen();
+    const QRect room = screen ? screen->availableGeometry() : QRect();
+    const int width = frameGeometry().width();
+    int left = beside.right() + 8;
+    if (room.isValid()) {
+        if (room.right() - beside.right() < beside.left() - room.left())
+            left = beside.left() - 8 - width;
+        left = std::clamp(left, room.left(), std::max(room.left(), room.right() - width));
+    }
+    move(left, beside.top());
+}
+
 void FigureWindow::showKeepingFocus(QWidget* focus) {
     focusToKeep_ = focus;
     // Only the activation that comes with the showing is undone, not a later click.
@@ -243,7 +262,13 @@ void FigureWindow::saveFigure() {
 
 void attach(QWidget* window, std::function<Numbers()> numbers) {
     new Source(window, std::move(numbers));
+    //: Added to the tooltips of the geometry windows' boxes.
+    const QString f2 = FigureWindow::tr("Press F2 to see the figure.");
     for (auto* box : window->findChildren<ui::TextBox*>()) {
+        if (!box->toolTip().isEmpty()) {
+            box->setToolTip(box->toolTip() + u' ' + f2);
+            box->setAccessibleDescription(box->toolTip());
+        }
         box->addMenuCommand({FigureWindow::tr("Show Figure"), QKeySequence(Qt::Key_F2),
                              [window] { showFigureFor(window); }});
         QObject::connect(box, &QLineEdit::textChanged, window,
@@ -268,20 +293,8 @@ void showFigureFor(const QWidget* shown) {
         theWindow = new FigureWindow;
     }
     theWindow->follow(window);
-    if (opening) {
-        // Beside its window, on the side with more room, within the screen.
-        const QRect beside = window->frameGeometry();
-        const QScreen* screen = window->screen();
-        const QRect room = screen ? screen->availableGeometry() : QRect();
-        const int width = theWindow->frameGeometry().width();
-        int left = beside.right() + 8;
-        if (room.isValid()) {
-            if (room.right() - beside.right() < beside.left() - room.left())
-                left = beside.left() - 8 - width;
-            left = std::clamp(left, room.left(), std::max(room.left(), room.right() - width));
-        }
-        theWindow->move(left, beside.top());
-    }
+    if (opening || theWindow->frameGeometry().intersects(window->frameGeometry()))
+        theWindow->placeBeside(window);
     theWindow->showKeepingFocus(QApplication::focusWidget());
 }
 

@@ -43,6 +43,8 @@ public:
     QWidget* source() const { return source_; }
     FigureView* view() const { return view_; }
 
+    // Moves the window beside that one: on the side with more room, within the screen.
+    void placeBeside(const QWidget* window);
     // Shows the window, leaving the focus where it is: in `focus`, when that had it.
     void showKeepingFocus(QWidget* focus);
     // Reads the numbers of the window shown again, once the event that changed them is over.
@@ -66,9 +68,9 @@ private:
 };
 
 // Makes a geometry window's figure available: "Show Figure" in its boxes' right-click menus shows
-// the figure (as F2 does, the key of the figure's companion entry), and a change of any of its
-// boxes redraws it. `numbers` reads the window's boxes as they stand. Call it once the window's
-// controls are built.
+// the figure (as F2 does, the key of the figure's companion entry), their tooltips name F2, and a
+// change of any of its boxes redraws it. `numbers` reads the window's boxes as they stand. Call it
+// once the window's controls are built.
 void attach(QWidget* window, std::function<Numbers()> numbers);
 
 // Shows the figure of the window (a top-level window of the program), beside it, without taking

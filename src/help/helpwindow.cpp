@@ -5,6 +5,8 @@
 
 #include "language/language.h"
 
+#include "ui/announce.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QKeySequence>
@@ -12,7 +14,10 @@
 #include <QPointer>
 #include <QShortcut>
 #include <QSplitter>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -55,12 +60,75 @@ constexpr Entry entries[] = {
     {"about.html", QT_TRANSLATE_NOOP("help::HelpWindow", "About and Register Info")},
 };
 
+// The text of the link the cursor has selected; empty when the selection is no link.
+QString selectedLink(const QTextBrowser& browser) {
+    const QTextCursor cursor = browser.textCursor();
+    if (!cursor.hasSelection())
+        return {};
+    QTextCursor inside(cursor.document());
+    inside.setPosition(cursor.selectionStart() + 1);
+    return inside.charFormat().isAnchor() ? cursor.selectedText() : QString();
+}
+
+// The line of the page the caret is on, as the page shows it.
+QString caretLine(const QTextBrowser& page) {
+    const QTextCursor cursor = page.textCursor();
+    const QTextBlock block = cursor.block();
+    const QTextLine line = block.layout()
+                               ? block.layout()->lineForTextPosition(cursor.positionInBlock())
+                               : QTextLine();
+    if (!line.isValid())
+        return block.text();
+    return block.text().mid(line.textStart(), line.textLength()).trimmed();
+}
+
+// The page: read-only text with a caret that the arrow keys move, line by line, so that a screen
+// reader reads the line the caret comes to; Tab and Shift+Tab select the next and previous links,
+// and Enter follows the selected one. A screen reader is not told of a link Tab selects, so the
+// page says its name itself.
+class Page : public QTextBrowser {
+public:
+    Page() { setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard); }
+
+protected:
+    // Coming to the page, a screen reader says its name and role only (it reads neither the
+    // description nor the text of a read-only page, which it takes for a label): the page says
+    // the line the caret is on, once the toolkit has told of the focus.
+    void focusInEvent(QFocusEvent* event) override {
+        QTextBrowser::focusInEvent(event);
+        QTimer::singleShot(0, this, [this] {
+            if (hasFocus())
+                ui::announce(*window(), caretLine(*this));
+        });
+    }
+    bool focusNextPrevChild(bool next) override {
+        if (!QTextBrowser::focusNextPrevChild(next))
+            return false;
+        if (const QString link = selectedLink(*this); !link.isEmpty())
+            ui::announce(*window(), HelpWindow::tr("%1 link").arg(link));
+        return true;
+    }
+};
+
+// The contents list. Qt's list views tell assistive tools that the new current item has the
+// focus even when the list has none: the list's following of the page shown would take the
+// screen reader away from the page, which has the focus, and leave the page's lines unread.
+class ContentsList : public QListWidget {
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override {
+        if (hasFocus())
+            QListWidget::currentChanged(current, previous);
+        else
+            QAbstractItemView::currentChanged(current, previous);
+    }
+};
+
 } // namespace
 
 HelpWindow::HelpWindow(QWidget* parent)
     : QWidget(parent, Qt::Window)
-    , contents_(new QListWidget)
-    , browser_(new QTextBrowser) {
+    , contents_(new ContentsList)
+    , browser_(new Page) {
     setObjectName(QStringLiteral("Help"));
     setWindowTitle(tr("Mensuratrix Help"));
     contents_->setObjectName(QStringLiteral("Contents"));
@@ -82,6 +150,8 @@ HelpWindow::HelpWindow(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter);
     resize(760, 560);
+    // The window opens with the page to read: Down reads its lines from the first.
+    browser_->setFocus();
 
     connect(contents_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
         browser_->setSource(urlOf(item->data(Qt::UserRole).toString()));
@@ -111,9 +181,13 @@ QString HelpWindow::page() const {
     return browser_->source().fileName();
 }
 
-// The title and the contents list name the page shown, however it was reached.
+// The title and the contents list name the page shown, however it was reached; a page reached
+// from a link or the list while the window is active says its title to a screen reader, which
+// is not told of the new window title (it reads a window's title as it becomes active).
 void HelpWindow::pageShown(const QUrl& url) {
     const QString title = browser_->documentTitle();
+    if (isActiveWindow())
+        ui::announce(*this, title);
     setWindowTitle(title.isEmpty() || url.fileName() == QLatin1String(contentsPage)
                        ? tr("Mensuratrix Help")
                        : tr("%1 - Mensuratrix Help").arg(title));

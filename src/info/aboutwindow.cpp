@@ -55,16 +55,16 @@ FormDescription Form11::description() {
     // clang-format off
     return {.caption = tr("About"), .place = {2715, 465, 5190, 2040}, .controls = {
         //     member     name         caption                                           left  top   width height  tab
-        label(label1,     "Label1",    creditLine(),                                     {120,  120,  4935, 255},  0),
-        label(label2,     "Label2",    tr("Version : beta 5"),                           {1680, 600,  1455, 255},  1),
+        label(label1,     "Label1",    creditLine(),                                     {120,  120,  4935, 255},  0).readWhenOpened(),
+        label(label2,     "Label2",    tr("Version : beta 5"),                           {1680, 600,  1455, 255},  1).readWhenOpened(),
         // As wide as their texts need at this program's font, with room to spare: the feedback
         // line reaches the credit line's right edge, so a longer address fits as well; the
         // release line stops at the button's left edge.
-        label(label3,     "Label3",    feedbackLine(),                                   {600,  960,  4455, 255},  2),
-        label(label5,     "Label5",    tr("Released : Wednesday , September 11th, 1996"), {840,  1320, 3240, 255},  4),
+        label(label3,     "Label3",    feedbackLine(),                                   {600,  960,  4455, 255},  2).readWhenOpened(),
+        label(label5,     "Label5",    tr("Released : Wednesday , September 11th, 1996"), {840,  1320, 3240, 255},  4).readWhenOpened(),
         //: The About window's close button: a shrug.
         button(command1,  "Command1",  tr("Whatever"),                                   {4080, 1560, 975,  375},  5).closes().tip(tr("Closes this window.")),
-    }};
+    }, .role = WindowRole::Dialog};
     // clang-format on
 }
 

@@ -31,12 +31,12 @@ FormDescription Form15::description() {
     //: The title of the window that mocks a user who will not pay for the shareware.
     return {.caption = tr("Lamer"), .place = {2850, 2070, 5310, 3255}, .controls = {
         //         member     name         caption or picture                  left  top   width height  tab
-        label(     label1,    "Label1",    tr("Are u REALLY that CHEAP ?"),    {1440, 240,  2175, 375},  0),
+        label(     label1,    "Label1",    tr("Are u REALLY that CHEAP ?"),    {1440, 240,  2175, 375},  0).readWhenOpened(),
         pictureBox(picture1,  "Picture1",  ":/banners/up-yours.bmp",           {480,  720,  4215, 855},  1).spoken(tr("Up Yours!")),
-        label(     label2,    "Label2",    tr("You must be "),                 {720,  1680, 3615, 255},  3).centered(),
+        label(     label2,    "Label2",    tr("You must be "),                 {720,  1680, 3615, 255},  3).centered().readWhenOpened(),
         pictureBox(picture2,  "Picture2",  ":/banners/powered-by-hate.bmp",    {840,  2040, 3735, 735},  2).spoken(tr("powered by HATE")),
         button(    command1,  "Command1",  tr("Now lets try AGAIN"),           {1200, 2880, 3015, 375},  4).closes().tip(tr("Closes this window.")),
-    }};
+    }, .role = WindowRole::Dialog};
     // clang-format on
 }
 

@@ -52,7 +52,7 @@ FormDescription Form12::description() {
         textBox(text1,    "Text1",                   {960,  720,  3015, 285},  1).labeledBy(label1),
         button(command2,  "Command2",  tr("Ok"),     {240,  1440, 1215, 615},  3),
         button(command1,  "Command1",  tr("Exit"),   {3120, 1440, 1215, 615},  2).closes(),
-    }};
+    }, .role = WindowRole::Dialog};
     // clang-format on
 }
 

@@ -21,7 +21,8 @@ protected:
 
 FormDescription Form16::description() {
     return {.caption = tr("If u found this little secret then u must be c00l !!!"),
-            .place = {2070, 2175, 5715, 0}};
+            .place = {2070, 2175, 5715, 0},
+            .role = WindowRole::Dialog};
 }
 
 std::unique_ptr<Form> makeSecretWindow(FormHost& program) {

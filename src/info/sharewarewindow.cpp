@@ -55,17 +55,17 @@ FormDescription Form10::description() {
     // clang-format off
     return {.caption = tr("Register Info"), .place = {2850, 2175, 5355, 2940}, .controls = {
         //     member     name         caption                                   left  top   width height  tab
-        label(label1,     "Label1",    request(),                                {480,  240,  4455, 615},  0),
-        label(label2,     "Label2",    setting(settings::authorName),            {480,  960,  4215, 255},  1),
-        label(label3,     "Label3",    setting(settings::street),                {480,  1200, 4335, 255},  2),
-        label(label4,     "Label4",    setting(settings::city),                  {480,  1440, 4335, 255},  3),
-        label(label5,     "Label5",    tr("Thank you!"),                         {480,  1800, 4455, 255},  4),
+        label(label1,     "Label1",    request(),                                {480,  240,  4455, 615},  0).readWhenOpened(),
+        label(label2,     "Label2",    setting(settings::authorName),            {480,  960,  4215, 255},  1).readWhenOpened(),
+        label(label3,     "Label3",    setting(settings::street),                {480,  1200, 4335, 255},  2).readWhenOpened(),
+        label(label4,     "Label4",    setting(settings::city),                  {480,  1440, 4335, 255},  3).readWhenOpened(),
+        label(label5,     "Label5",    tr("Thank you!"),                         {480,  1800, 4455, 255},  4).readWhenOpened(),
         button(command2,  "Command2",  tr("Sure I'll register"),                 {1080, 2400, 1215, 495},  6).closes().tip(tr("Closes this notice.")),
         button(command3,  "Command3",  tr("No Way"),                             {3120, 2400, 1335, 495},  7).opens(FormId::Form15).tip(tr("Opens the author's answer.")),
         // Its top 60 twips show in the bottom-left corner, in the window's own color.
         button(command1,  "Command1",  "",                                       {0,    2880, 75,   195},  5).closes().opens(FormId::Form12)
             .notTabStop().windowBackColor().spoken(tr("Corner")),
-    }};
+    }, .role = WindowRole::Dialog};
     // clang-format on
 }
 

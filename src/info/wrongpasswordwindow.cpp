@@ -31,9 +31,9 @@ FormDescription Form14::description() {
     // clang-format off
     return {.caption = tr("U didn't enter the right Password"), .place = {3510, 3090, 3975, 1005}, .controls = {
         //     member     name         caption                                       left top  width height  tab
-        label(label1,     "Label1",    tr("DIE SCUM"),                               {0,  120, 3975, 195},  0).centered(),
+        label(label1,     "Label1",    tr("DIE SCUM"),                               {0,  120, 3975, 195},  0).centered().readWhenOpened(),
         button(command1,  "Command1",  tr("STUPID MORON DON\"T EVER DO THAT AGAIN"), {0,  360, 3975, 615},  1),
-    }};
+    }, .role = WindowRole::Dialog};
     // clang-format on
 }
 

@@ -79,7 +79,51 @@ private:
     QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
+// The role a window was given, as a property of the window.
+constexpr char windowRoleProperty[] = "mensuratrixWindowRole";
+// Set on a label that is its window's message.
+constexpr char messageProperty[] = "mensuratrixMessage";
+
+// A label that is its window's message: static text, named by its text, and controlled by its
+// window. Qt 6.4 knows no "description for" relation; any relation keeps screen readers (Orca)
+// from counting the label among the window's unrelated labels, which they would read besides the
+// window's description, which holds the label's text already.
+class AccessibleMessage : public QAccessibleWidget {
+public:
+    explicit AccessibleMessage(QLabel* label)
+        : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name)
+            return static_cast<QLabel*>(widget())->text();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        auto found = QAccessibleWidget::relations(match);
+        if (match & QAccessible::Controller)
+            if (QAccessibleInterface* window =
+                    QAccessible::queryAccessibleInterface(widget()->window()))
+                found.append({window, QAccessible::Controller});
+        return found;
+    }
+};
+
 QAccessibleInterface* accessibleControl(const QString& className, QObject* object) {
+    if (object->property(messageProperty).toBool() && qobject_cast<QLabel*>(object))
+        return new AccessibleMessage(static_cast<QLabel*>(object));
+    // A window given a role; else one of a class made straight from QWidget (the help, the figure),
+    // which Qt would present as a "filler": a frame.
+    if (object->isWidgetType() && static_cast<QWidget*>(object)->isWindow()) {
+        const QVariant role = object->property(windowRoleProperty);
+        if (role.isValid() || object->metaObject()->superClass() == &QWidget::staticMetaObject)
+            return new QAccessibleWidget(static_cast<QWidget*>(object),
+                                         role.isValid() &&
+                                                 role.value<WindowRole>() == WindowRole::Dialog
+                                             ? QAccessible::Dialog
+                                             : QAccessible::Window);
+    }
     if (className == QLatin1String(CommandButton::staticMetaObject.className()) ||
         className == QLatin1String(OptionButton::staticMetaObject.className()))
         return new AccessibleButton(static_cast<QAbstractButton*>(object));
@@ -90,6 +134,14 @@ QAccessibleInterface* accessibleControl(const QString& className, QObject* objec
 
 void installAccessibleControls() {
     QAccessible::installFactory(accessibleControl);
+}
+
+void setAccessibleRole(QWidget& window, WindowRole role) {
+    window.setProperty(windowRoleProperty, QVariant::fromValue(role));
+}
+
+void markAsMessage(QWidget& label) {
+    label.setProperty(messageProperty, true);
 }
 
 } // namespace ui

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/computingform.h"
 
+#include "ui/announce.h"
 #include "ui/msgbox.h"
 
 #include <cmath>
@@ -157,6 +158,7 @@ bool ComputingForm::conclude(Computation& computation) {
         refuse(computation.refusedAt, computation.refusal);
         return false;
     }
+    QStringList said;
     // A box read is this computation's input: whatever result it held, it is a number typed now.
     for (TextBox* input : computation.inputs)
         forget(input);
@@ -169,7 +171,11 @@ bool ComputingForm::conclude(Computation& computation) {
         const auto& from = output.from.empty() ? computation.inputs : output.from;
         output.box->setWorking(computation.results[i].working);
         watch(output.box, from, computation.enteredIn);
+        said << QStringLiteral("%1 %2").arg(spokenNameOf(*output.box), texts[i]);
     }
+    // The screen reader says the results, each with its box's label, in the order of the
+    // outputs, while the focus stays where it is.
+    announce(*window(), said.join(QStringLiteral(", ")));
     return true;
 }
 

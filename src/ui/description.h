@@ -103,6 +103,8 @@ struct ControlDescription {
     bool tabStop = true;
     bool border = false;       // a label's thin single border
     bool elideAtStart = false; // a label's text too long for it shows its end after an ellipsis
+    bool readOnOpen = false;   // a label screen readers read when its window opens
+    bool statusBar = false;    // a label screen readers take for its window's status bar
     bool selected = false;     // an option button selected when the window opens
     QString picture{};         // resource path of a picture box's or an image's bitmap
     QString tipText{};         // tooltip and accessible description: what to type, what it does
@@ -162,6 +164,18 @@ template <class Self> struct DescribedControl : ControlDescription {
         elideAtStart = true;
         return self();
     }
+    // A label whose text is the window's message: screen readers read the window's messages, in
+    // table order, when it opens (not again when it becomes active once more).
+    Self& readWhenOpened() {
+        readOnOpen = true;
+        return self();
+    }
+    // A label that screen readers present as its window's status bar (the calculator's display):
+    // their status bar command reads it, and the window's announcements are made in it.
+    Self& presentedAsStatusBar() {
+        statusBar = true;
+        return self();
+    }
     Self& initiallySelected() {
         selected = true;
         return self();
@@ -202,6 +216,13 @@ enum class Border {
     FixedSingle, // not resizable, no maximize button
 };
 
+// What assistive tools are told a window is: a frame for a window the user works in, a dialog
+// for one that tells something and is read out whole when it opens.
+enum class WindowRole {
+    Frame,
+    Dialog,
+};
+
 struct FormDescription {
     QString caption{};
     Twips place{}; // the client area on the screen
@@ -213,6 +234,7 @@ struct FormDescription {
     // Controls whose stacking the description fixes, topmost first; the others keep the default
     // (labels, lines and images beneath, later rows above earlier ones).
     std::vector<ControlRef> stackingTopmostFirst{};
+    WindowRole role = WindowRole::Frame;
 };
 
 // A control with a caption: what the helpers of the captioned kinds below share.

@@ -3,6 +3,7 @@
 
 #include "ui/form.h"
 
+#include "ui/accessible.h"
 #include "ui/formwindow.h"
 #include "ui/msgbox.h"
 #include "ui/program.h"
@@ -15,13 +16,22 @@
 
 namespace ui {
 
-FormWindow::FormWindow(Form& form, std::span<const Companion> companions)
+FormWindow::FormWindow(Form& form, std::span<const Companion> companions, WindowRole role)
     : form_(form) {
+    setAccessibleRole(*this, role);
     for (const Companion& companion : companions) {
         auto* key = new QShortcut(QKeySequence(companion.key), this);
         QObject::connect(key, &QShortcut::activated, this,
                          [this, show = companion.showFor] { show(this); });
     }
+}
+
+// Its messages are read once, when it opens: the first time the window loses the activation, the
+// screen reader has read them.
+bool FormWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowDeactivate && !accessibleDescription().isEmpty())
+        setAccessibleDescription({});
+    return QWidget::event(event);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

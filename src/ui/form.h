@@ -118,6 +118,7 @@ private:
     struct Built;
     void build();
     Built makeControls(const FormDescription& described, QWidget& window, const QString& name);
+    void readWhenOpened(const std::vector<QPointer<Label>>& messages);
     void connectVerbs(CommandButton* button, const std::vector<Verb>& verbs);
     void connectClick(CommandButton* button, std::function<void()> handler);
     void connectClick(OptionButton* option, std::function<void()> handler);

@@ -4,6 +4,8 @@
 // Load: a window's widgets built from its description, one job at a time: the window itself, its
 // controls into their members, the boxes' names from their labels, the stacking, the tab order.
 
+#include "ui/accessible.h"
+#include "ui/announce.h"
 #include "ui/appearance.h"
 #include "ui/form.h"
 #include "ui/formwindow.h"
@@ -14,6 +16,8 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
+#include <QPointer>
+#include <QStringList>
 #include <QWidget>
 #include <type_traits>
 #include <utility>
@@ -27,6 +31,7 @@ using TabStop = std::pair<int, QWidget*>;
 struct Form::Built {
     std::vector<BuiltControl> controls;
     std::vector<TabStop> tabStops;
+    std::vector<QPointer<Label>> messages; // read when the window opens, in table order
 };
 
 namespace {
@@ -122,6 +127,11 @@ QWidget* makeControl(const ControlDescription& control, QWidget* parent) {
         [&](auto** member) -> QWidget* {
             using Widget = std::remove_pointer_t<std::remove_reference_t<decltype(*member)>>;
             auto* widget = new Widget(parent);
+            // Before its text is set, which makes assistive tools ask what the label is.
+            if (control.readOnOpen)
+                markAsMessage(*widget);
+            if (control.statusBar)
+                makeStatusBar(*widget);
             setUp(*widget, control);
             *member = widget;
             return widget;
@@ -173,7 +183,7 @@ void applyColors(QWidget& widget, const ControlDescription& control) {
 // icon, client area and border.
 QWidget* makeWindow(Form& form, std::span<const Companion> companions,
                     const FormDescription& described, const QString& name) {
-    auto* window = new FormWindow(form, companions);
+    auto* window = new FormWindow(form, companions, described.role);
     window->setObjectName(name);
     window->setWindowTitle(described.caption);
     window->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -256,6 +266,18 @@ void Form::build() {
     program_.formLoaded();
     connectHandlers();
     load();
+    readWhenOpened(built.messages);
+}
+
+// The messages as Load left them, one a line, are what the window says when it opens: its
+// accessible description, until the window first loses the activation (ui::FormWindow).
+void Form::readWhenOpened(const std::vector<QPointer<Label>>& messages) {
+    QStringList read;
+    for (const QPointer<Label>& message : messages)
+        if (message)
+            read << message->text();
+    if (window_ && !read.isEmpty())
+        window_->setAccessibleDescription(read.join(u'\n'));
 }
 
 // Builds each line of the table into its member, in table order.
@@ -282,6 +304,12 @@ Form::Built Form::makeControls(const FormDescription& described, QWidget& window
             widget->setAccessibleDescription(control.tipText);
         }
         const Kind kind = control.kind();
+        if (control.readOnOpen) {
+            if (kind != Kind::Label)
+                qFatal("%s: %s is no label: only a label's text is read when the window opens",
+                       qPrintable(name), qPrintable(control.name));
+            made.messages.emplace_back(static_cast<Label*>(widget));
+        }
         if (!control.accessibleName.isEmpty())
             widget->setAccessibleName(control.accessibleName);
         else if (kind == Kind::CommandButton || kind == Kind::OptionButton)

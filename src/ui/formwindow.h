@@ -15,11 +15,14 @@ struct Companion;
 // The top-level widget of a loaded window: its close box unloads the window, and the key of each
 // companion window shows that companion for it (F1 the help at the window's page).
 class FormWindow : public QWidget {
+    Q_OBJECT
 public:
-    FormWindow(Form& form, std::span<const Companion> companions);
+    // Assistive tools see it with the role (ui/accessible.h).
+    FormWindow(Form& form, std::span<const Companion> companions, WindowRole role);
     const Form& form() const { return form_; }
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 

@@ -26,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QXmlStreamReader>
 
 using namespace windowtest;
 using ui::FormId;
@@ -138,6 +139,9 @@ private slots:
         QVERIFY(target);
         QTest::mouseClick(target, Qt::LeftButton);
         QCOMPARE(focusName(), box);
+        QVERIFY2(target->toolTip().endsWith("Press F2 to see the figure."),
+                 qPrintable(target->toolTip()));
+        QCOMPARE(target->accessibleDescription(), target->toolTip());
         for (int time = 0; time < 2; time++) {
             if (fromMenu) {
                 QMenu* menu = rightclick::menuOf(target);
@@ -337,7 +341,14 @@ private slots:
             QFile svg(path);
             QVERIFY(svg.open(QIODevice::ReadOnly));
             const QString drawing = QString::fromUtf8(svg.readAll());
+            // Well-formed, so that any program that reads SVG reads it.
+            QXmlStreamReader xml(drawing);
+            while (!xml.atEnd())
+                xml.readNext();
+            QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
             QVERIFY(drawing.contains("<svg"));
+            // The triangle itself, and its hypotenuse.
+            QVERIFY(drawing.contains("<polygon"));
             QVERIFY(drawing.contains("Pythagorean Theorem"));
             QVERIFY(drawing.contains("c = 5"));
         }
