@@ -22,6 +22,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
+# qt6-base-dev brings Qt Print Support too (libqt6printsupport6), which the worksheet prints with.
 # Qt's translation tools (lupdate, lrelease and their CMake package) build the translations;
 # Qt's own translations give the standard dialogs' buttons in the user's language.
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-wayland libgl-dev fonts-liberation
@@ -35,8 +36,9 @@ screen_packages=(xvfb openbox x11-utils weston xwayland)
 screen_reader_packages=(orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng at-spi2-core
                         dbus xdotool python3-pyatspi)
 # The tests' checkers: licences (reuse), the manual page (man), hardening-check (devscripts),
-# the stacks of a program stuck on screen (gdb).
-test_packages=(reuse man-db devscripts gdb)
+# the stacks of a program stuck on screen (gdb), the text of the PDFs the worksheet writes
+# (pdftotext, poppler-utils).
+test_packages=(reuse man-db devscripts gdb poppler-utils)
 # dpkg-buildpackage's own needs and the test checkers that debian/control's Build-Depends name
 # (the rest of them are build_packages), and lintian.
 package_packages=(build-essential debhelper reuse man-db lintian)

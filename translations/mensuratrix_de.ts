@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>Copy (Ctrl+C), Paste (Ctrl+V); right-click for both</source>
-        <translation>Kopieren (Strg+C), Einfügen (Strg+V); beides auch mit Rechtsklick</translation>
+        <translation type="vanished">Kopieren (Strg+C), Einfügen (Strg+V); beides auch mit Rechtsklick</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -138,6 +138,22 @@
     <message>
         <source>Help</source>
         <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Copy (Ctrl+C), Paste (Ctrl+V), Square (Q), Square Root (@); right-click for these</source>
+        <translation>Kopieren (Strg+C), Einfügen (Strg+V), Quadrat (Q), Quadratwurzel (@); Rechtsklick für alle</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Quadrat</translation>
+    </message>
+    <message>
+        <source>Square Root</source>
+        <translation>Quadratwurzel</translation>
+    </message>
+    <message>
+        <source>Show Worksheet</source>
+        <translation>Arbeitsblatt zeigen</translation>
     </message>
 </context>
 <context>
@@ -944,6 +960,52 @@ wayland), -style NAME und -reverse.
         <source>The number on the clipboard is too small to compute exactly</source>
         <translation>Die Zahl in der Zwischenablage ist zu klein, um genau gerechnet zu werden</translation>
     </message>
+    <message>
+        <source>Can&apos;t take the square root of a negative number</source>
+        <translation>Die Quadratwurzel einer negativen Zahl gibt es nicht</translation>
+    </message>
+</context>
+<context>
+    <name>calculator::Tape</name>
+    <message>
+        <source>can&apos;t divide by zero</source>
+        <extracomment>After a refused division on the calculator&apos;s tape: &quot;7 ÷ 0: can&apos;t divide by zero&quot;.</extracomment>
+        <translation>Division durch Null nicht möglich</translation>
+    </message>
+    <message>
+        <source>the result is too large</source>
+        <translation>das Ergebnis ist zu groß</translation>
+    </message>
+    <message>
+        <source>can&apos;t take the square root of a negative number</source>
+        <translation>keine Quadratwurzel einer negativen Zahl</translation>
+    </message>
+    <message>
+        <source>the result is too small to compute exactly</source>
+        <translation>das Ergebnis ist zu klein, um genau zu rechnen</translation>
+    </message>
+    <message>
+        <source>a number is too small to compute exactly</source>
+        <translation>eine Zahl ist zu klein, um genau zu rechnen</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A percent on the calculator&apos;s tape: &quot;50% = 0.5&quot;.</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>√%1</source>
+        <extracomment>Square Root on the calculator&apos;s tape: &quot;√23.04 = 4.8&quot;.</extracomment>
+        <translation>√%1</translation>
+    </message>
 </context>
 <context>
     <name>conversions::LengthWorking</name>
@@ -1436,6 +1498,10 @@ wayland), -style NAME und -reverse.
         <source>%1 link</source>
         <translation>Link %1</translation>
     </message>
+    <message>
+        <source>The worksheet</source>
+        <translation>Das Arbeitsblatt</translation>
+    </message>
 </context>
 <context>
     <name>numtext::Names</name>
@@ -1494,6 +1560,192 @@ wayland), -style NAME und -reverse.
     <message>
         <source>Help</source>
         <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Show Worksheet</source>
+        <translation>Arbeitsblatt zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>worksheet::Document</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>Under every page of the worksheet: &quot;Page 1 of 3&quot;.</extracomment>
+        <translation>Seite %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>worksheet::Entry</name>
+    <message>
+        <source>Calculator</source>
+        <translation>Rechner</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A box read by a computation, on the worksheet: &quot;One Leg: 3&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between the boxes read by a computation: &quot;One Leg: 3; Other Leg: 4&quot;.</extracomment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Calculator: %1</source>
+        <extracomment>A line of the calculator&apos;s tape, as a screen reader reads it.</extracomment>
+        <translation>Rechner: %1</translation>
+    </message>
+    <message>
+        <source>Calculator cleared</source>
+        <translation>Rechner gelöscht</translation>
+    </message>
+</context>
+<context>
+    <name>worksheet::Storage</name>
+    <message>
+        <source>The worksheet file %1 cannot be read, nor moved aside. It is left as it is, and this session&apos;s worksheet is not saved.</source>
+        <translation>Die Arbeitsblatt-Datei %1 kann weder gelesen noch beiseitegelegt werden. Sie bleibt, wie sie ist, und das Arbeitsblatt dieser Sitzung wird nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The worksheet file %1 was written by a newer version of Mensuratrix.</source>
+        <translation>Die Arbeitsblatt-Datei %1 wurde von einer neueren Version von Mensuratrix geschrieben.</translation>
+    </message>
+    <message>
+        <source>The worksheet file %1 cannot be read.</source>
+        <translation>Die Arbeitsblatt-Datei %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>It has been moved aside as %1, and the worksheet starts empty.</source>
+        <translation>Sie wurde als %1 beiseitegelegt, und das Arbeitsblatt beginnt leer.</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
+    <name>worksheet::Worksheet</name>
+    <message>
+        <source>The worksheet cannot be saved in %1: %2. This session&apos;s worksheet is kept while the program runs.</source>
+        <translation>Das Arbeitsblatt kann nicht in %1 gespeichert werden: %2. Das Arbeitsblatt dieser Sitzung bleibt erhalten, solange das Programm läuft.</translation>
+    </message>
+</context>
+<context>
+    <name>worksheet::WorksheetWindow</name>
+    <message>
+        <source>Worksheet</source>
+        <translation>Arbeitsblatt</translation>
+    </message>
+    <message>
+        <source>Plain text (*.txt)</source>
+        <translation>Reiner Text (*.txt)</translation>
+    </message>
+    <message>
+        <source>Web page (*.html *.htm)</source>
+        <translation>Webseite (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy &amp;All</source>
+        <translation>&amp;Alles kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Use &amp;Result</source>
+        <translation>&amp;Ergebnis verwenden</translation>
+    </message>
+    <message>
+        <source>&amp;Save As…</source>
+        <translation>&amp;Speichern unter…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <source>Worksheet entries</source>
+        <translation>Einträge des Arbeitsblatts</translation>
+    </message>
+    <message>
+        <source>Copies the selected entries, as text and formatted (Ctrl+C).</source>
+        <translation>Kopiert die gewählten Einträge, als Text und formatiert (Strg+C).</translation>
+    </message>
+    <message>
+        <source>Copies the whole worksheet, as text and formatted.</source>
+        <translation>Kopiert das ganze Arbeitsblatt, als Text und formatiert.</translation>
+    </message>
+    <message>
+        <source>Deletes the selected entries (Delete).</source>
+        <translation>Entfernt die gewählten Einträge (Entf).</translation>
+    </message>
+    <message>
+        <source>Deletes every entry; Undo brings them back.</source>
+        <translation>Entfernt alle Einträge; Rückgängig holt sie zurück.</translation>
+    </message>
+    <message>
+        <source>Brings back what Delete or Clear took, until this window closes (Ctrl+Z).</source>
+        <translation>Holt zurück, was Entfernen oder Leeren genommen hat, bis dieses Fenster schließt (Strg+Z).</translation>
+    </message>
+    <message>
+        <source>Puts the result of the selected calculator line on the calculator&apos;s display.</source>
+        <translation>Setzt das Ergebnis der gewählten Rechnerzeile in die Anzeige des Rechners.</translation>
+    </message>
+    <message>
+        <source>Saves the worksheet as plain text, a web page or a PDF document (Ctrl+S).</source>
+        <translation>Speichert das Arbeitsblatt als reinen Text, Webseite oder PDF-Dokument (Strg+S).</translation>
+    </message>
+    <message>
+        <source>Prints the worksheet (Ctrl+P).</source>
+        <translation>Druckt das Arbeitsblatt (Strg+P).</translation>
+    </message>
+    <message>
+        <source>Save Worksheet As</source>
+        <translation>Arbeitsblatt speichern unter</translation>
+    </message>
+    <message>
+        <source>worksheet</source>
+        <translation>arbeitsblatt</translation>
+    </message>
+    <message>
+        <source>The worksheet cannot be saved as %1: %2.</source>
+        <translation>Das Arbeitsblatt kann nicht als %1 gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>The worksheet cannot be printed: %1.</source>
+        <translation>Das Arbeitsblatt kann nicht gedruckt werden: %1.</translation>
+    </message>
+    <message>
+        <source>Print Worksheet</source>
+        <translation>Arbeitsblatt drucken</translation>
+    </message>
+</context>
+<context>
+    <name>worksheet::Writer</name>
+    <message>
+        <source>Worksheet</source>
+        <translation>Arbeitsblatt</translation>
+    </message>
+    <message>
+        <source>Figure of %1</source>
+        <translation>Figur zu %1</translation>
     </message>
 </context>
 </TS>

@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>Copy (Ctrl+C), Paste (Ctrl+V); right-click for both</source>
-        <translation>Copiar (Ctrl+C), pegar (Ctrl+V); clic derecho para ambos</translation>
+        <translation type="vanished">Copiar (Ctrl+C), pegar (Ctrl+V); clic derecho para ambos</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -138,6 +138,22 @@
     <message>
         <source>Help</source>
         <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Copy (Ctrl+C), Paste (Ctrl+V), Square (Q), Square Root (@); right-click for these</source>
+        <translation>Copiar (Ctrl+C), Pegar (Ctrl+V), Cuadrado (Q), Raíz cuadrada (@); clic derecho para todos</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Cuadrado</translation>
+    </message>
+    <message>
+        <source>Square Root</source>
+        <translation>Raíz cuadrada</translation>
+    </message>
+    <message>
+        <source>Show Worksheet</source>
+        <translation>Mostrar la hoja de trabajo</translation>
     </message>
 </context>
 <context>
@@ -945,6 +961,52 @@ wayland), -style NAME and -reverse.
         <source>The number on the clipboard is too small to compute exactly</source>
         <translation>El número del portapapeles es demasiado pequeño para calcularlo con exactitud</translation>
     </message>
+    <message>
+        <source>Can&apos;t take the square root of a negative number</source>
+        <translation>No se puede sacar la raíz cuadrada de un número negativo</translation>
+    </message>
+</context>
+<context>
+    <name>calculator::Tape</name>
+    <message>
+        <source>can&apos;t divide by zero</source>
+        <extracomment>After a refused division on the calculator&apos;s tape: &quot;7 ÷ 0: can&apos;t divide by zero&quot;.</extracomment>
+        <translation>no se puede dividir entre cero</translation>
+    </message>
+    <message>
+        <source>the result is too large</source>
+        <translation>el resultado es demasiado grande</translation>
+    </message>
+    <message>
+        <source>can&apos;t take the square root of a negative number</source>
+        <translation>no hay raíz cuadrada de un número negativo</translation>
+    </message>
+    <message>
+        <source>the result is too small to compute exactly</source>
+        <translation>el resultado es demasiado pequeño para calcular con exactitud</translation>
+    </message>
+    <message>
+        <source>a number is too small to compute exactly</source>
+        <translation>un número es demasiado pequeño para calcular con exactitud</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A percent on the calculator&apos;s tape: &quot;50% = 0.5&quot;.</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>√%1</source>
+        <extracomment>Square Root on the calculator&apos;s tape: &quot;√23.04 = 4.8&quot;.</extracomment>
+        <translation>√%1</translation>
+    </message>
 </context>
 <context>
     <name>conversions::LengthWorking</name>
@@ -1437,6 +1499,10 @@ wayland), -style NAME and -reverse.
         <source>%1 link</source>
         <translation>enlace %1</translation>
     </message>
+    <message>
+        <source>The worksheet</source>
+        <translation>La hoja de trabajo</translation>
+    </message>
 </context>
 <context>
     <name>numtext::Names</name>
@@ -1495,6 +1561,192 @@ wayland), -style NAME and -reverse.
     <message>
         <source>Help</source>
         <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Show Worksheet</source>
+        <translation>Mostrar la hoja de trabajo</translation>
+    </message>
+</context>
+<context>
+    <name>worksheet::Document</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>Under every page of the worksheet: &quot;Page 1 of 3&quot;.</extracomment>
+        <translation>Página %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>worksheet::Entry</name>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A box read by a computation, on the worksheet: &quot;One Leg: 3&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between the boxes read by a computation: &quot;One Leg: 3; Other Leg: 4&quot;.</extracomment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Calculator: %1</source>
+        <extracomment>A line of the calculator&apos;s tape, as a screen reader reads it.</extracomment>
+        <translation>Calculadora: %1</translation>
+    </message>
+    <message>
+        <source>Calculator cleared</source>
+        <translation>Calculadora borrada</translation>
+    </message>
+</context>
+<context>
+    <name>worksheet::Storage</name>
+    <message>
+        <source>The worksheet file %1 cannot be read, nor moved aside. It is left as it is, and this session&apos;s worksheet is not saved.</source>
+        <translation>El archivo de la hoja de trabajo %1 no se puede leer ni apartar. Se deja como está, y la hoja de trabajo de esta sesión no se guarda.</translation>
+    </message>
+    <message>
+        <source>The worksheet file %1 was written by a newer version of Mensuratrix.</source>
+        <translation>El archivo de la hoja de trabajo %1 fue escrito por una versión más reciente de Mensuratrix.</translation>
+    </message>
+    <message>
+        <source>The worksheet file %1 cannot be read.</source>
+        <translation>El archivo de la hoja de trabajo %1 no se puede leer.</translation>
+    </message>
+    <message>
+        <source>It has been moved aside as %1, and the worksheet starts empty.</source>
+        <translation>Se ha apartado como %1, y la hoja de trabajo empieza vacía.</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>no se puede crear la carpeta %1</translation>
+    </message>
+</context>
+<context>
+    <name>worksheet::Worksheet</name>
+    <message>
+        <source>The worksheet cannot be saved in %1: %2. This session&apos;s worksheet is kept while the program runs.</source>
+        <translation>La hoja de trabajo no se puede guardar en %1: %2. La hoja de trabajo de esta sesión se conserva mientras el programa esté abierto.</translation>
+    </message>
+</context>
+<context>
+    <name>worksheet::WorksheetWindow</name>
+    <message>
+        <source>Worksheet</source>
+        <translation>Hoja de trabajo</translation>
+    </message>
+    <message>
+        <source>Plain text (*.txt)</source>
+        <translation>Texto sin formato (*.txt)</translation>
+    </message>
+    <message>
+        <source>Web page (*.html *.htm)</source>
+        <translation>Página web (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copy &amp;All</source>
+        <translation>Copiar &amp;todo</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Vaciar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>Use &amp;Result</source>
+        <translation>Usar el &amp;resultado</translation>
+    </message>
+    <message>
+        <source>&amp;Save As…</source>
+        <translation>&amp;Guardar como…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>Im&amp;primir…</translation>
+    </message>
+    <message>
+        <source>Worksheet entries</source>
+        <translation>Entradas de la hoja de trabajo</translation>
+    </message>
+    <message>
+        <source>Copies the selected entries, as text and formatted (Ctrl+C).</source>
+        <translation>Copia las entradas elegidas, como texto y con formato (Ctrl+C).</translation>
+    </message>
+    <message>
+        <source>Copies the whole worksheet, as text and formatted.</source>
+        <translation>Copia toda la hoja de trabajo, como texto y con formato.</translation>
+    </message>
+    <message>
+        <source>Deletes the selected entries (Delete).</source>
+        <translation>Elimina las entradas elegidas (Supr).</translation>
+    </message>
+    <message>
+        <source>Deletes every entry; Undo brings them back.</source>
+        <translation>Elimina todas las entradas; Deshacer las recupera.</translation>
+    </message>
+    <message>
+        <source>Brings back what Delete or Clear took, until this window closes (Ctrl+Z).</source>
+        <translation>Recupera lo que Eliminar o Vaciar quitó, hasta que se cierre esta ventana (Ctrl+Z).</translation>
+    </message>
+    <message>
+        <source>Puts the result of the selected calculator line on the calculator&apos;s display.</source>
+        <translation>Pone el resultado de la línea de calculadora elegida en la pantalla de la calculadora.</translation>
+    </message>
+    <message>
+        <source>Saves the worksheet as plain text, a web page or a PDF document (Ctrl+S).</source>
+        <translation>Guarda la hoja de trabajo como texto sin formato, página web o documento PDF (Ctrl+S).</translation>
+    </message>
+    <message>
+        <source>Prints the worksheet (Ctrl+P).</source>
+        <translation>Imprime la hoja de trabajo (Ctrl+P).</translation>
+    </message>
+    <message>
+        <source>Save Worksheet As</source>
+        <translation>Guardar la hoja de trabajo como</translation>
+    </message>
+    <message>
+        <source>worksheet</source>
+        <translation>hoja-de-trabajo</translation>
+    </message>
+    <message>
+        <source>The worksheet cannot be saved as %1: %2.</source>
+        <translation>La hoja de trabajo no se puede guardar como %1: %2.</translation>
+    </message>
+    <message>
+        <source>The worksheet cannot be printed: %1.</source>
+        <translation>La hoja de trabajo no se puede imprimir: %1.</translation>
+    </message>
+    <message>
+        <source>Print Worksheet</source>
+        <translation>Imprimir la hoja de trabajo</translation>
+    </message>
+</context>
+<context>
+    <name>worksheet::Writer</name>
+    <message>
+        <source>Worksheet</source>
+        <translation>Hoja de trabajo</translation>
+    </message>
+    <message>
+        <source>Figure of %1</source>
+        <translation>Figura de %1</translation>
     </message>
 </context>
 </TS>

@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>Copy (Ctrl+C), Paste (Ctrl+V); right-click for both</source>
-        <translation>Copier (Ctrl+C), coller (Ctrl+V) ; clic droit pour les deux</translation>
+        <translation type="vanished">Copier (Ctrl+C), coller (Ctrl+V) ; clic droit pour les deux</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -138,6 +138,22 @@
     <message>
         <source>Help</source>
         <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Copy (Ctrl+C), Paste (Ctrl+V), Square (Q), Square Root (@); right-click for these</source>
+        <translation>Copier (Ctrl+C), Coller (Ctrl+V), Carré (Q), Racine carrée (@) ; clic droit pour tous</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <source>Square Root</source>
+        <translation>Racine carrée</translation>
+    </message>
+    <message>
+        <source>Show Worksheet</source>
+        <translation>Afficher la feuille de travail</translation>
     </message>
 </context>
 <context>
@@ -944,6 +960,52 @@ wayland), -style NOM et -reverse.
         <source>The number on the clipboard is too small to compute exactly</source>
         <translation>Le nombre du presse-papiers est trop petit pour être calculé exactement</translation>
     </message>
+    <message>
+        <source>Can&apos;t take the square root of a negative number</source>
+        <translation>Impossible de prendre la racine carrée d&apos;un nombre négatif</translation>
+    </message>
+</context>
+<context>
+    <name>calculator::Tape</name>
+    <message>
+        <source>can&apos;t divide by zero</source>
+        <extracomment>After a refused division on the calculator&apos;s tape: &quot;7 ÷ 0: can&apos;t divide by zero&quot;.</extracomment>
+        <translation>division par zéro impossible</translation>
+    </message>
+    <message>
+        <source>the result is too large</source>
+        <translation>le résultat est trop grand</translation>
+    </message>
+    <message>
+        <source>can&apos;t take the square root of a negative number</source>
+        <translation>pas de racine carrée d&apos;un nombre négatif</translation>
+    </message>
+    <message>
+        <source>the result is too small to compute exactly</source>
+        <translation>le résultat est trop petit pour un calcul exact</translation>
+    </message>
+    <message>
+        <source>a number is too small to compute exactly</source>
+        <translation>un nombre est trop petit pour un calcul exact</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A percent on the calculator&apos;s tape: &quot;50% = 0.5&quot;.</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>√%1</source>
+        <extracomment>Square Root on the calculator&apos;s tape: &quot;√23.04 = 4.8&quot;.</extracomment>
+        <translation>√%1</translation>
+    </message>
 </context>
 <context>
     <name>conversions::LengthWorking</name>
@@ -1436,6 +1498,10 @@ wayland), -style NOM et -reverse.
         <source>%1 link</source>
         <translation>lien %1</translation>
     </message>
+    <message>
+        <source>The worksheet</source>
+        <translation>La feuille de travail</translation>
+    </message>
 </context>
 <context>
     <name>numtext::Names</name>
@@ -1494,6 +1560,192 @@ wayland), -style NOM et -reverse.
     <message>
         <source>Help</source>
         <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Show Worksheet</source>
+        <translation>Afficher la feuille de travail</translation>
+    </message>
+</context>
+<context>
+    <name>worksheet::Document</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>Under every page of the worksheet: &quot;Page 1 of 3&quot;.</extracomment>
+        <translation>Page %1 sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>worksheet::Entry</name>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculatrice</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A box read by a computation, on the worksheet: &quot;One Leg: 3&quot;.</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between the boxes read by a computation: &quot;One Leg: 3; Other Leg: 4&quot;.</extracomment>
+        <translation> ; </translation>
+    </message>
+    <message>
+        <source>Calculator: %1</source>
+        <extracomment>A line of the calculator&apos;s tape, as a screen reader reads it.</extracomment>
+        <translation>Calculatrice : %1</translation>
+    </message>
+    <message>
+        <source>Calculator cleared</source>
+        <translation>Calculatrice remise à zéro</translation>
+    </message>
+</context>
+<context>
+    <name>worksheet::Storage</name>
+    <message>
+        <source>The worksheet file %1 cannot be read, nor moved aside. It is left as it is, and this session&apos;s worksheet is not saved.</source>
+        <translation>Le fichier de la feuille de travail %1 ne peut être ni lu ni mis de côté. Il reste tel quel, et la feuille de travail de cette session n&apos;est pas enregistrée.</translation>
+    </message>
+    <message>
+        <source>The worksheet file %1 was written by a newer version of Mensuratrix.</source>
+        <translation>Le fichier de la feuille de travail %1 a été écrit par une version plus récente de Mensuratrix.</translation>
+    </message>
+    <message>
+        <source>The worksheet file %1 cannot be read.</source>
+        <translation>Le fichier de la feuille de travail %1 ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>It has been moved aside as %1, and the worksheet starts empty.</source>
+        <translation>Il a été mis de côté sous le nom %1, et la feuille de travail commence vide.</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>le dossier %1 ne peut pas être créé</translation>
+    </message>
+</context>
+<context>
+    <name>worksheet::Worksheet</name>
+    <message>
+        <source>The worksheet cannot be saved in %1: %2. This session&apos;s worksheet is kept while the program runs.</source>
+        <translation>La feuille de travail ne peut pas être enregistrée dans %1 : %2. La feuille de travail de cette session est gardée tant que le programme tourne.</translation>
+    </message>
+</context>
+<context>
+    <name>worksheet::WorksheetWindow</name>
+    <message>
+        <source>Worksheet</source>
+        <translation>Feuille de travail</translation>
+    </message>
+    <message>
+        <source>Plain text (*.txt)</source>
+        <translation>Texte brut (*.txt)</translation>
+    </message>
+    <message>
+        <source>Web page (*.html *.htm)</source>
+        <translation>Page web (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Document PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Copy &amp;All</source>
+        <translation>Copier &amp;tout</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Vider</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Use &amp;Result</source>
+        <translation>Utiliser le &amp;résultat</translation>
+    </message>
+    <message>
+        <source>&amp;Save As…</source>
+        <translation>Enregi&amp;strer sous…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>Im&amp;primer…</translation>
+    </message>
+    <message>
+        <source>Worksheet entries</source>
+        <translation>Entrées de la feuille de travail</translation>
+    </message>
+    <message>
+        <source>Copies the selected entries, as text and formatted (Ctrl+C).</source>
+        <translation>Copie les entrées choisies, en texte et mises en forme (Ctrl+C).</translation>
+    </message>
+    <message>
+        <source>Copies the whole worksheet, as text and formatted.</source>
+        <translation>Copie toute la feuille de travail, en texte et mise en forme.</translation>
+    </message>
+    <message>
+        <source>Deletes the selected entries (Delete).</source>
+        <translation>Supprime les entrées choisies (Suppr).</translation>
+    </message>
+    <message>
+        <source>Deletes every entry; Undo brings them back.</source>
+        <translation>Supprime toutes les entrées ; Annuler les rétablit.</translation>
+    </message>
+    <message>
+        <source>Brings back what Delete or Clear took, until this window closes (Ctrl+Z).</source>
+        <translation>Rétablit ce que Supprimer ou Vider a enlevé, jusqu&apos;à la fermeture de cette fenêtre (Ctrl+Z).</translation>
+    </message>
+    <message>
+        <source>Puts the result of the selected calculator line on the calculator&apos;s display.</source>
+        <translation>Met le résultat de la ligne de calculatrice choisie sur l&apos;affichage de la calculatrice.</translation>
+    </message>
+    <message>
+        <source>Saves the worksheet as plain text, a web page or a PDF document (Ctrl+S).</source>
+        <translation>Enregistre la feuille de travail en texte brut, page web ou document PDF (Ctrl+S).</translation>
+    </message>
+    <message>
+        <source>Prints the worksheet (Ctrl+P).</source>
+        <translation>Imprime la feuille de travail (Ctrl+P).</translation>
+    </message>
+    <message>
+        <source>Save Worksheet As</source>
+        <translation>Enregistrer la feuille de travail sous</translation>
+    </message>
+    <message>
+        <source>worksheet</source>
+        <translation>feuille-de-travail</translation>
+    </message>
+    <message>
+        <source>The worksheet cannot be saved as %1: %2.</source>
+        <translation>La feuille de travail ne peut pas être enregistrée sous %1 : %2.</translation>
+    </message>
+    <message>
+        <source>The worksheet cannot be printed: %1.</source>
+        <translation>La feuille de travail ne peut pas être imprimée : %1.</translation>
+    </message>
+    <message>
+        <source>Print Worksheet</source>
+        <translation>Imprimer la feuille de travail</translation>
+    </message>
+</context>
+<context>
+    <name>worksheet::Writer</name>
+    <message>
+        <source>Worksheet</source>
+        <translation>Feuille de travail</translation>
+    </message>
+    <message>
+        <source>Figure of %1</source>
+        <translation>Figure de %1</translation>
     </message>
 </context>
 </TS>

@@ -11,10 +11,16 @@
 
 #include "figure/figurewindow.h"
 #include "help/helpwindow.h"
+#include "numtext/numtext.h"
 #include "ui/helppages.h"
+#include "ui/msgbox.h"
 #include "ui/program.h"
+#include "worksheet/companion.h"
 
 #include <memory>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTimer>
 
 // clang-format off
 #define MENSURATRIX_WINDOWS(WINDOW)                                                                  \
@@ -59,9 +65,36 @@ inline constexpr ui::WindowEntry windowList[] = {
 #undef MENSURATRIX_ENTRY
 };
 
+// What the worksheet needs of the program: the figures of the geometry windows, for its entries;
+// a message for a problem with its file, told once the computation that found it is done; and
+// Use Result, which opens the calculator (or brings it
+// forward) and enters the number there as typed.
+inline void attachWorksheet(ui::Program& program) {
+    worksheet::setFigureSource(&figure::numbersOf);
+    const QPointer<ui::Program> alive = &program;
+    worksheet::setTeller([alive](const QString& message) {
+        if (!alive)
+            return;
+        QTimer::singleShot(0, alive, [alive, message] {
+            if (alive && !alive->hasEnded())
+                ui::msgBox(nullptr, message, ui::MessageStyle::Exclamation,
+                           QCoreApplication::translate("worksheet::WorksheetWindow", "Worksheet"));
+        });
+    });
+    worksheet::setUseResult([alive](double number) {
+        const auto text = numtext::toText(number);
+        if (!alive || !text)
+            return;
+        alive->show(ui::FormId::Calculator);
+        if (ui::Form* calculator = alive->existing(ui::FormId::Calculator))
+            calculator->takeNumber(*text);
+    });
+}
+
 // The companion windows: beside the program's windows, never counted among them, each shown by
 // its key from any of them.
 inline constexpr ui::Companion companionList[] = {
-    {"help", Qt::Key_F1, &ui::showHelpFor, &help::closeHelp},
-    {"figure", Qt::Key_F2, &figure::showFigureFor, &figure::closeFigure},
+    {"help", Qt::Key_F1, &ui::showHelpFor, &help::closeHelp, nullptr},
+    {"figure", Qt::Key_F2, &figure::showFigureFor, &figure::closeFigure, nullptr},
+    {"worksheet", worksheet::key, &worksheet::showWorksheet, &worksheet::release, &attachWorksheet},
 };

@@ -10,8 +10,15 @@
 #include <limits>
 #include <optional>
 #include <QCoreApplication>
+#include <utility>
 
 namespace calculator {
+
+// The texts of the tape, for translation.
+class Tape {
+    Q_DECLARE_TR_FUNCTIONS(calculator::Tape)
+};
+
 namespace {
 
 // The texts of the calculator's messages, for translation.
@@ -120,6 +127,77 @@ TypedNumber typedFrom(const numtext::DecimalParts& parts) {
     return number;
 }
 
+// An operand on the tape as the display showed it: without the separator that follows a whole
+// number being typed; a lone minus, which counts as 0, as "0". After an operator, or raised to a
+// power, a negative number or one in exponent form stands in parentheses.
+QString tapeOperand(const CalcValue& value, numtext::Place place) {
+    if (const auto* number = std::get_if<double>(&value))
+        return numtext::operand(*number, place);
+    QString text = std::get_if<QString>(&value) ? std::get<QString>(value) : QString();
+    const QString point = numtext::format(0, u".");
+    if (text.endsWith(point))
+        text.chop(point.size());
+    if (text.isEmpty() || text == minus)
+        return numtext::operand(0, place);
+    const bool negative = text.startsWith(minus);
+    const bool exponentForm = text.contains(u'E');
+    if (place == numtext::Place::First ||
+        !(negative || (place == numtext::Place::Raised && exponentForm)))
+        return text;
+    return u'(' + text + u')';
+}
+
+// The sign of an operator on the tape.
+QString tapeSign(Operator op) {
+    switch (op) {
+    case Operator::Divide:
+        return QStringLiteral("÷");
+    case Operator::Plus:
+        return QStringLiteral("+");
+    case Operator::Multiply:
+    case Operator::Percent:
+        return QStringLiteral("×");
+    case Operator::Minus:
+        return QStringLiteral("−");
+    case Operator::Equals:
+    case Operator::None:
+        break;
+    }
+    return {};
+}
+
+// What a refused computation's tape line says after its expression.
+QString tapeRefusal(Refusal refusal) {
+    switch (refusal) {
+    case Refusal::DivideByZero:
+        //: After a refused division on the calculator's tape: "7 ÷ 0: can't divide by zero".
+        return Tape::tr("can't divide by zero");
+    case Refusal::TooLarge:
+        return Tape::tr("the result is too large");
+    case Refusal::NegativeRoot:
+        return Tape::tr("can't take the square root of a negative number");
+    case Refusal::ResultTooSmall:
+        return Tape::tr("the result is too small to compute exactly");
+    case Refusal::TooSmall:
+        return Tape::tr("a number is too small to compute exactly");
+    case Refusal::ClipboardTooLong:
+    case Refusal::ClipboardTooLarge:
+    case Refusal::ClipboardTooSmall:
+    case Refusal::ClipboardNotANumber:
+    case Refusal::None:
+        break;
+    }
+    return {};
+}
+
+// A tape line: the expression, then its result or its refusal.
+TapeLine tapeLine(const QString& expression, std::optional<double> result, Refusal refusal) {
+    if (refusal != Refusal::None)
+        return {Tape::tr("%1: %2").arg(expression, tapeRefusal(refusal)), std::nullopt, false};
+    return {Tape::tr("%1 = %2").arg(expression, numtext::toText(*result).value_or(QString())),
+            result, false};
+}
+
 } // namespace
 
 QString refusalMessage(Refusal refusal, QStringView pasted) {
@@ -145,6 +223,8 @@ QString refusalMessage(Refusal refusal, QStringView pasted) {
         return Messages::tr("The number on the clipboard is too large");
     case Refusal::ClipboardTooSmall:
         return Messages::tr("The number on the clipboard is too small to compute exactly");
+    case Refusal::NegativeRoot:
+        return Messages::tr("Can't take the square root of a negative number");
     case Refusal::None:
         break;
     }
@@ -179,6 +259,7 @@ void CalcEngine::startEntry() {
 
 void CalcEngine::digit(int digit) {
     const QString typed(QChar(u'0' + digit));
+    endUnaryResult();
     startEntry();
     if (state_.entryMode != EntryMode::NUMS) {
         display_ = separator();
@@ -199,6 +280,7 @@ void CalcEngine::digit(int digit) {
 }
 
 void CalcEngine::decimalPoint() {
+    endUnaryResult();
     startEntry();
     if (state_.entryMode == EntryMode::NEG)
         display_ = negativeZeroText();
@@ -209,6 +291,8 @@ void CalcEngine::decimalPoint() {
 }
 
 void CalcEngine::clear() {
+    tape_.push_back({QString(), std::nullopt, true});
+    unaryResult_ = false;
     display_ = zeroText();
     state_.accumulator = 0.0;
     state_.operand = 0.0;
@@ -216,6 +300,7 @@ void CalcEngine::clear() {
 }
 
 void CalcEngine::clearEntry() {
+    unaryResult_ = false;
     display_ = zeroText();
     state_.pointEntered = false;
     state_.entryMode = EntryMode::CE;
@@ -223,6 +308,7 @@ void CalcEngine::clearEntry() {
 
 Refusal CalcEngine::operatorKey(Operator op) {
     Refusal refusal = Refusal::None;
+    unaryResult_ = false;
     state_.readoutCopy = display_;
     if (state_.entryMode == EntryMode::NUMS)
         countOperand();
@@ -261,8 +347,13 @@ Refusal CalcEngine::operatorKey(Operator op) {
 }
 
 Refusal CalcEngine::percent() {
+    unaryResult_ = false;
     const double result = numberOf(display_) / 100;
     const Refusal refusal = refusalOf(result);
+    //: A percent on the calculator's tape: "50% = 0.5".
+    const QString expression = Tape::tr("%1%").arg(tapeOperand(display_, numtext::Place::First));
+    tape_.push_back(tapeLine(
+        expression, refusal == Refusal::None ? std::optional(result) : std::nullopt, refusal));
     if (refusal == Refusal::None)
         display_ = numtext::toText(result).value_or(QString());
     state_.entryMode = EntryMode::OPS;
@@ -271,8 +362,61 @@ Refusal CalcEngine::percent() {
     return refusal;
 }
 
+template <class F, class Line> Refusal CalcEngine::unary(F f, Line line) {
+    const double x = numberOf(display_);
+    const std::optional<double> result = f(x);
+    const Refusal refusal =
+        result ? refusalOf(*result, *result == 0.0 && x != 0.0) : Refusal::NegativeRoot;
+    tape_.push_back(
+        tapeLine(line(display_), refusal == Refusal::None ? result : std::nullopt, refusal));
+    if (refusal != Refusal::None)
+        return refusal;
+    // The result is entered as if its digits had been typed (as paste enters a number), without
+    // the sign of a minus that may have been waiting: the number shown is the result.
+    if (state_.entryMode == EntryMode::NEG) {
+        // The minus was this number's sign: it is used up, and taking the entry back leaves 0.
+        display_ = zeroText();
+        state_.entryMode = EntryMode::OPS;
+    }
+    if (paste(numtext::toText(*result).value_or(QString())) == Refusal::None)
+        unaryResult_ = true;
+    return Refusal::None;
+}
+
+void CalcEngine::endUnaryResult() {
+    if (!unaryResult_)
+        return;
+    unaryResult_ = false;
+    state_.entryMode = EntryMode::OPS;
+}
+
+Refusal CalcEngine::square() {
+    return unary([](double x) -> std::optional<double> { return x * x; },
+                 [](const QString& shown) {
+                     // "5² = 25" (an argument followed by "²" would read as argument 12).
+                     return tapeOperand(shown, numtext::Place::Raised) + u'²';
+                 });
+}
+
+Refusal CalcEngine::squareRoot() {
+    return unary(
+        [](double x) -> std::optional<double> {
+            if (x < 0)
+                return std::nullopt;
+            return std::sqrt(x);
+        },
+        [](const QString& shown) {
+            //: Square Root on the calculator's tape: "√23.04 = 4.8".
+            return Tape::tr("√%1").arg(tapeOperand(shown, numtext::Place::AfterOperator));
+        });
+}
+
+std::vector<TapeLine> CalcEngine::takeTape() {
+    return std::exchange(tape_, {});
+}
+
 void CalcEngine::backspace() {
-    if (state_.entryMode != EntryMode::NUMS)
+    if (state_.entryMode != EntryMode::NUMS || unaryResult_)
         return;
     const QString point = separator();
     const int at = position(display_, point);
@@ -336,6 +480,7 @@ Refusal CalcEngine::paste(QStringView text) {
     entry += number.fraction;
     if (entry.size() > longestEntry)
         return Refusal::ClipboardTooLong;
+    unaryResult_ = false;
     startEntry();
     display_ = entry;
     state_.pointEntered = number.point;
@@ -351,11 +496,22 @@ void CalcEngine::countOperand() {
 Refusal CalcEngine::evaluate() {
     const double a = numberOf(state_.accumulator);
     const double b = numberOf(state_.operand);
+    // "=" pending computes nothing: its operand becomes the result, and the tape shows none.
+    const bool taped =
+        state_.pendingOperator != Operator::Equals && state_.pendingOperator != Operator::None;
+    const QString expression =
+        taped ? QStringLiteral("%1 %2 %3")
+                    .arg(tapeOperand(state_.accumulator, numtext::Place::First),
+                         tapeSign(state_.pendingOperator),
+                         tapeOperand(state_.operand, numtext::Place::AfterOperator))
+              : tapeOperand(state_.operand, numtext::Place::First);
     double result = 0.0;
     switch (state_.pendingOperator) {
     case Operator::Divide:
-        if (b == 0.0)
+        if (b == 0.0) {
+            tape_.push_back(tapeLine(expression, std::nullopt, Refusal::DivideByZero));
             return Refusal::DivideByZero;
+        }
         result = a / b;
         break;
     case Operator::Plus:
@@ -378,8 +534,12 @@ Refusal CalcEngine::evaluate() {
                          state_.pendingOperator == Operator::Multiply ||
                          state_.pendingOperator == Operator::Percent;
     const bool underflowed = scaling && result == 0.0 && a != 0.0 && b != 0.0;
-    if (const Refusal refusal = refusalOf(result, underflowed); refusal != Refusal::None)
+    if (const Refusal refusal = refusalOf(result, underflowed); refusal != Refusal::None) {
+        tape_.push_back(tapeLine(expression, std::nullopt, refusal));
         return refusal;
+    }
+    if (taped)
+        tape_.push_back(tapeLine(expression, result, Refusal::None));
     state_.accumulator = result;
     return Refusal::None;
 }

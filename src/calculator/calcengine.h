@@ -9,9 +9,11 @@
 // right, with no precedence.
 
 #include <cstdint>
+#include <optional>
 #include <QString>
 #include <QStringView>
 #include <variant>
+#include <vector>
 
 namespace calculator {
 
@@ -55,12 +57,23 @@ enum class Refusal {
     ClipboardTooLong,    // a number, but its entry would be longer than longestEntry
     ClipboardTooLarge,   // a number beyond the range of a double
     ClipboardTooSmall,   // a number not zero, but too small to compute with 15 digits
+    NegativeRoot,        // the square root of a negative number
 };
 
 // The message box text for a refusal (empty for none); the box's title is the window's. For a
 // pasted text that is a number with the other decimal separator, given as `pasted`, the message
 // says which separator to use ("Use a point for decimals: 2.5").
 QString refusalMessage(Refusal refusal, QStringView pasted = {});
+
+// One line of the calculator's tape: a computation as it was made, left to right ("2 + 3 = 5",
+// "√23.04 = 4.8"), a refused one ("7 ÷ 0: can't divide by zero"), or the rule that C draws.
+struct TapeLine {
+    QString text;                 // empty for the rule
+    std::optional<double> result; // the number computed; none for a refusal or the rule
+    bool rule = false;
+
+    friend bool operator==(const TapeLine&, const TapeLine&) = default;
+};
 
 class CalcEngine {
 public:
@@ -87,6 +100,18 @@ public:
     // An operator key: Divide, Plus, Multiply, Minus or Equals.
     Refusal operatorKey(Operator op);
     Refusal percent();
+    // Square and Square Root: the display's number squared, or its square root, becomes the
+    // display's number as if it had been typed ("25."); the pending operator stays as it is, and
+    // the next digit starts a new number. The root of a negative number is refused, and so is a
+    // square beyond the range of a double or too small to compute exactly: the display and the
+    // state stay.
+    Refusal square();
+    Refusal squareRoot();
+
+    // The tape lines of the computations made since the last call, oldest first: each
+    // evaluation of an operator, each percent, square and square root, each refusal of one, and
+    // a rule for every C.
+    std::vector<TapeLine> takeTape();
 
     // Takes back the last character typed of the number being entered: a digit, or the decimal
     // point pressed last. Taking back its last digit takes back the whole entry: the display and
@@ -125,9 +150,18 @@ private:
     // accumulator stays.
     Refusal evaluate();
     static QString shown(const CalcValue& value);
+    // Square and Square Root: the display's number x becomes f(x); `line` writes the tape line
+    // from x's text and the result's.
+    template <class F, class Line> Refusal unary(F f, Line line);
+    // A digit or the decimal point after Square or Square Root starts a new number.
+    void endUnaryResult();
 
     QString display_{};
     QString decimalCaption_{};
+    // The display holds the result of Square or Square Root: an operator key takes it as a typed
+    // number, while a digit starts a new one.
+    bool unaryResult_ = false;
+    std::vector<TapeLine> tape_{};
     // What the display and the entry state were before the number being typed was begun, for
     // Backspace to return to when it takes back the whole entry.
     struct EntryStart {

@@ -9,6 +9,7 @@
 #include "ui/helppages.h"
 #include "ui/keypreview.h"
 #include "ui/msgbox.h"
+#include "worksheet/companion.h"
 
 #include <array>
 #include <memory>
@@ -24,12 +25,17 @@ using namespace ui;
 // The pocket calculator: a display strip over a keypad of digit, operator and clear keys. The
 // keys only pass their clicks to the engine, which keeps the display text and the calculator's
 // variables; the engine lives with the window object, so its values survive Close. Keys typed
-// on the keyboard click the keypad's keys; the display copies and pastes its number.
+// on the keyboard click the keypad's keys; the display copies and pastes its number, and squares
+// it or takes its square root (keys the keypad does not have). Every computation goes on the
+// worksheet's tape.
 class Calculator : public Form {
     Q_DECLARE_TR_FUNCTIONS(Calculator)
 
 public:
     using Form::Form;
+
+    // A number from the worksheet (Use Result), entered as if pasted.
+    bool takeNumber(const QString& number) override;
 
 protected:
     FormDescription description() override;
@@ -58,6 +64,8 @@ private:
     void backspace();
     void copy();
     void paste();
+    void square();
+    void squareRoot();
 
     // Shows the message of a refused computation or paste (of the text `pasted`), then the
     // engine's display.
@@ -65,6 +73,8 @@ private:
     void showDisplay();
     void sayDisplay();
     void showDecimalCaption();
+    // The engine's new tape lines go on the worksheet.
+    void recordTape();
 
     CommandButton* command1 = nullptr;
     std::array<CommandButton*, 10> number{};
@@ -140,7 +150,7 @@ FormDescription Calculator::description() {
                                                                                 .withFont(readoutFont)
                                                                                 .elidedAtStart()
                                                                                 .presentedAsStatusBar()
-                                                                                .tip(tr("Copy (Ctrl+C), Paste (Ctrl+V); right-click for both")),
+                                                                                .tip(tr("Copy (Ctrl+C), Paste (Ctrl+V), Square (Q), Square Root (@); right-click for these")),
     }, .border = Border::FixedSingle, .font = windowFont, .back = darkBlue,
        .icon = ":/icons/calculator"};
     // clang-format on
@@ -159,6 +169,10 @@ void Calculator::connectHandlers() {
     contextMenu(*readout,
                 {{tr("Copy"), QKeySequence::Copy, [this] { copy(); }},
                  {tr("Paste"), QKeySequence::Paste, [this] { paste(); }},
+                 {tr("Square"), QKeySequence(Qt::Key_Q), [this] { square(); }},
+                 {tr("Square Root"), QKeySequence(Qt::Key_At), [this] { squareRoot(); }},
+                 {tr("Show Worksheet"), QKeySequence(worksheet::key),
+                  [this] { worksheet::showWorksheet(window()); }},
                  {tr("Help"), QKeySequence::HelpContents, [this] { showHelpFor(window()); }}});
 }
 
@@ -251,6 +265,12 @@ bool Calculator::keyPressed(const QKeyEvent& event) {
     case Kind::Paste:
         paste();
         break;
+    case Kind::Square:
+        square();
+        break;
+    case Kind::SquareRoot:
+        squareRoot();
+        break;
     }
     return true;
 }
@@ -300,7 +320,23 @@ void Calculator::paste() {
     showOutcome(engine_.paste(text), text);
 }
 
+void Calculator::square() {
+    showOutcome(engine_.square());
+}
+
+void Calculator::squareRoot() {
+    showOutcome(engine_.squareRoot());
+}
+
+bool Calculator::takeNumber(const QString& number) {
+    if (!isLoaded())
+        return false;
+    showOutcome(engine_.paste(number));
+    return true;
+}
+
 void Calculator::showOutcome(calculator::Refusal refusal, QStringView pasted) {
+    recordTape();
     if (refusal != calculator::Refusal::None) {
         msgBox(calculator::refusalMessage(refusal, pasted), MessageStyle::Exclamation, tr("Calculator"));
         if (!isLoaded())
@@ -312,12 +348,19 @@ void Calculator::showOutcome(calculator::Refusal refusal, QStringView pasted) {
 // Every key's new display is said, whether it changed or not: the student hears what the key
 // did, and that it did nothing.
 void Calculator::showDisplay() {
+    recordTape();
     readout->setText(engine_.display());
     sayDisplay();
 }
 
 void Calculator::sayDisplay() {
     announce(*window(), engine_.display());
+}
+
+void Calculator::recordTape() {
+    for (const calculator::TapeLine& line : engine_.takeTape())
+        worksheet::record(line.rule ? worksheet::rule()
+                                    : worksheet::tapeLine(line.text, line.result));
 }
 
 void Calculator::showDecimalCaption() {

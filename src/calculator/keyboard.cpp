@@ -37,6 +37,11 @@ std::optional<TypedKey> byCharacter(QChar c) {
         return operatorKey(Operator::Minus);
     case u'=':
         return operatorKey(Operator::Equals);
+    case u'q':
+    case u'Q':
+        return pressing(Kind::Square);
+    case u'@':
+        return pressing(Kind::SquareRoot);
     default:
         break;
     }

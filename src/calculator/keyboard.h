@@ -24,6 +24,8 @@ struct TypedKey {
         Backspace,   // takes back the last character typed
         Copy,        // the display's number to the clipboard
         Paste,       // the clipboard's number as the number being typed
+        Square,      // the display's number squared
+        SquareRoot,  // the display's number's square root
     };
     Kind kind = Kind::Number;
     int digit = 0;
@@ -34,7 +36,9 @@ struct TypedKey {
 
 // The calculator key that a key press stands for: key is the Qt::Key code, text the characters
 // it types. The digits, "." and "," (the keypad's decimal key included), "+", "-", "*", "x",
-// "X", "/", "%" and "=" press their keys; Enter and Return press "=", Escape C, Delete CE.
+// "X", "/", "%" and "=" press their keys; Enter and Return press "=", Escape C, Delete CE;
+// "q" or "Q" squares the display's number and "@" takes its square root, as on other desktop
+// calculators (the keypad has no keys for them).
 // Ctrl+C, Ctrl+Insert and the Copy key copy; Ctrl+V, Shift+Insert and the Paste key paste.
 // Nothing for any other key, or for a key held with Ctrl, Alt or Meta.
 std::optional<TypedKey> typedKey(int key, Qt::KeyboardModifiers modifiers, QStringView text);

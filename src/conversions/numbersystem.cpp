@@ -77,6 +77,11 @@ std::optional<QString> numberText(std::optional<double> number, Base base) {
     return number ? numtext::toText(*number) : QString();
 }
 
+QString conversionLine(const QString& fromText, Base from, const QString& toText, Base to) {
+    return QStringLiteral("%1 (%2) = %3 (%4)")
+        .arg(fromText.trimmed(), nameOf(from), toText, nameOf(to));
+}
+
 QString outOfRangeMessage(Base base) {
     //: %1 is the name of the number system: octal, decimal or hexadecimal.
     return QCoreApplication::translate("conversions::NumberSystem",

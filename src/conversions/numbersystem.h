@@ -44,6 +44,9 @@ bool keepsTypedKey(int code, Base base, const TypingPlace& place);
 // hexadecimal and octal then show "0", decimal the empty text.
 std::optional<QString> numberText(std::optional<double> number, Base base);
 
+// The worksheet's line for a number rewritten in another base: "255 (decimal) = FF (hexadecimal)".
+QString conversionLine(const QString& fromText, Base from, const QString& toText, Base to);
+
 // What the window says when a base cannot show the number.
 QString outOfRangeMessage(Base base);
 // What the window says when a text put into the box (pasted, for example) cannot be read whole.

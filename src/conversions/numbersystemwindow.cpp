@@ -4,6 +4,7 @@
 #include "conversions/numbersystem.h"
 #include "ui/form.h"
 #include "ui/msgbox.h"
+#include "worksheet/companion.h"
 
 #include <memory>
 #include <optional>
@@ -146,13 +147,20 @@ void frmNumber::optHexButtonClick() {
 }
 
 // The base just chosen shows varNumber; one that cannot show it is refused, and the base the box
-// is written in is selected again, the box and varNumber unchanged.
+// is written in is selected again, the box and varNumber unchanged. A number typed and rewritten
+// goes on the worksheet in both bases.
 void frmNumber::showIn(Base base) {
     if (puttingBack)
         return;
     if (const auto text = conversions::numberText(varNumber, base)) {
+        const QString typed = textRead;
+        const Base typedBase = textBase;
         txtNumber->setText(*text); // its Change re-reads the number in the new base
         textBase = base;
+        if (!typed.trimmed().isEmpty() && typedBase != base)
+            worksheet::record(worksheet::computation(
+                window()->objectName(), caption(), {},
+                {conversions::conversionLine(typed, typedBase, *text, base)}));
         return;
     }
     putBackBase(textBase);

@@ -39,6 +39,8 @@ struct Numbers {
     Shape shape = Shape::RightTriangle;
     QStringList inputs;
     QStringList results;
+
+    friend bool operator==(const Numbers&, const Numbers&) = default;
 };
 
 // How a line is drawn.

@@ -281,6 +281,12 @@ void attach(QWidget* window, std::function<Numbers()> numbers) {
     Q_UNUSED(following);
 }
 
+std::optional<Numbers> numbersOf(const QWidget* window) {
+    if (const Source* source = sourceOf(window))
+        return source->numbers();
+    return std::nullopt;
+}
+
 void showFigureFor(const QWidget* shown) {
     const Source* source = sourceOf(shown);
     if (!source)

@@ -10,6 +10,7 @@
 #include "figure/figure.h"
 
 #include <functional>
+#include <optional>
 #include <QPointer>
 #include <QWidget>
 
@@ -81,6 +82,10 @@ void showFigureFor(const QWidget* window);
 // The window's numbers have changed without its boxes' texts changing (another computation):
 // the figure is redrawn if it shows this window.
 void numbersChanged(QWidget* window);
+
+// The numbers of a geometry window's figure as its boxes stand now; none for a window without a
+// figure.
+std::optional<Numbers> numbersOf(const QWidget* window);
 
 // The figure window while it is open, else nullptr.
 FigureWindow* figureWindow();

@@ -58,6 +58,7 @@ constexpr Entry entries[] = {
     {"length.html", QT_TRANSLATE_NOOP("help::HelpWindow", "Length")},
     {"numbersystem.html", QT_TRANSLATE_NOOP("help::HelpWindow", "Number System")},
     {"about.html", QT_TRANSLATE_NOOP("help::HelpWindow", "About and Register Info")},
+    {"worksheet.html", QT_TRANSLATE_NOOP("help::HelpWindow", "The worksheet")},
 };
 
 // The text of the link the cursor has selected; empty when the selection is no link.

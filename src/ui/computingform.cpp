@@ -4,6 +4,7 @@
 
 #include "ui/announce.h"
 #include "ui/msgbox.h"
+#include "worksheet/companion.h"
 
 #include <cmath>
 #include <QCoreApplication>
@@ -158,6 +159,7 @@ bool ComputingForm::conclude(Computation& computation) {
         refuse(computation.refusedAt, computation.refusal);
         return false;
     }
+    QStringList lines;
     QStringList said;
     // A box read is this computation's input: whatever result it held, it is a number typed now.
     for (TextBox* input : computation.inputs)
@@ -171,11 +173,19 @@ bool ComputingForm::conclude(Computation& computation) {
         const auto& from = output.from.empty() ? computation.inputs : output.from;
         output.box->setWorking(computation.results[i].working);
         watch(output.box, from, computation.enteredIn);
+        lines << computation.results[i].working;
         said << QStringLiteral("%1 %2").arg(spokenNameOf(*output.box), texts[i]);
     }
     // The screen reader says the results, each with its box's label, in the order of the
     // outputs, while the focus stays where it is.
     announce(*window(), said.join(QStringLiteral(", ")));
+    std::vector<worksheet::Input> read;
+    for (std::size_t i = 0; i < computation.inputs.size(); i++)
+        read.push_back({spokenNameOf(*computation.inputs[i]), computation.inputs[i]->text(),
+                        computation.numbers[i]});
+    worksheet::record(
+        worksheet::computation(window()->objectName(), caption(), std::move(read), lines),
+        window());
     return true;
 }
 

@@ -15,6 +15,7 @@
 // Once one of those boxes changes, the result is stale: its box keeps the text, drawn in the
 // placeholder colour, and its tooltip says it came from earlier numbers and where to press Enter,
 // until a computation writes it again. A change of the result's own box makes it the user's text.
+// Every computation written goes on the worksheet: the boxes it read and its worked lines.
 
 #include "numtext/numtext.h"
 #include "ui/enterkey.h"

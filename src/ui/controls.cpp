@@ -5,6 +5,7 @@
 
 #include "ui/enterkey.h"
 #include "ui/helppages.h"
+#include "worksheet/companion.h"
 
 #include <algorithm>
 #include <limits>
@@ -189,6 +190,11 @@ void TextBox::contextMenuEvent(QContextMenuEvent* event) {
             menu->addAction(command.text + u'\t' + command.keys.toString(QKeySequence::NativeText));
         connect(action, &QAction::triggered, this, command.run);
     }
+    QAction* sheet =
+        menu->addAction(tr("Show Worksheet") + u'\t' +
+                        QKeySequence(worksheet::key).toString(QKeySequence::NativeText));
+    sheet->setObjectName(QStringLiteral("ShowWorksheet"));
+    connect(sheet, &QAction::triggered, this, [this] { worksheet::showWorksheet(window()); });
     QAction* help = menu->addAction(
         tr("Help") + u'\t' +
         QKeySequence(QKeySequence::HelpContents).toString(QKeySequence::NativeText));

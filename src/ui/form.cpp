@@ -16,6 +16,10 @@
 
 namespace ui {
 
+bool Form::takeNumber(const QString&) {
+    return false;
+}
+
 FormWindow::FormWindow(Form& form, std::span<const Companion> companions, WindowRole role)
     : form_(form) {
     setAccessibleRole(*this, role);

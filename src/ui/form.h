@@ -61,6 +61,10 @@ public:
     // The window object whose top-level widget this is, or nullptr for any other widget.
     static const Form* of(const QWidget* window);
 
+    // Puts a number on the window as if the user had typed it (the calculator's display takes
+    // it); false for a window that takes none.
+    virtual bool takeNumber(const QString& number);
+
 protected:
     // The window as data, read at every load. Its lines bind the window's control members, so
     // it is not const.

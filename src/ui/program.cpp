@@ -14,6 +14,9 @@ Program::Program(std::span<const WindowEntry> windows, std::span<const Companion
     : windows_(windows)
     , companions_(companions) {
     installAccessibleControls();
+    for (const Companion& companion : companions_)
+        if (companion.attach)
+            companion.attach(*this);
 }
 
 // The companions go with the program. The windows' widgets that go with it are not reported.

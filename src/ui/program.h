@@ -29,15 +29,19 @@ struct WindowEntry {
     std::unique_ptr<Form> (*make)(FormHost& program);
 };
 
-// A companion window: beside the program's windows, not one of them (the help). It has one
-// instance, made on first use and shown for the window the user is in by its key, pressed in any
-// of the program's windows; it is never counted as an open window, so it never keeps the program
-// running, and it closes when the program ends.
+class Program;
+
+// A companion window: beside the program's windows, not one of them (the help, the worksheet). It
+// has one instance, made on first use and shown for the window the user is in by its key, pressed
+// in any of the program's windows; it is never counted as an open window, so it never keeps the
+// program running, and it closes when the program ends.
 struct Companion {
     const char* name;
     Qt::Key key;
     void (*showFor)(const QWidget* window); // the top-level widget of the window the user is in
     void (*close)();
+    // Lends the companion what it needs of the program, once the program is made (may be null).
+    void (*attach)(Program& program);
 };
 
 class Program : public QObject, public FormHost {

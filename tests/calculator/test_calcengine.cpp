@@ -41,6 +41,7 @@ const QString clipboardTooSmall =
     QStringLiteral(" [The number on the clipboard is too small to compute exactly]");
 const QString resultTooSmall = QStringLiteral(" [The result is too small to compute exactly]");
 const QString operandTooSmall = QStringLiteral(" [A number is too small to compute exactly]");
+const QString negativeRoot = QStringLiteral(" [Can't take the square root of a negative number]");
 
 // Keys that paste a text: paste(t) pastes t written with the user's separator in place of each
 // ".", pasteAsIs(t) pastes t as it stands.
@@ -84,13 +85,17 @@ QString captionOf(Operator op) {
     return QStringLiteral(" ");
 }
 
-// Presses one key: "0" to "9", ".", "C", "CE", "%", an operator caption, "BS" (Backspace), or
-// a paste key.
+// Presses one key: "0" to "9", ".", "C", "CE", "%", an operator caption, "BS" (Backspace), "x²"
+// (Square), "√" (Square Root), or a paste key.
 Refusal press(CalcEngine& engine, const QString& key) {
     if (key.startsWith(u"paste:"))
         return engine.paste(QString(key.sliced(6)).replace(u'.', numtext::decimalSeparator()));
     if (key.startsWith(u"paste="))
         return engine.paste(key.sliced(6));
+    if (key == u"x²")
+        return engine.square();
+    if (key == u"√")
+        return engine.squareRoot();
     if (key == u"BS")
         engine.backspace();
     else if (key.size() == 1 && key[0].isDigit())
@@ -191,6 +196,8 @@ private slots:
     void refusedPasteChangesNoVariable_data();
     void refusedPasteChangesNoVariable();
     void randomKeysKeepTheStateSound();
+    void tapeLinesOfAChain_data();
+    void tapeLinesOfAChain();
 };
 
 void TestCalcEngine::opensWithZeroAndTheSeparator() {
@@ -387,6 +394,37 @@ void TestCalcEngine::keySequences_data() {
     row("backspace on a refused division changes nothing", {"5", "/", "0", "=", "BS"},
         {"5.", "5.", "0.", "5." + divideByZero, "5."});
 
+    // Square and Square Root act on the display's number as an entry, shown as typed ("25."); the
+    // pending operator stays.
+    row("square of a typed number", {"1", "2", "x²"}, {"1.", "12.", "144."});
+    row("the ladder: a leg from the hypotenuse", {"5", "x²", "-", "1", ".", "4", "x²", "=", "√"},
+        {"5.", "25.", "25.", "1.", "1.", "1.4", "1.96", "23.04", "4.8"});
+    row("square root then an operator takes it as an operand", {"1", "6", "√", "+", "1", "="},
+        {"1.", "16.", "4.", "4.", "1.", "5"});
+    row("square of the second operand keeps the pending operator", {"2", "+", "3", "x²", "="},
+        {"2.", "2.", "3.", "9.", "11"});
+    row("digit after a square root starts a new number", {"9", "√", "7", "+", "1", "="},
+        {"9.", "3.", "7.", "7.", "1.", "8"});
+    row("point after a square starts a new number", {"3", "x²", ".", "5"},
+        {"3.", "9.", "0.", "0.5"});
+    row("backspace on a square changes nothing", {"3", "x²", "BS"}, {"3.", "9.", "9."});
+    row("square of a result", {"2", "+", "3", "=", "x²", "+", "1", "="},
+        {"2.", "2.", "3.", "5", "25.", "25", "1.", "26"});
+    row("square of a negative number", {"-", "3", "x²"}, {"-0.", "-3.", "9."});
+    row("square of a waiting minus is zero", {"5", "+", "-", "x²", "="},
+        {"5.", "5.", "-", "0.", "5"});
+    row("square root of a decimal", {".", "2", "5", "√"}, {"0.", "0.2", "0.25", "0.5"});
+    row("square root of a negative number is refused", {"-", "4", "√", "+", "6", "="},
+        {"-0.", "-4.", "-4." + negativeRoot, "-4.", "6.", "2"});
+    row("square root of zero", {"√"}, {"0."});
+    row("square root of a waiting minus, pasted over and taken back",
+        {"2", "X", "-", "√", paste("0"), "BS", "="}, {"2.", "2.", "-", "0.", "0.", "0.", "0."});
+    row("square of a small number is written out", {paste("0.001"), "x²"}, {"0.001", "0.000001"});
+    row("square too large is refused",
+        Sequence()
+            .press(paste("1E+200"), "1" + QString(200, u'0') + u'.')
+            .press("x²", "1" + QString(200, u'0') + u'.' + tooLarge));
+
     // Paste enters a number as if it had been typed.
     row("paste a whole number", {paste("42"), "+", "1", "="}, {"42.", "42.", "1.", "43"});
     row("paste a decimal", {paste("12.5"), "X", "2", "="}, {"12.5", "12.5", "2.", "25"});
@@ -490,6 +528,60 @@ void TestCalcEngine::keySequences() {
         seen << seenAfter(engine, keys[i]);
         expected << localised(displays[i]);
     }
+    QCOMPARE(seen, expected);
+}
+
+void TestCalcEngine::tapeLinesOfAChain_data() {
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QStringList>("tape");
+    const QString rule = QStringLiteral("----");
+    QTest::newRow("left to right, no precedence")
+        << QStringList{"2", "+", "3", "X", "4", "="} << QStringList{"2 + 3 = 5", "5 × 4 = 20"};
+    QTest::newRow("subtract and divide") << QStringList{"9", "-", "1", "2", "/", "4", "="}
+                                         << QStringList{"9 − 12 = -3", "-3 ÷ 4 = -0.75"};
+    QTest::newRow("negative second operand in parentheses")
+        << QStringList{"5", "-", "-", "2", "="} << QStringList{"5 − (-2) = 7"};
+    QTest::newRow("percent, then its product")
+        << QStringList{"2", "0", "0", "+", "1", "0", "%", "="}
+        << QStringList{"10% = 0.1", "200 × 0.1 = 20"};
+    QTest::newRow("refused division, and the chain goes on")
+        << QStringList{"7", "/", "0", "+", "3", "="}
+        << QStringList{"7 ÷ 0: can't divide by zero", "7 + 3 = 10"};
+    QTest::newRow("a rule for C") << QStringList{"2", "X", "3", "=", "C", "1", "+", "1", "="}
+                                  << QStringList{"2 × 3 = 6", rule, "1 + 1 = 2"};
+    QTest::newRow("equals pending adds nothing")
+        << QStringList{"5", "=", "3", "+"} << QStringList{};
+    QTest::newRow("the ladder") << QStringList{"5", "x²", "-", "1", ".", "4", "x²", "=", "√"}
+                                << QStringList{"5² = 25", "1.4² = 1.96", "25 − 1.96 = 23.04",
+                                               "√23.04 = 4.8"};
+    QTest::newRow("square of a negative number")
+        << QStringList{"-", "3", "x²"} << QStringList{"(-3)² = 9"};
+    QTest::newRow("square root of a negative number")
+        << QStringList{"-", "4", "√"}
+        << QStringList{"√(-4): can't take the square root of a negative number"};
+}
+
+// The tape lines, with "." for the separator in the rows, and "----" for the rule.
+void TestCalcEngine::tapeLinesOfAChain() {
+    QFETCH(QStringList, keys);
+    QFETCH(QStringList, tape);
+    CalcEngine engine = loaded();
+    QStringList seen;
+    QStringList results;
+    for (const QString& key : keys) {
+        press(engine, key);
+        for (const calculator::TapeLine& line : engine.takeTape()) {
+            seen << (line.rule ? QStringLiteral("----") : line.text);
+            // A line that computed gives its result, and a refused one gives none.
+            QCOMPARE(line.result.has_value(), !line.rule && !line.text.contains(u':'));
+            if (line.result)
+                QCOMPARE(numtext::toText(*line.result).value(),
+                         line.text.section(u'=', -1).trimmed());
+        }
+    }
+    QStringList expected;
+    for (const QString& line : tape)
+        expected << QString(line).replace(u'.', numtext::decimalSeparator());
     QCOMPARE(seen, expected);
 }
 
@@ -757,8 +849,8 @@ void TestCalcEngine::refusedPasteChangesNoVariable() {
 // Many random keys, checking after each what must always hold; "copy paste" pastes the copy of
 // the display. Set CALCULATOR_WALK_SEED to repeat a walk.
 void TestCalcEngine::randomKeysKeepTheStateSound() {
-    const QStringList keys{"0", "1",  "2", "3", "4", "5", "6", "7", "8",  "9",         ".",
-                           "C", "CE", "+", "-", "X", "/", "=", "%", "BS", "copy paste"};
+    const QStringList keys{"0",  "1", "2", "3", "4", "5", "6", "7",  "8",          "9",  ".", "C",
+                           "CE", "+", "-", "X", "/", "=", "%", "BS", "copy paste", "x²", "√"};
     bool seeded = false;
     quint32 seed = qEnvironmentVariable("CALCULATOR_WALK_SEED").toUInt(&seeded);
     if (!seeded)
@@ -807,14 +899,15 @@ void TestCalcEngine::randomKeysKeepTheStateSound() {
                   "typed number without its separator");
         if (refusal != Refusal::None)
             check(state.accumulator == accumulatorBefore, "refused key changed Accumulator");
-        if (refusal != Refusal::None && key == u"%")
-            check(display == displayBefore, "refused percent changed the display");
+        const bool unary = key == u"x²" || key == u"√";
+        if (refusal != Refusal::None && (key == u"%" || unary))
+            check(display == displayBefore, "refused percent, square or root changed the display");
         if (pasting && refusal != Refusal::None)
             check(stateOf(engine) == stateBefore, "refused paste changed the state");
         if (pasting && refusal == Refusal::None)
             check(numtext::toNumber(display).value == numtext::toNumber(copied).value,
                   "pasted copy changed the number");
-        if (refusal != Refusal::None && key != u"%" && !pasting) {
+        if (refusal != Refusal::None && key != u"%" && !unary && !pasting) {
             const auto* text = std::get_if<QString>(&state.accumulator);
             const auto* number = std::get_if<double>(&state.accumulator);
             check(text ? display == *text : display == numtext::toText(number ? *number : 0.0),

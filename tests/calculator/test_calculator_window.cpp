@@ -429,7 +429,8 @@ private slots:
                 if (action->text() == command)
                     chosen = action;
             }
-            QCOMPARE(commands, QStringList({"Copy", "Paste", "Help"}));
+            QCOMPARE(commands, QStringList({"Copy", "Paste", "Square", "Square Root",
+                                            "Show Worksheet", "Help"}));
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
             QTRY_VERIFY(!QApplication::activePopupWidget());
         };

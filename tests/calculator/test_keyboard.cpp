@@ -14,7 +14,7 @@ Q_DECLARE_METATYPE(Qt::KeyboardModifiers)
 namespace {
 
 // The key pressed, as the keypad names it: "7", ".", "X", "%", "C", "CE", or "Backspace", "Copy",
-// "Paste"; empty for none.
+// "Paste", "Square", "Square Root"; empty for none.
 QString named(const std::optional<TypedKey>& key) {
     if (!key)
         return {};
@@ -52,6 +52,10 @@ QString named(const std::optional<TypedKey>& key) {
         return QStringLiteral("Copy");
     case TypedKey::Kind::Paste:
         return QStringLiteral("Paste");
+    case TypedKey::Kind::Square:
+        return QStringLiteral("Square");
+    case TypedKey::Kind::SquareRoot:
+        return QStringLiteral("Square Root");
     }
     return QStringLiteral("?");
 }
@@ -112,6 +116,11 @@ private slots:
         row("Ctrl+V",                            Qt::Key_V,         ctrl,           "\x16",  "Paste");
         row("Shift+Insert",                      Qt::Key_Insert,    shift,          "",      "Paste");
         row("Paste key",                         Qt::Key_Paste,     none,           "",      "Paste");
+        row("small q squares",                   Qt::Key_Q,         none,           "q",     "Square");
+        row("capital Q squares",                 Qt::Key_Q,         shift,          "Q",     "Square");
+        row("at sign takes the root (US)",       Qt::Key_At,        shift,          "@",     "Square Root");
+        row("at sign typed with AltGr (German)", Qt::Key_At,        Qt::GroupSwitchModifier, "@", "Square Root");
+        row("Ctrl+Q is not Square",              Qt::Key_Q,         ctrl,           "\x11",  "");
         row("Space is the focused key's",        Qt::Key_Space,     none,           " ",     "");
         row("Tab moves the focus",               Qt::Key_Tab,       none,           "\t",    "");
         row("letter",                            Qt::Key_A,         none,           "a",     "");

@@ -6,13 +6,20 @@
 #include "ui/appearance.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTimer>
 
 namespace windowtest {
 
 void prepare() {
     ui::prepareApplication(*qApp);
+    // The program keeps its worksheet in the data folder: in a test, the test's own (CTest gives
+    // each test one in the build tree; run by hand, Qt's test folders). Every run starts without.
+    if (qEnvironmentVariableIsEmpty("XDG_DATA_HOME"))
+        QStandardPaths::setTestModeEnabled(true);
+    QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
 }
 
 MessageBoxSeen answerMessageBox(const std::function<void()>& action) {

@@ -17,7 +17,8 @@
 
 namespace windowtest {
 
-// Settings of the program's own start (style, fonts); call once in initTestCase.
+// Settings of the program's own start (style, fonts), and a data folder of the test's own without
+// a worksheet; call once in initTestCase.
 void prepare();
 
 // What a message box showed before the test dismissed it.

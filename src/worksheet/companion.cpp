@@ -1,0 +1,116 @@
+// SPDX-FileCopyrightText: 2026 The Mensuratrix authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "worksheet/companion.h"
+
+#include "worksheet/worksheet.h"
+#include "worksheet/worksheetwindow.h"
+
+#include <memory>
+#include <QApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QWidget>
+#include <utility>
+
+namespace worksheet {
+namespace {
+
+std::function<void(const QString&)> teller;
+std::function<void(double)> user;
+std::function<std::optional<figure::Numbers>(const QWidget*)> figures;
+std::unique_ptr<Worksheet> sheet;
+QPointer<WorksheetWindow> theWindow;
+
+// Beside the window the user is in: to its right where the screen has room, else to its left.
+void placeBeside(QWidget& window, const QWidget* from) {
+    if (!from)
+        return;
+    const QRect beside = from->frameGeometry();
+    const QScreen* screen = from->screen();
+    const QRect room = screen ? screen->availableGeometry() : QRect();
+    const int gap = 8;
+    QPoint at(beside.right() + gap, beside.top());
+    if (room.isValid() && at.x() + window.width() > room.right())
+        at.setX(std::max(room.left(), beside.left() - gap - window.frameGeometry().width()));
+    if (room.isValid() && at.y() + window.height() > room.bottom())
+        at.setY(std::max(room.top(), room.bottom() - window.frameGeometry().height()));
+    window.move(at);
+}
+
+} // namespace
+
+void setTeller(std::function<void(const QString&)> tell) {
+    teller = std::move(tell);
+}
+
+void setUseResult(std::function<void(double)> use) {
+    user = std::move(use);
+}
+
+Worksheet& current() {
+    if (!sheet)
+        sheet =
+            std::make_unique<Worksheet>(std::make_unique<Storage>(QStandardPaths::writableLocation(
+                                            QStandardPaths::AppDataLocation)),
+                                        [](const QString& message) {
+                                            if (teller)
+                                                teller(message);
+                                        });
+    return *sheet;
+}
+
+void setFigureSource(std::function<std::optional<figure::Numbers>(const QWidget*)> source) {
+    figures = std::move(source);
+}
+
+void record(Entry entry, const QWidget* from) {
+    if (from && figures && entry.kind == Entry::Kind::Computation)
+        entry.figure = figures(from);
+    current().add(std::move(entry));
+}
+
+void showWorksheet(const QWidget* from) {
+    if (theWindow && theWindow->isVisible() && !theWindow->isMinimized()) {
+        theWindow->raise();
+        theWindow->activateWindow();
+        return;
+    }
+    if (!theWindow) {
+        theWindow = new WorksheetWindow(current());
+        theWindow->setAttribute(Qt::WA_DeleteOnClose);
+        placeBeside(*theWindow, from ? from->window() : nullptr);
+    }
+    // Shown without activation; where the platform activates it all the same, the window the user
+    // is in gets the focus back.
+    QWidget* active = QApplication::activeWindow();
+    theWindow->setAttribute(Qt::WA_ShowWithoutActivating);
+    if (theWindow->isMinimized())
+        theWindow->showNormal();
+    else
+        theWindow->show();
+    theWindow->raise();
+    theWindow->scrollToNewest();
+    if (active && active != theWindow)
+        active->activateWindow();
+}
+
+WorksheetWindow* worksheetWindow() {
+    return theWindow.data();
+}
+
+void closeWorksheet() {
+    delete theWindow.data();
+}
+
+void release() {
+    closeWorksheet();
+    sheet.reset();
+}
+
+void useResult(double number) {
+    if (user)
+        user(number);
+}
+
+} // namespace worksheet

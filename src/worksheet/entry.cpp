@@ -1,0 +1,85 @@
+// SPDX-FileCopyrightText: 2026 The Mensuratrix authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "worksheet/entry.h"
+
+#include <QCoreApplication>
+#include <utility>
+
+namespace worksheet {
+
+// The texts of the entries, for translation.
+class EntryText {
+    Q_DECLARE_TR_FUNCTIONS(worksheet::Entry)
+};
+
+namespace {
+const QString calculatorName = QStringLiteral("Calculator");
+} // namespace
+
+Entry computation(const QString& window, const QString& caption, std::vector<Input> inputs,
+                  QStringList lines) {
+    Entry made;
+    made.window = window;
+    made.caption = caption;
+    made.inputs = std::move(inputs);
+    made.lines = std::move(lines);
+    return made;
+}
+
+Entry tapeLine(const QString& text, std::optional<double> result) {
+    Entry made;
+    made.kind = Entry::Kind::Tape;
+    made.window = calculatorName;
+    made.caption = EntryText::tr("Calculator");
+    made.lines = QStringList{text};
+    made.result = result;
+    return made;
+}
+
+Entry rule() {
+    Entry made;
+    made.kind = Entry::Kind::Rule;
+    made.window = calculatorName;
+    made.caption = EntryText::tr("Calculator");
+    return made;
+}
+
+QString inputsLine(const Entry& entry) {
+    QStringList read;
+    for (const Input& input : entry.inputs)
+        //: A box read by a computation, on the worksheet: "One Leg: 3".
+        read << EntryText::tr("%1: %2").arg(input.label, input.text);
+    //: Between the boxes read by a computation: "One Leg: 3; Other Leg: 4".
+    return read.join(EntryText::tr("; "));
+}
+
+QString listedText(const Entry& entry) {
+    switch (entry.kind) {
+    case Entry::Kind::Tape:
+        return entry.lines.join(u'\n');
+    case Entry::Kind::Rule:
+        return QString(24, QChar(0x2500));
+    case Entry::Kind::Computation:
+        break;
+    }
+    QStringList shown{entry.caption};
+    if (const QString read = inputsLine(entry); !read.isEmpty())
+        shown << read;
+    shown << entry.lines;
+    return shown.join(u'\n');
+}
+
+QString spokenText(const Entry& entry) {
+    switch (entry.kind) {
+    case Entry::Kind::Tape:
+        //: A line of the calculator's tape, as a screen reader reads it.
+        return EntryText::tr("Calculator: %1").arg(entry.lines.join(u' '));
+    case Entry::Kind::Rule:
+        return EntryText::tr("Calculator cleared");
+    case Entry::Kind::Computation:
+        break;
+    }
+    return listedText(entry).replace(u'\n', QStringLiteral(". "));
+}
+
+} // namespace worksheet

@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 The Mensuratrix authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// One entry of the worksheet: a computation of a window with the numbers typed into it and its
+// worked lines, a line of the calculator's tape, or the rule that the calculator's C draws under
+// its tape.
+
+#include "figure/figure.h"
+
+#include <optional>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace worksheet {
+
+// A box a computation read: its label ("One Leg"), its text as typed and the number it held.
+struct Input {
+    QString label;
+    QString text;
+    double value = 0;
+
+    friend bool operator==(const Input&, const Input&) = default;
+};
+
+struct Entry {
+    enum class Kind { Computation, Tape, Rule };
+    Kind kind = Kind::Computation;
+    QString window;  // the object name of the window that made it ("Form2", "Calculator")
+    QString caption; // that window's caption
+    std::vector<Input> inputs;
+    QStringList lines;            // the worked lines; a tape entry's one line
+    std::optional<double> result; // a tape line's number, for Use Result
+    // A geometry computation's figure: the window's numbers as its boxes stood, results written.
+    std::optional<figure::Numbers> figure;
+
+    friend bool operator==(const Entry&, const Entry&) = default;
+};
+
+// A computation of a window; its lines are the worked lines of its results, in order.
+Entry computation(const QString& window, const QString& caption, std::vector<Input> inputs,
+                  QStringList lines);
+// A line of the calculator's tape, with its result if it computed one.
+Entry tapeLine(const QString& text, std::optional<double> result);
+// The rule under a tape that C ended.
+Entry rule();
+
+// The boxes read, on one line: "One Leg: 3; Other Leg: 4" (a semicolon, since a decimal comma
+// may be in the numbers). Empty when none was read.
+QString inputsLine(const Entry& entry);
+// The entry as the worksheet window lists it: a computation's caption, inputs and worked lines
+// on lines of their own; a tape line as it stands; the rule as a line of dashes.
+QString listedText(const Entry& entry);
+// The entry as a screen reader reads it: a tape line or the rule says it is the calculator's.
+QString spokenText(const Entry& entry);
+
+} // namespace worksheet

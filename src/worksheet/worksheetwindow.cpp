@@ -1,0 +1,275 @@
+// SPDX-FileCopyrightText: 2026 The Mensuratrix authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "worksheet/worksheetwindow.h"
+
+#include "help/helpwindow.h"
+#include "worksheet/companion.h"
+#include "worksheet/document.h"
+#include "worksheet/printmodule.h"
+#include "worksheet/worksheet.h"
+#include "worksheet/writers.h"
+
+#include <algorithm>
+#include <QAction>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLibrary>
+#include <QListView>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+namespace worksheet {
+namespace {
+
+// The entries of these rows, in order.
+std::vector<Entry> entriesOf(const Worksheet& sheet, const std::vector<int>& rows) {
+    std::vector<Entry> chosen;
+    for (int row : rows)
+        chosen.push_back(sheet.entry(row));
+    return chosen;
+}
+
+// The filters of the Save As dialog, each with its format.
+struct Filter {
+    const char* text;
+    Format format;
+};
+constexpr Filter filters[] = {
+    {QT_TRANSLATE_NOOP("worksheet::WorksheetWindow", "Plain text (*.txt)"), Format::Text},
+    {QT_TRANSLATE_NOOP("worksheet::WorksheetWindow", "Web page (*.html *.htm)"), Format::Html},
+    {QT_TRANSLATE_NOOP("worksheet::WorksheetWindow", "PDF document (*.pdf)"), Format::Pdf},
+};
+
+} // namespace
+
+WorksheetWindow::WorksheetWindow(Worksheet& sheet, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , sheet_(sheet)
+    , list_(new QListView)
+    , copy_(new QPushButton(tr("&Copy")))
+    , copyAll_(new QPushButton(tr("Copy &All")))
+    , delete_(new QPushButton(tr("&Delete")))
+    , clear_(new QPushButton(tr("C&lear")))
+    , undo_(new QPushButton(tr("&Undo")))
+    , useResult_(new QPushButton(tr("Use &Result")))
+    , saveAs_(new QPushButton(tr("&Save As…")))
+    , print_(new QPushButton(tr("&Print…"))) {
+    setObjectName(QStringLiteral("Worksheet"));
+    setWindowTitle(tr("Worksheet"));
+
+    list_->setObjectName(QStringLiteral("Entries"));
+    list_->setAccessibleName(tr("Worksheet entries"));
+    list_->setModel(&sheet_);
+    list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list_->setWordWrap(true);
+    list_->setAlternatingRowColors(true);
+    list_->setSpacing(2);
+    list_->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    const struct {
+        QPushButton* button;
+        const char* name;
+        const char* tip;
+    } commands[] = {
+        {copy_, "Copy", QT_TR_NOOP("Copies the selected entries, as text and formatted (Ctrl+C).")},
+        {copyAll_, "CopyAll", QT_TR_NOOP("Copies the whole worksheet, as text and formatted.")},
+        {delete_, "Delete", QT_TR_NOOP("Deletes the selected entries (Delete).")},
+        {clear_, "Clear", QT_TR_NOOP("Deletes every entry; Undo brings them back.")},
+        {undo_, "Undo",
+         QT_TR_NOOP("Brings back what Delete or Clear took, until this window closes (Ctrl+Z).")},
+        {useResult_, "UseResult",
+         QT_TR_NOOP(
+             "Puts the result of the selected calculator line on the calculator's display.")},
+        {saveAs_, "SaveAs",
+         QT_TR_NOOP("Saves the worksheet as plain text, a web page or a PDF document (Ctrl+S).")},
+        {print_, "Print", QT_TR_NOOP("Prints the worksheet (Ctrl+P).")},
+    };
+    auto* buttons = new QHBoxLayout;
+    for (const auto& command : commands) {
+        command.button->setObjectName(QString::fromLatin1(command.name));
+        command.button->setToolTip(tr(command.tip));
+        command.button->setAutoDefault(false);
+        buttons->addWidget(command.button);
+    }
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(list_, 1);
+    layout->addLayout(buttons);
+    resize(640, 420);
+
+    connect(copy_, &QPushButton::clicked, this, &WorksheetWindow::copySelected);
+    connect(copyAll_, &QPushButton::clicked, this, &WorksheetWindow::copyAll);
+    connect(delete_, &QPushButton::clicked, this, &WorksheetWindow::deleteSelected);
+    connect(clear_, &QPushButton::clicked, this, &WorksheetWindow::clearAll);
+    connect(undo_, &QPushButton::clicked, this, &WorksheetWindow::undo);
+    connect(useResult_, &QPushButton::clicked, this, &WorksheetWindow::useResult);
+    connect(saveAs_, &QPushButton::clicked, this, &WorksheetWindow::saveAs);
+    connect(print_, &QPushButton::clicked, this, &WorksheetWindow::print);
+
+    const struct {
+        QKeySequence keys;
+        void (WorksheetWindow::*run)();
+    } shortcuts[] = {
+        {QKeySequence::Copy, &WorksheetWindow::copySelected},
+        {QKeySequence::Delete, &WorksheetWindow::deleteSelected},
+        {QKeySequence::Undo, &WorksheetWindow::undo},
+        {QKeySequence::Save, &WorksheetWindow::saveAs},
+        {QKeySequence::Print, &WorksheetWindow::print},
+    };
+    for (const auto& shortcut : shortcuts)
+        connect(new QShortcut(shortcut.keys, this), &QShortcut::activated, this, shortcut.run);
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+            [] { help::showHelp(QStringLiteral("worksheet.html")); });
+
+    connect(list_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        auto* menu = new QMenu(this);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        for (QPushButton* button :
+             {copy_, copyAll_, delete_, clear_, undo_, useResult_, saveAs_, print_}) {
+            QAction* action = menu->addAction(button->text(), button, &QPushButton::click);
+            action->setObjectName(button->objectName());
+            action->setEnabled(button->isEnabled());
+        }
+        menu->popup(list_->viewport()->mapToGlobal(at));
+    });
+
+    connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &WorksheetWindow::updateCommands);
+    connect(&sheet_, &QAbstractItemModel::rowsInserted, this, [this] {
+        updateCommands();
+        scrollToNewest();
+    });
+    connect(&sheet_, &QAbstractItemModel::rowsRemoved, this, &WorksheetWindow::updateCommands);
+    connect(&sheet_, &QAbstractItemModel::modelReset, this, &WorksheetWindow::updateCommands);
+    updateCommands();
+}
+
+void WorksheetWindow::scrollToNewest() {
+    list_->scrollToBottom();
+}
+
+std::vector<int> WorksheetWindow::selectedRows() const {
+    std::vector<int> rows;
+    for (const QModelIndex& index : list_->selectionModel()->selectedIndexes())
+        rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void WorksheetWindow::updateCommands() {
+    const std::vector<int> rows = selectedRows();
+    const bool any = sheet_.rowCount() > 0;
+    copy_->setEnabled(!rows.empty());
+    delete_->setEnabled(!rows.empty());
+    copyAll_->setEnabled(any);
+    clear_->setEnabled(any);
+    saveAs_->setEnabled(any);
+    print_->setEnabled(any);
+    undo_->setEnabled(sheet_.canUndo());
+    useResult_->setEnabled(rows.size() == 1 && sheet_.entry(rows.front()).result.has_value());
+}
+
+void WorksheetWindow::copySelected() {
+    const std::vector<int> rows = selectedRows();
+    if (rows.empty())
+        return;
+    QGuiApplication::clipboard()->setMimeData(clipboardData(entriesOf(sheet_, rows)));
+}
+
+void WorksheetWindow::copyAll() {
+    if (sheet_.rowCount() == 0)
+        return;
+    QGuiApplication::clipboard()->setMimeData(clipboardData(sheet_.entries()));
+}
+
+void WorksheetWindow::deleteSelected() {
+    sheet_.remove(selectedRows());
+    updateCommands();
+}
+
+void WorksheetWindow::clearAll() {
+    sheet_.clear();
+    updateCommands();
+}
+
+void WorksheetWindow::undo() {
+    sheet_.undo();
+    updateCommands();
+}
+
+void WorksheetWindow::useResult() {
+    const std::vector<int> rows = selectedRows();
+    if (rows.size() != 1)
+        return;
+    if (const auto result = sheet_.entry(rows.front()).result)
+        worksheet::useResult(*result);
+}
+
+void WorksheetWindow::saveAs() {
+    if (sheet_.rowCount() == 0)
+        return;
+    QStringList names;
+    for (const Filter& filter : filters)
+        names << tr(filter.text);
+    QString chosen = names.front();
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString path = QFileDialog::getSaveFileName(this, tr("Save Worksheet As"),
+                                                      QDir(folder).filePath(tr("worksheet")),
+                                                      names.join(QStringLiteral(";;")), &chosen);
+    if (path.isEmpty())
+        return;
+    Format format = Format::Text;
+    for (const Filter& filter : filters)
+        if (chosen == tr(filter.text))
+            format = filter.format;
+    const Destination destination = destinationOf(path, format);
+    if (const QString error = save(sheet_.entries(), destination); !error.isEmpty())
+        tell(tr("The worksheet cannot be saved as %1: %2.")
+                 .arg(QDir::toNativeSeparators(destination.path), error));
+}
+
+void WorksheetWindow::print() {
+    if (sheet_.rowCount() == 0)
+        return;
+    // Beside the program once installed (its library folder), or in the build tree.
+    QLibrary module(QDir(QCoreApplication::applicationDirPath())
+                        .filePath(QStringLiteral(MENSURATRIX_PRINT_MODULE)));
+    if (!module.load())
+        module.setFileName(QDir(QCoreApplication::applicationDirPath())
+                               .filePath(QStringLiteral("mensuratrix-print")));
+    const auto printWith = reinterpret_cast<PrintFunction>(module.resolve(printFunctionName));
+    if (!printWith) {
+        tell(tr("The worksheet cannot be printed: %1.").arg(module.errorString()));
+        return;
+    }
+    std::vector<Entry> entries = sheet_.entries();
+    printWith(
+        this, tr("Print Worksheet"),
+        [](QPagedPaintDevice& printer, void* context) {
+            paint(*static_cast<std::vector<Entry>*>(context), printer);
+        },
+        &entries);
+}
+
+void WorksheetWindow::closeEvent(QCloseEvent* event) {
+    sheet_.forgetUndo();
+    updateCommands();
+    QWidget::closeEvent(event);
+}
+
+void WorksheetWindow::tell(const QString& message) {
+    QMessageBox box(QMessageBox::Warning, windowTitle(), message, QMessageBox::Ok, this);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+} // namespace worksheet

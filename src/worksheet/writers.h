@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 The Mensuratrix authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The worksheet as a document to hand in: plain text, or HTML with the figures of the geometry
+// entries. Each computation is its window's caption, the boxes it read and its worked lines; the
+// calculator's tape lines that follow one another stand under one "Calculator" heading, each C
+// drawing a rule.
+
+#include "worksheet/entry.h"
+
+#include <functional>
+#include <QString>
+#include <span>
+
+namespace worksheet {
+
+// The title of the documents.
+QString documentTitle();
+
+// Plain text, one block per computation or tape, a blank line between blocks.
+QString plainText(std::span<const Entry> entries);
+
+// Where an entry's figure is: the source of its picture, and its size in pixels. An empty source
+// when the entry has no figure.
+struct FigureSource {
+    QString source;
+    int width = 0;
+    int height = 0;
+};
+using FigureSources = std::function<FigureSource(const Entry& entry, int index)>;
+
+// A whole HTML document (UTF-8) with its title as heading; `figures`, when given, names the
+// picture of each entry, by its index in `entries`. `heading` false leaves out the title
+// heading and makes a fragment for the clipboard.
+QString html(std::span<const Entry> entries, const FigureSources& figures = {},
+             bool heading = true);
+
+} // namespace worksheet

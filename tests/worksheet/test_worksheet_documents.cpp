@@ -1,0 +1,211 @@
+// SPDX-FileCopyrightText: 2026 The Mensuratrix authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The worksheet as it is handed in: saved as text, HTML and PDF (read back with pdftotext and
+// pdfinfo), and put on the clipboard as text and HTML.
+
+#include "worksheet/document.h"
+#include "worksheet/printmodule.h"
+
+#include <memory>
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QImage>
+#include <QLibrary>
+#include <QLocale>
+#include <QMimeData>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using worksheet::Entry;
+using worksheet::Format;
+
+Q_DECLARE_METATYPE(worksheet::Format)
+
+namespace {
+
+Entry withFigure(Entry entry, figure::Numbers numbers) {
+    entry.figure = std::move(numbers);
+    return entry;
+}
+
+const std::vector<Entry> homework{
+    withFigure(worksheet::computation("Form2", "Pythagorean Theorem",
+                                      {{"One Leg", "3", 3}, {"Other Leg", "4", 4}},
+                                      {"c = √(a² + b²) = √(3² + 4²) = √25 = 5"}),
+               {figure::Shape::RightTriangle, {"3", "4"}, {"5"}}),
+    worksheet::tapeLine("5² = 25", 25.0),
+    worksheet::tapeLine("√23.04 = 4.8", 4.8),
+    worksheet::rule(),
+    worksheet::computation("Form7", "Temperature", {{"Celsius", "37", 37}},
+                           {"°F = °C × 9 ÷ 5 + 32 = 37 × 9 ÷ 5 + 32 = 98.6"}),
+};
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The output of a poppler tool on the file; the test is skipped where it is not installed.
+QString popplerOutput(const QString& tool, const QStringList& arguments) {
+    if (QStandardPaths::findExecutable(tool).isEmpty())
+        return {};
+    QProcess process;
+    process.start(tool, arguments);
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+class TestWorksheetDocuments : public QObject {
+    Q_OBJECT
+private slots:
+    void formatFollowsTheExtensionOrTheFilter_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<Format>("chosen");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<Format>("format");
+        QTest::newRow("text by its extension")
+            << "/h/a.txt" << Format::Pdf << "/h/a.txt" << Format::Text;
+        QTest::newRow("HTML by its extension")
+            << "/h/a.html" << Format::Text << "/h/a.html" << Format::Html;
+        QTest::newRow("short HTML extension")
+            << "/h/a.htm" << Format::Text << "/h/a.htm" << Format::Html;
+        QTest::newRow("PDF in capitals") << "/h/A.PDF" << Format::Text << "/h/A.PDF" << Format::Pdf;
+        QTest::newRow("no extension: the filter's")
+            << "/h/homework" << Format::Pdf << "/h/homework.pdf" << Format::Pdf;
+        QTest::newRow("another extension: the filter's, added")
+            << "/h/week.3" << Format::Html << "/h/week.3.html" << Format::Html;
+    }
+    void formatFollowsTheExtensionOrTheFilter() {
+        QFETCH(QString, name);
+        QFETCH(Format, chosen);
+        QFETCH(QString, path);
+        QFETCH(Format, format);
+        const worksheet::Destination destination = worksheet::destinationOf(name, chosen);
+        QCOMPARE(destination.path, path);
+        QCOMPARE(destination.format, format);
+    }
+
+    void savedTextAndHtmlHoldTheWorkedLines() {
+        QTemporaryDir folder;
+        const QString text = folder.filePath("homework.txt");
+        const QString html = folder.filePath("homework.html");
+        QCOMPARE(worksheet::save(homework, {text, Format::Text}), QString());
+        QCOMPARE(worksheet::save(homework, {html, Format::Html}), QString());
+        const QString plain = QString::fromUtf8(readAll(text));
+        QVERIFY(plain.contains("  c = √(a² + b²) = √(3² + 4²) = √25 = 5\n"));
+        QVERIFY(plain.contains("Calculator\n  5² = 25\n  √23.04 = 4.8\n  ----------\n"));
+        const QString page = QString::fromUtf8(readAll(html));
+        QVERIFY(page.contains("<p class=\"working\">°F = °C × 9 ÷ 5 + 32 = 37 × 9 ÷ 5 + 32 = "
+                              "98.6</p>"));
+        // The geometry entry's figure, and only that one, drawn into the page.
+        QCOMPARE(page.count("<img src=\"data:image/png;base64,"), 1);
+        const qsizetype data = page.indexOf("base64,") + 7;
+        const QImage figure = QImage::fromData(
+            QByteArray::fromBase64(page.sliced(data, page.indexOf(u'"', data) - data).toLatin1()),
+            "PNG");
+        QVERIFY(!figure.isNull());
+        QVERIFY(figure.width() >= 384);
+    }
+
+    void failedSaveSaysWhy() {
+        QTemporaryDir folder;
+        const QString error =
+            worksheet::save(homework, {folder.filePath("no/such/folder/a.txt"), Format::Text});
+        QVERIFY(!error.isEmpty());
+    }
+
+    void pdfReadsBackOnThePaperOfTheLocale_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("paper");
+        QTest::newRow("Letter in the United States")
+            << QLocale(QLocale::English, QLocale::UnitedStates) << "letter";
+        QTest::newRow("A4 in Germany") << QLocale(QLocale::German, QLocale::Germany) << "A4";
+        QTest::newRow("A4 in Britain") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "A4";
+    }
+    void pdfReadsBackOnThePaperOfTheLocale() {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, paper);
+        QLocale::setDefault(locale);
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath("homework.pdf");
+        QCOMPARE(worksheet::save(homework, {pdf, Format::Pdf}), QString());
+        QVERIFY(readAll(pdf).startsWith("%PDF"));
+        const QString text = popplerOutput("pdftotext", {pdf, "-"});
+        if (text.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        // Lines may be broken where the page is narrow: compare the words.
+        const QString words = text.simplified();
+        for (const QString line :
+             {"Worksheet", "Pythagorean Theorem", "One Leg: 3; Other Leg: 4",
+              "c = √(a² + b²) = √(3² + 4²) = √25 = 5", "5² = 25", "√23.04 = 4.8",
+              "°F = °C × 9 ÷ 5 + 32 = 37 × 9 ÷ 5 + 32 = 98.6", "Page 1 of 1"})
+            QVERIFY2(words.contains(line), qPrintable(line + " not in: " + words));
+        QVERIFY2(words.contains(locale.toString(QDate::currentDate(), QLocale::LongFormat)),
+                 qPrintable(words));
+        const QString info = popplerOutput("pdfinfo", {pdf});
+        QVERIFY2(info.contains(QStringLiteral("(%1)").arg(paper)), qPrintable(info));
+        // One picture: the right triangle's figure.
+        const QStringList images =
+            popplerOutput("pdfimages", {"-list", pdf}).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(images.size(), 2 + 1);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    void longWorksheetHasNumberedPages() {
+        std::vector<Entry> many;
+        for (int n = 1; n <= 200; n++)
+            many.push_back(
+                worksheet::tapeLine(QStringLiteral("%1 + 1 = %2").arg(n).arg(n + 1), n + 1));
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath("long.pdf");
+        QCOMPARE(worksheet::save(many, {pdf, Format::Pdf}), QString());
+        const QString text = popplerOutput("pdftotext", {pdf, "-"}).simplified();
+        if (text.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QVERIFY(text.contains("Page 1 of "));
+        QVERIFY(!text.contains("Page 1 of 1 "));
+        QVERIFY(text.contains("200 + 1 = 201"));
+    }
+
+    // The print module, loaded as the program loads it on Print, shows the print dialog; cancelled,
+    // nothing is printed.
+    void printModuleShowsThePrintDialog() {
+        QLibrary module(QStringLiteral(PRINT_MODULE));
+        const auto print = reinterpret_cast<worksheet::PrintFunction>(
+            module.resolve(worksheet::printFunctionName));
+        QVERIFY2(print, qPrintable(module.errorString()));
+        QString shown;
+        QTimer::singleShot(100, [&] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                shown = dialog->windowTitle();
+                dialog->reject();
+            }
+        });
+        bool painted = false;
+        const bool printed = print(
+            nullptr, "Print Worksheet",
+            [](QPagedPaintDevice&, void* context) { *static_cast<bool*>(context) = true; },
+            &painted);
+        QCOMPARE(shown, "Print Worksheet");
+        QVERIFY(!printed);
+        QVERIFY(!painted);
+    }
+
+    void clipboardHoldsTextAndHtml() {
+        const std::unique_ptr<QMimeData> data(worksheet::clipboardData(homework));
+        QVERIFY(data->hasText());
+        QVERIFY(data->hasHtml());
+        QVERIFY(data->text().contains("  c = √(a² + b²) = √(3² + 4²) = √25 = 5"));
+        QVERIFY(data->html().contains("<h2>Temperature</h2>"));
+    }
+};
+
+QTEST_MAIN(TestWorksheetDocuments)
+#include "test_worksheet_documents.moc"

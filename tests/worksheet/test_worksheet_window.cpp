@@ -1,0 +1,285 @@
+// SPDX-FileCopyrightText: 2026 The Mensuratrix authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The worksheet window in the real program: F3 opens one without taking the focus, entries
+// arrive as the windows compute and are read entry by entry, Copy All gives text and HTML, Use
+// Result puts a tape line's number on the calculator, Clear is undone, and the worksheet is
+// there again after a restart, while an unreadable file is moved aside with one message.
+
+#include "app/windowlist.h"
+#include "programtest.h"
+#include "windowtest.h"
+#include "worksheet/companion.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QStandardPaths>
+
+using ui::FormId;
+using windowtest::click;
+using windowtest::control;
+
+namespace {
+
+QWidget* worksheetWindow() {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QStringLiteral("Worksheet") && top->isVisible())
+            return top;
+    return nullptr;
+}
+
+QListView* entryList() {
+    QWidget* window = worksheetWindow();
+    return window ? window->findChild<QListView*>("Entries") : nullptr;
+}
+
+// The entries as a screen reader reads them: the list's items, one by one.
+QStringList spokenEntries() {
+    QListView* list = entryList();
+    if (!list)
+        return {};
+    // Without an assistive tool listening (headless) Qt does not tell the list's accessible items
+    // of changes, as it tells a listening one: read them afresh.
+    if (QAccessibleInterface* cached = QAccessible::queryAccessibleInterface(list))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cached));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(list);
+    QStringList spoken;
+    for (int i = 0; accessible && i < accessible->childCount(); i++)
+        if (QAccessibleInterface* item = accessible->child(i);
+            item && item->role() == QAccessible::ListItem)
+            spoken << item->text(QAccessible::Name);
+    return spoken;
+}
+
+void pressF3(QWidget* in) {
+    QTest::keyClick(in, Qt::Key_F3);
+}
+
+void clickButton(const QString& name) {
+    auto* button = worksheetWindow()->findChild<QPushButton*>(name);
+    QVERIFY2(button, qPrintable(name));
+    QVERIFY2(button->isEnabled(), qPrintable(name + " is disabled"));
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void selectEntry(int row) {
+    QListView* list = entryList();
+    const QRect place = list->visualRect(list->model()->index(row, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
+}
+
+// Types the keys into the window's focused control; the calculator takes them whatever key has
+// the focus.
+void typeKeys(ui::Form& form, const QString& keys) {
+    for (const QChar key : keys)
+        QTest::keyClick(form.window()->focusWidget(), key.toLatin1());
+}
+
+QString readout(ui::Form& calculator) {
+    return control<QLabel>(calculator, "Readout")->text();
+}
+
+} // namespace
+
+class TestWorksheetWindow : public windowtest::MainMenuTest {
+    Q_OBJECT
+
+    ui::Form& pythagoreanWith(const QString& a, const QString& b) {
+        ui::Form& form = windowtest::open(*program, FormId::Form2);
+        auto* one = control<QLineEdit>(form, "Text1");
+        auto* other = control<QLineEdit>(form, "Text2");
+        one->clear();
+        other->clear();
+        windowtest::type(one, a);
+        windowtest::typeAndEnter(other, b);
+        return form;
+    }
+
+private slots:
+    void f3OpensOneWorksheetWithoutTakingTheFocus_data() {
+        QTest::addColumn<FormId>("from");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("main menu") << FormId::Form1 << "Command1";
+        QTest::newRow("calculator") << FormId::Calculator << "Number(0)";
+        QTest::newRow("a box of the Pythagorean window") << FormId::Form2 << "Text1";
+    }
+    void f3OpensOneWorksheetWithoutTakingTheFocus() {
+        QFETCH(FormId, from);
+        QFETCH(QString, focused);
+        ui::Form& form = windowtest::open(*program, from);
+        QCOMPARE(windowtest::focusName(), focused);
+        pressF3(QApplication::focusWidget());
+        QTRY_VERIFY(worksheetWindow());
+        QVERIFY(QTest::qWaitForWindowExposed(worksheetWindow()));
+        QTest::qWait(50);
+        QCOMPARE(worksheetWindow()->windowTitle(), "Worksheet");
+        QCOMPARE(QApplication::activeWindow(), form.window());
+        QCOMPARE(windowtest::focusName(), focused);
+        // F3 again gives the worksheet the keyboard; there is still one.
+        pressF3(QApplication::focusWidget());
+        QTRY_COMPARE(QApplication::activeWindow(), worksheetWindow());
+        QCOMPARE(windowtest::visibleWindows("Worksheet"), 1);
+    }
+
+    void showWorksheetIsInTheRightClickMenus() {
+        ui::Form& form = windowtest::open(*program, FormId::Form2);
+        auto* box = control<QLineEdit>(form, "Text1");
+        const QPoint middle = box->rect().center();
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, middle, box->mapToGlobal(middle));
+        QApplication::sendEvent(box, &rightClick);
+        QMenu* menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+        QAction* show = menu->findChild<QAction*>("ShowWorksheet");
+        QVERIFY(show);
+        QCOMPARE(show->text(), "Show Worksheet\tF3");
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(show).center());
+        QTRY_VERIFY(worksheetWindow());
+        QCOMPARE(windowtest::visibleWindows("Worksheet"), 1);
+    }
+
+    void entriesArriveAsWindowsCompute() {
+        pressF3(QApplication::focusWidget());
+        QTRY_VERIFY(entryList());
+        QCOMPARE(spokenEntries(), QStringList());
+
+        pythagoreanWith("3", "4");
+        // The same numbers again add nothing; a refused computation adds nothing either.
+        pythagoreanWith("3", "4");
+        const auto refused = windowtest::answerMessageBox([&] { pythagoreanWith("3", "x"); });
+        QVERIFY(refused.shown);
+
+        ui::Form& calculator = windowtest::open(*program, FormId::Calculator);
+        typeKeys(calculator, "2+3*4=");
+        const auto divided = windowtest::answerMessageBox([&] { typeKeys(calculator, "7/0="); });
+        QCOMPARE(divided.text, "Can't divide by zero");
+
+        ui::Form& numbers = windowtest::open(*program, FormId::frmNumber);
+        windowtest::type(control<QLineEdit>(numbers, "txtNumber"), "255");
+        click(numbers, "optHexButton");
+
+        QCOMPARE(spokenEntries(),
+                 QStringList({"Pythagorean Theorem. One Leg: 3; Other Leg: 4. c = √(a² + b²) = "
+                              "√(3² + 4²) = √25 = 5",
+                              "Calculator: 2 + 3 = 5", "Calculator: 5 × 4 = 20",
+                              "Calculator: 7 ÷ 0: can't divide by zero",
+                              "Number System. 255 (decimal) = FF (hexadecimal)"}));
+        // The newest entry is in view.
+        QListView* list = entryList();
+        const QModelIndex newest = list->model()->index(list->model()->rowCount() - 1, 0);
+        QVERIFY(list->viewport()->rect().intersects(list->visualRect(newest)));
+    }
+
+    void copyAllPutsTextAndHtmlOnTheClipboard() {
+        pythagoreanWith("6", "8");
+        pressF3(QApplication::focusWidget());
+        QTRY_VERIFY(worksheetWindow());
+        QGuiApplication::clipboard()->clear();
+        clickButton("CopyAll");
+        const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(copied->hasText());
+        QVERIFY(copied->hasHtml());
+        QCOMPARE(copied->text(), "Pythagorean Theorem\n  One Leg: 6; Other Leg: 8\n"
+                                 "  c = √(a² + b²) = √(6² + 8²) = √100 = 10\n");
+        QVERIFY(copied->html().contains("<h2>Pythagorean Theorem</h2>"));
+        QVERIFY(copied->html().contains("c = √(a² + b²) = √(6² + 8²) = √100 = 10"));
+        // With the figure of the triangle, drawn from the window's numbers.
+        QVERIFY(copied->html().contains("<img src=\"data:image/png;base64,"));
+    }
+
+    void theLadderOnTheCalculatorAndUseResult() {
+        ui::Form& calculator = windowtest::open(*program, FormId::Calculator);
+        // A leg from the hypotenuse: √(5² − 1.4²), with Q for Square and @ for Square Root.
+        typeKeys(calculator, "5q-1.4q=@");
+        QCOMPARE(readout(calculator), "4.8");
+        QTest::keyClick(calculator.window()->focusWidget(), Qt::Key_Escape);
+        QCOMPARE(readout(calculator), "0.");
+        pressF3(calculator.window()->focusWidget());
+        QTRY_VERIFY(entryList());
+        QCOMPARE(spokenEntries(), QStringList({"Calculator: 5² = 25", "Calculator: 1.4² = 1.96",
+                                               "Calculator: 25 − 1.96 = 23.04",
+                                               "Calculator: √23.04 = 4.8", "Calculator cleared"}));
+        selectEntry(3);
+        clickButton("UseResult");
+        QCOMPARE(readout(calculator), "4.8");
+        // As a typed entry: the next operator takes it.
+        typeKeys(calculator, "+1=");
+        QCOMPARE(readout(calculator), "5.8");
+    }
+
+    void clearIsUndoneUntilTheWindowCloses() {
+        pythagoreanWith("3", "4");
+        pythagoreanWith("5", "12");
+        pressF3(QApplication::focusWidget());
+        QTRY_VERIFY(entryList());
+        clickButton("Clear");
+        QCOMPARE(spokenEntries(), QStringList());
+        clickButton("Undo");
+        QCOMPARE(spokenEntries().size(), 2);
+        selectEntry(0);
+        clickButton("Delete");
+        QCOMPARE(spokenEntries().size(), 1);
+        QVERIFY2(spokenEntries()[0].contains("√(5² + 12²)"),
+                 qPrintable(spokenEntries().join(u'|')));
+        worksheetWindow()->close();
+        QTRY_VERIFY(!worksheetWindow());
+        pressF3(QApplication::focusWidget());
+        QTRY_VERIFY(worksheetWindow());
+        QVERIFY(!worksheetWindow()->findChild<QPushButton*>("Undo")->isEnabled());
+        QCOMPARE(spokenEntries().size(), 1);
+    }
+
+    void worksheetSurvivesARestart() {
+        pythagoreanWith("8", "15");
+        program.reset();
+        QVERIFY(!worksheetWindow());
+        program = std::make_unique<ui::Program>(windowList, companionList);
+        windowtest::open(*program, FormId::Form1);
+        pressF3(QApplication::focusWidget());
+        QTRY_VERIFY(entryList());
+        QCOMPARE(spokenEntries(), QStringList({"Pythagorean Theorem. One Leg: 8; Other Leg: 15. "
+                                               "c = √(a² + b²) = √(8² + 15²) = √289 = 17"}));
+    }
+
+    void unreadableFileIsMovedAsideWithOneMessage() {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QVERIFY(QDir().mkpath(folder));
+        QFile damaged(QDir(folder).filePath("worksheet.json"));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write("{\"format\": \"Mensuratrix worksheet\", \"version\": 1, \"entr");
+        damaged.close();
+        const auto told = windowtest::answerMessageBox([&] {
+            pythagoreanWith("3", "4");
+            QTest::qWait(100);
+        });
+        QVERIFY(told.shown);
+        QCOMPARE(told.title, "Worksheet");
+        QVERIFY2(told.text.contains("moved aside"), qPrintable(told.text));
+        const auto again = windowtest::answerMessageBox([&] {
+            pythagoreanWith("6", "8");
+            QTest::qWait(100);
+        });
+        QVERIFY(!again.shown);
+        QCOMPARE(QDir(folder).entryList({"worksheet-unreadable-*.json"}).size(), 1);
+        pressF3(QApplication::focusWidget());
+        QTRY_COMPARE(spokenEntries().size(), 2);
+    }
+
+protected:
+    // Every test begins without a worksheet file.
+    void setUp() override {
+        windowtest::MainMenuTest::setUp();
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+    }
+};
+
+QTEST_MAIN(TestWorksheetWindow)
+#include "test_worksheet_window.moc"
