@@ -153,7 +153,7 @@ void showNoted(const QWidget* window) {
 void closeNoted() {
     noted.closings++;
 }
-constexpr Companion testCompanions[] = {{"noted", Qt::Key_F9, &showNoted, &closeNoted}};
+constexpr Companion testCompanions[] = {{"noted", Qt::Key_F9, &showNoted, &closeNoted, nullptr}};
 
 } // namespace
 
