@@ -231,19 +231,21 @@ private slots:
     void noticesAreReadWhenTheyOpen_data() {
         QTest::addColumn<FormId>("window");
         QTest::addColumn<QString>("read");
+        // The tool, the author and the address are the build's settings.
         QTest::newRow("main menu")
             << FormId::Form1
-            << QStringLiteral("This program is for solving math problems.  It is most useful for "
-                              "geometry.  If you notice any bugs with this program or have any "
-                              "suggestions please send E-Mail to %1.")
+            << QStringLiteral("This program is for solving math problems.  It is most useful "
+                              "for geometry.  If you notice any bugs with this program or "
+                              "have any suggestions please send E-Mail to %1.")
                    .arg(settings::authorEmail);
         QTest::newRow("About") << FormId::Form11
                                << QStringLiteral("Mensuratrix was made with %1 by %2\n"
                                                  "Version : beta 5\n"
                                                  "Bugs and Suggestions go to : %3\n"
                                                  "Released : Wednesday , September 11th, 1996")
-                                      .arg(settings::toolName, settings::authorName,
-                                           settings::authorEmail);
+                                      .arg(QString::fromUtf8(settings::toolName),
+                                           QString::fromUtf8(settings::authorName),
+                                           QString::fromUtf8(settings::authorEmail));
         QTest::newRow("backdoor, two short lines")
             << FormId::Form13
             << "Welcome Master\nIf u aren't Brox then u found the secret backdoor";
