@@ -140,6 +140,21 @@ constexpr WindowEntry testWindows[] = {
     {FormId::Flat, "Flat", "window without controls", false, nullptr, &make<FlatForm>},
 };
 
+// A companion window of the test's own, shown by F9: it notes the window it was shown for and
+// how often it was closed.
+struct Noted {
+    const QWidget* shownFor = nullptr;
+    int closings = 0;
+};
+Noted noted;
+void showNoted(const QWidget* window) {
+    noted.shownFor = window;
+}
+void closeNoted() {
+    noted.closings++;
+}
+constexpr Companion testCompanions[] = {{"noted", Qt::Key_F9, &showNoted, &closeNoted, nullptr}};
+
 } // namespace
 
 class TestFormsRuntime : public QObject {
@@ -152,7 +167,8 @@ class TestFormsRuntime : public QObject {
 private slots:
     void initTestCase() { windowtest::prepare(); }
     void init() {
-        program = std::make_unique<Program>(testWindows);
+        noted = {};
+        program = std::make_unique<Program>(testWindows, testCompanions);
         probe = static_cast<ProbeForm*>(&windowtest::open(*program, FormId::Probe));
     }
     void cleanup() { program.reset(); }
@@ -370,6 +386,37 @@ private slots:
         QTest::qWait(20);
         QCOMPARE(finished.count(), 0);
         QVERIFY(program->isLoaded(FormId::Other));
+    }
+
+    // Rows: the control that has the focus when the companion's key is pressed.
+    void aCompanionsKeyShowsItForTheWindowTheUserIsIn_data() {
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("in a box") << "Text1";
+        QTest::newRow("on a button") << "Command1";
+    }
+    void aCompanionsKeyShowsItForTheWindowTheUserIsIn() {
+        QFETCH(QString, focused);
+        QWidget* target = widget(qPrintable(focused));
+        target->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(target, Qt::Key_F9);
+        QCOMPARE(noted.shownFor, probe->window());
+    }
+
+    // Rows: how the program stops.
+    void theCompanionsCloseWhenTheProgramStops_data() {
+        QTest::addColumn<bool>("byEnd");
+        QTest::newRow("End") << true;
+        QTest::newRow("its last window closed") << false;
+    }
+    void theCompanionsCloseWhenTheProgramStops() {
+        QFETCH(bool, byEnd);
+        QSignalSpy finished(program.get(), &Program::finished);
+        if (byEnd)
+            program->end();
+        else
+            QVERIFY(probe->window()->close());
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(noted.closings, 1);
     }
 
     void endStopsWithoutRunningHandlers() {
