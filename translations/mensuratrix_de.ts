@@ -124,10 +124,6 @@
         <translation>Prozent (%)</translation>
     </message>
     <message>
-        <source>Copy (Ctrl+C), Paste (Ctrl+V); right-click for both</source>
-        <translation type="vanished">Kopieren (Strg+C), Einfügen (Strg+V); beides auch mit Rechtsklick</translation>
-    </message>
-    <message>
         <source>Copy</source>
         <translation>Kopieren</translation>
     </message>

@@ -124,10 +124,6 @@
         <translation>Porcentaje (%)</translation>
     </message>
     <message>
-        <source>Copy (Ctrl+C), Paste (Ctrl+V); right-click for both</source>
-        <translation type="vanished">Copiar (Ctrl+C), pegar (Ctrl+V); clic derecho para ambos</translation>
-    </message>
-    <message>
         <source>Copy</source>
         <translation>Copiar</translation>
     </message>

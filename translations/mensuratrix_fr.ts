@@ -124,10 +124,6 @@
         <translation>Pourcentage (%)</translation>
     </message>
     <message>
-        <source>Copy (Ctrl+C), Paste (Ctrl+V); right-click for both</source>
-        <translation type="vanished">Copier (Ctrl+C), coller (Ctrl+V) ; clic droit pour les deux</translation>
-    </message>
-    <message>
         <source>Copy</source>
         <translation>Copier</translation>
     </message>

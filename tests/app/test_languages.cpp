@@ -13,6 +13,7 @@
 #include "language/language.h"
 #include "programtest.h"
 #include "windowtest.h"
+#include "worksheet/companion.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -115,6 +116,7 @@ class TestLanguages : public ProgramTest {
     void tearDown() override {
         help::closeHelp();
         figure::closeFigure();
+        worksheet::release();
         language::install(QStringLiteral("en"));
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
@@ -413,6 +415,38 @@ private slots:
         QVERIFY(drawing);
         QVERIFY2(drawing->accessibleDescription().startsWith(described),
                  qPrintable(drawing->accessibleDescription()));
+    }
+
+    // F3 shows the worksheet; its title and its buttons are the language's.
+    void worksheetIsInTheLanguage_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("copyAll");
+        QTest::newRow("English") << "en"
+                                 << "Worksheet"
+                                 << "Copy &All";
+        QTest::newRow("German") << "de"
+                                << "Arbeitsblatt"
+                                << "&Alles kopieren";
+        QTest::newRow("French") << "fr"
+                                << "Feuille de travail"
+                                << "Copier &tout";
+        QTest::newRow("Spanish") << "es"
+                                 << "Hoja de trabajo"
+                                 << "Copiar &todo";
+    }
+    void worksheetIsInTheLanguage() {
+        QFETCH(QString, code);
+        QFETCH(QString, title);
+        QFETCH(QString, copyAll);
+        ui::Form& form = openIn(code, FormId::Calculator);
+        QTest::keyClick(form.window(), Qt::Key_F3);
+        QWidget* worksheet = nullptr;
+        QTRY_VERIFY((worksheet = onScreen("Worksheet")));
+        QCOMPARE(worksheet->windowTitle(), title);
+        auto* button = worksheet->findChild<QAbstractButton*>(QStringLiteral("CopyAll"));
+        QVERIFY(button);
+        QCOMPARE(button->text(), copyAll);
     }
 
     // The interface language does not choose the decimal separator: the locale does.
