@@ -205,7 +205,7 @@ private slots:
             << "EXIT STATUS" << QStringList{"0 ", "1 ", "No window can open", "2 "};
         QTest::newRow("environment")
             << "ENVIRONMENT"
-            << QStringList{"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "LC_ALL", "LANG"};
+            << QStringList{"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "LANGUAGE", "LC_ALL"};
         QTest::newRow("files: the guide, the help pages, the desktop entry")
             << "FILES"
             << QStringList{"share/doc/mensuratrix/README.md", "share/doc/mensuratrix/html/",

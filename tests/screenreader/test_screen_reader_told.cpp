@@ -5,6 +5,7 @@
 // display after every key, the kind of every window and the text a notice is read with when it
 // opens, and the help page's lines and links. (orca.sh checks what Orca itself says of it.)
 
+#include "buildsettings.h"
 #include "heard.h"
 #include "programtest.h"
 #include "windowtest.h"
@@ -230,16 +231,21 @@ private slots:
     void noticesAreReadWhenTheyOpen_data() {
         QTest::addColumn<FormId>("window");
         QTest::addColumn<QString>("read");
+        // The tool, the author and the address are the build's settings.
         QTest::newRow("main menu")
             << FormId::Form1
-            << "This program is for solving math problems.  It is most useful "
-               "for geometry.  If you notice any bugs with this program or "
-               "have any suggestions please send E-Mail to author@example.org.";
+            << QStringLiteral("This program is for solving math problems.  It is most useful "
+                              "for geometry.  If you notice any bugs with this program or "
+                              "have any suggestions please send E-Mail to %1.")
+                   .arg(settings::authorEmail);
         QTest::newRow("About") << FormId::Form11
-                               << "Mensuratrix was made with C++ and Qt by Alex Mensor\n"
-                                  "Version : beta 5\n"
-                                  "Bugs and Suggestions go to : author@example.org\n"
-                                  "Released : Wednesday , September 11th, 1996";
+                               << QStringLiteral("Mensuratrix was made with %1 by %2\n"
+                                                 "Version : beta 5\n"
+                                                 "Bugs and Suggestions go to : %3\n"
+                                                 "Released : Wednesday , September 11th, 1996")
+                                      .arg(QString::fromUtf8(settings::toolName),
+                                           QString::fromUtf8(settings::authorName),
+                                           QString::fromUtf8(settings::authorEmail));
         QTest::newRow("backdoor, two short lines")
             << FormId::Form13
             << "Welcome Master\nIf u aren't Brox then u found the secret backdoor";
