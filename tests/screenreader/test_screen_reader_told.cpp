@@ -23,7 +23,7 @@ using windowtest::focusName;
 namespace {
 
 // Presses a key on the widget that has the focus: a character as it is typed ("7", "*"), or
-// "Enter", "Esc", "Del", "BS", "Space", "Tab", "Down", "Ctrl+Home", "Ctrl+D", "F1", "F2".
+// "Enter", "Esc", "Del", "BS", "Space", "Tab", "Down", "Ctrl+Home", "Ctrl+D", "F1", "F2", "F3".
 void press(const QString& stroke) {
     QWidget* focused = QApplication::focusWidget();
     QVERIFY2(focused, "no widget has the focus");
@@ -39,6 +39,7 @@ void press(const QString& stroke) {
         {"Ctrl+D", {Qt::Key_D, Qt::ControlModifier}},
         {"F1", {Qt::Key_F1, Qt::NoModifier}},
         {"F2", {Qt::Key_F2, Qt::NoModifier}},
+        {"F3", {Qt::Key_F3, Qt::NoModifier}},
     };
     if (const auto found = named.constFind(stroke); found != named.constEnd()) {
         QTest::keyClick(focused, found->first, found->second);
@@ -219,15 +220,25 @@ private slots:
         QCOMPARE(accessible(form.window())->text(QAccessible::Name), form.window()->windowTitle());
     }
 
-    void theFigureWindowIsAFrame() {
+    void companionWindowsAreFrames_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("figure, F2") << "F2"
+                                    << "Figure";
+        QTest::newRow("worksheet, F3") << "F3"
+                                       << "Worksheet";
+    }
+    void companionWindowsAreFrames() {
+        QFETCH(QString, key);
+        QFETCH(QString, name);
         windowtest::open(*program, FormId::Form2);
-        press("F2");
-        QWidget* figure = nullptr;
+        press(key);
+        QWidget* companion = nullptr;
         for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->objectName() == QStringLiteral("Figure") && top->isVisible())
-                figure = top;
-        QVERIFY(figure);
-        QCOMPARE(accessible(figure)->role(), QAccessible::Window);
+            if (top->objectName() == name && top->isVisible())
+                companion = top;
+        QVERIFY(companion);
+        QCOMPARE(accessible(companion)->role(), QAccessible::Window);
     }
 
     void noticesAreReadWhenTheyOpen_data() {
