@@ -126,16 +126,23 @@ void Form::connectVerbs(CommandButton* button, const std::vector<Verb>& verbs) {
 void Form::connectClick(CommandButton* button, std::function<void()> handler) {
     if (!button)
         missingControl();
-    QObject::connect(button, &QPushButton::clicked, button, [handler] { handler(); });
+    // A click that comes after its window has closed (an assistive tool's press is carried out a
+    // moment later, when a message box may have kept the closed window's controls alive) does
+    // nothing: the handler would find its controls gone.
+    QObject::connect(button, &QPushButton::clicked, button, [this, button, handler] {
+        if (isLoaded() && button->window() == window_)
+            handler();
+    });
 }
 
 void Form::connectClick(OptionButton* option, std::function<void()> handler) {
     if (!option)
         missingControl();
-    QObject::connect(option, &QRadioButton::toggled, option, [handler](bool selected) {
-        if (selected)
-            handler();
-    });
+    QObject::connect(option, &QRadioButton::toggled, option,
+                     [this, option, handler](bool selected) {
+                         if (selected && isLoaded() && option->window() == window_)
+                             handler();
+                     });
 }
 
 void Form::connectKeyPress(TextBox* box, std::function<void(int& code)> handler) {

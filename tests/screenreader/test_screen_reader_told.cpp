@@ -14,7 +14,10 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTextBrowser>
+#include <QTimer>
 
 using ui::FormId;
 using windowtest::control;
@@ -128,6 +131,27 @@ private slots:
         QApplication::setActiveWindow(calculator.window());
         QVERIFY(QTest::qWaitForWindowActive(calculator.window()));
         QTRY_COMPARE(reader->announced, QStringList{readout(calculator)});
+    }
+
+    // An assistive tool's press is carried out a moment later; a message box of another window
+    // keeps the controls of a window closed meanwhile alive until it closes.
+    void aPressCarriedOutAfterItsWindowClosedDoesNothing() {
+        ui::Form& calculator = windowtest::open(*program, FormId::Calculator);
+        ui::Form& pythagorean = windowtest::open(*program, FormId::Form2);
+        auto* leg = control<QLineEdit>(pythagorean, "Text2");
+        QAccessibleInterface* key = accessible(control<QPushButton>(calculator, "Number(7)"));
+        key->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTimer::singleShot(10, calculator.window(), [&] { calculator.window()->close(); });
+        // The press comes while the message shows; then the message is answered.
+        QTimer::singleShot(400, [] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible())
+                    box->button(QMessageBox::Ok)->click();
+        });
+        leg->setFocus();
+        QTest::keyClick(leg, Qt::Key_Return); // the legs are empty: a message
+        QVERIFY(!program->isLoaded(FormId::Calculator));
+        QVERIFY(pythagorean.isLoaded());
     }
 
     void calculatorDisplayIsTheWindowsStatusBar() {
