@@ -5,6 +5,7 @@
 #include "figure/figurepainter.h"
 #include "ui/controls.h"
 #include "ui/helppages.h"
+#include "ui/msgbox.h"
 
 #include <algorithm>
 #include <QAccessible>
@@ -17,13 +18,11 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWindow>
 
 namespace figure {
 namespace {
@@ -256,8 +255,8 @@ void FigureWindow::saveFigure() {
             figureImage(view_->figure(), style, pictureSize, printDotsPerInch).save(file, "PNG");
     }
     if (!written)
-        QMessageBox::warning(this, tr("Save Figure"),
-                             tr("The figure could not be written to %1.").arg(file));
+        ui::msgBox(this, tr("The figure could not be written to %1.").arg(file),
+                   ui::MessageStyle::Exclamation, tr("Save Figure"));
 }
 
 void attach(QWidget* window, std::function<Numbers()> numbers) {

@@ -19,6 +19,7 @@ Worksheet::Worksheet() = default;
 Worksheet::Worksheet(std::unique_ptr<Storage> storage, std::function<void(const QString&)> tell)
     : storage_(std::move(storage))
     , tell_(std::move(tell)) {
+    writer_.setMaxThreadCount(1);
     Storage::Loaded loaded = storage_->load();
     entries_ = std::move(loaded.entries);
     if (entries_.size() > std::size_t(cap))
@@ -27,8 +28,10 @@ Worksheet::Worksheet(std::unique_ptr<Storage> storage, std::function<void(const 
         tell_(loaded.problem);
 }
 
+// The last change is written before the worksheet goes.
 Worksheet::~Worksheet() {
     flush();
+    writer_.waitForDone();
 }
 
 bool Worksheet::add(Entry entry) {
@@ -121,8 +124,16 @@ void Worksheet::flush() {
     if (!storage_ || !writePending_)
         return;
     writePending_ = false;
-    const QString error = storage_->save(entries_);
-    if (error.isEmpty() || writeFailureTold_)
+    // The entries share their texts with the copy; the writer encodes and writes it.
+    writer_.start([this, storage = storage_.get(), written = entries_] {
+        if (const QString error = storage->save(written); !error.isEmpty())
+            QMetaObject::invokeMethod(
+                this, [this, error] { writeFailed(error); }, Qt::QueuedConnection);
+    });
+}
+
+void Worksheet::writeFailed(const QString& error) {
+    if (writeFailureTold_)
         return;
     writeFailureTold_ = true;
     if (tell_)

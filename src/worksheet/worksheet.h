@@ -4,8 +4,9 @@
 // The worksheet of the session: every computation the windows made, in the order made, as a list
 // model a view shows entry by entry. It holds at most `cap` entries, dropping the oldest first.
 // With a storage it reads the kept worksheet when it is made and writes it after every change,
-// once per turn of the event loop (and when it goes); what goes wrong is told once through
-// `tell`, and the worksheet stays in memory.
+// once per turn of the event loop (and when it goes), on a thread of its own so that a large
+// worksheet never holds up the windows; what goes wrong is told once through `tell`, and the
+// worksheet stays in memory.
 
 #include "worksheet/entry.h"
 #include "worksheet/storage.h"
@@ -14,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <QAbstractListModel>
+#include <QThreadPool>
 #include <span>
 #include <vector>
 
@@ -47,7 +49,7 @@ public:
     const std::vector<Entry>& entries() const { return entries_; }
     const Entry& entry(int row) const { return entries_[std::size_t(row)]; }
 
-    // Writes a change not written yet now.
+    // Starts writing a change not written yet, now.
     void flush();
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -61,12 +63,15 @@ private:
     void insertAt(int row, Entry entry);
     void dropBeyondCap();
     void changed();
+    void writeFailed(const QString& error);
 
     std::vector<Entry> entries_;
     std::vector<Removed> undo_;
     std::unique_ptr<Storage> storage_;
     std::function<void(const QString&)> tell_;
     bool writePending_ = false;
+    // One thread, so that the writes are made in the order of the changes.
+    QThreadPool writer_;
     bool writeFailureTold_ = false;
 };
 
