@@ -15,6 +15,7 @@
 #include "ui/program.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFontMetrics>
 #include <QPainter>
@@ -105,7 +106,11 @@ int main(int argc, char** argv) {
     QFont font = ui::defaultFont();
     font.setPixelSize(font.pixelSize() > 0 ? font.pixelSize() * 5 / 4 : 14);
     for (const FigureExample& example : figureExamples) {
-        const figure::Style style{font, figure::Colours(), QString::fromUtf8(example.caption)};
+        // The caption of the window the figure belongs to ("Figure-Form4-space": Form4's), in the
+        // language of the pictures.
+        const QString window = QString::fromLatin1(example.file).section(u'-', 1, 1);
+        const figure::Style style{font, figure::Colours(),
+                                  QCoreApplication::translate(qPrintable(window), example.caption)};
         const QString file =
             folder.filePath(QString::fromLatin1(example.file) + QStringLiteral(".png"));
         if (!figure::figureImage(figure::figureOf(example.numbers), style, QSizeF(440, 380), 96)

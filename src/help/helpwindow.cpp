@@ -106,6 +106,7 @@ protected:
         if (!QTextBrowser::focusNextPrevChild(next))
             return false;
         if (const QString link = selectedLink(*this); !link.isEmpty())
+            //: What a screen reader says of the link Tab selects on a help page; %1 is its text.
             ui::announce(*window(), HelpWindow::tr("%1 link").arg(link));
         return true;
     }

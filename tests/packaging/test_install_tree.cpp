@@ -206,9 +206,10 @@ private slots:
         QTest::newRow("environment")
             << "ENVIRONMENT"
             << QStringList{"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "LANGUAGE", "LC_ALL"};
-        QTest::newRow("files: the guide, the help pages, the desktop entry")
+        QTest::newRow("files: the worksheet, the guide, the help pages, the desktop entry")
             << "FILES"
-            << QStringList{"share/doc/mensuratrix/README.md", "share/doc/mensuratrix/html/",
+            << QStringList{"Mensuratrix/worksheet.json", "share/doc/mensuratrix/README.md",
+                           "share/doc/mensuratrix/html/",
                            "share/applications/" + appId + ".desktop"};
         QTest::newRow("bugs: where to report them")
             << "BUGS" << QStringList{QString::fromLatin1(settings::authorEmail)};

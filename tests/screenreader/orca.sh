@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # The real program under the real screen reader, as a blind student uses it: Orca, headless, on
-# Xvfb with openbox, speaking through speech-dispatcher and espeak-ng into ALSA's null device.
+# Xvfb with openbox, speaking through speech-dispatcher and espeak-ng, whose sound goes nowhere.
 # Every key goes to the X server (xdotool), the program's windows are opened from the keyboard
 # alone, and what the student hears is read from Orca's debug log, where every utterance is a
 # "SPEECH OUTPUT:" line.
@@ -36,7 +36,8 @@ if [ "${1:-}" != --inside ]; then
     /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "Orca's Python modules do not load"
     modules=$(pkg-config --variable=modulebindir speech-dispatcher 2>/dev/null || true)
     [ -n "$modules" ] || modules=/usr/lib/speech-dispatcher-modules
-    [ -x "$modules/sd_espeak-ng" ] || skip "speech-dispatcher's espeak-ng module is not installed (package speech-dispatcher-espeak-ng)"
+    [ -x "$modules/sd_generic" ] || skip "speech-dispatcher's generic module is not installed"
+    command -v espeak-ng >/dev/null || skip "espeak-ng is not installed"
     # The session bus's own chatter (services it starts, limits it cannot raise) is left out.
     exec dbus-run-session -- "$0" --inside "$program" 2> >(grep -v '^dbus-daemon\[' >&2)
 fi
@@ -105,14 +106,26 @@ accessibility_bus_runs() {
 }
 retry 200 accessibility_bus_runs || skip "the accessibility bus did not start: $(tail -n 3 "$work/atspi.log")"
 
-# ----- speech: espeak-ng into ALSA's null device (the default pulse output fails headless,
-# and Orca then hangs waiting for speech) -----
+# ----- speech: espeak-ng, its sound thrown away -----
+# speech-dispatcher's own sound output, which its espeak-ng module uses, fails headless with the
+# default pulse output (Orca then hangs waiting for speech); on ALSA's null device it works, but
+# the server was seen to crash now and then when speech is cut short, as every key does (a fault
+# of its server-side sound, fixed in later versions), and Orca then hangs for good. So espeak-ng
+# runs through the generic module, which starts it for each utterance and writes its sound to
+# /dev/null: nothing plays, and nothing plays in the server.
 cp -r /etc/speech-dispatcher "$work/speechd"
+cat >"$work/speechd/modules/espeak-ng-silent.conf" <<'CONF'
+GenericExecuteSynth "printf %s \'$DATA\' | espeak-ng -v $VOICE -s $RATE -p $PITCH --stdin --stdout >/dev/null"
+GenericCmdDependency "espeak-ng"
+GenericLanguage "en" "en-us" "utf-8"
+AddVoice "en" "MALE1" "en-us"
+DefaultVoice "en-us"
+CONF
 cat >>"$work/speechd/speechd.conf" <<'CONF'
 AudioOutputMethod "alsa"
 AudioALSADevice "null"
-AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
-DefaultModule espeak-ng
+AddModule "espeak-ng-silent" "sd_generic" "espeak-ng-silent.conf"
+DefaultModule espeak-ng-silent
 CONF
 # -s: it stays in the foreground, a child of this script, with its module.
 speech-dispatcher -s -t 0 -C "$work/speechd" >"$work/speechd.log" 2>&1 &

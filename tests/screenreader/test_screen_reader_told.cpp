@@ -77,6 +77,8 @@ private slots:
         QTest::newRow("Backspace takes back a digit")
             << QStringList{"1", "2", "BS"} << QStringList{"1.", "12.", "1."};
         QTest::newRow("percent") << QStringList{"5", "0", "%"} << QStringList{"5.", "50.", "0.5"};
+        QTest::newRow("square and square root")
+            << QStringList{"1", "2", "q", "@"} << QStringList{"1.", "12.", "144.", "12."};
         QTest::newRow("a key that changes nothing is said too")
             << QStringList{"=", "="} << QStringList{"0.", "0."};
     }
