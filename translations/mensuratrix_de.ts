@@ -1492,6 +1492,7 @@ wayland), -style NAME und -reverse.
     </message>
     <message>
         <source>%1 link</source>
+        <extracomment>What a screen reader says of the link Tab selects on a help page; %1 is its text.</extracomment>
         <translation>Link %1</translation>
     </message>
     <message>

@@ -1493,6 +1493,7 @@ wayland), -style NAME and -reverse.
     </message>
     <message>
         <source>%1 link</source>
+        <extracomment>What a screen reader says of the link Tab selects on a help page; %1 is its text.</extracomment>
         <translation>enlace %1</translation>
     </message>
     <message>
