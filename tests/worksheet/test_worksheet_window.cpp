@@ -195,6 +195,21 @@ private slots:
         QVERIFY(copied->html().contains("<img src=\"data:image/png;base64,"));
     }
 
+    void ctrlCCopiesTheSelectedEntries() {
+        pythagoreanWith("3", "4");
+        pythagoreanWith("6", "8");
+        pressF3(QApplication::focusWidget());
+        pressF3(QApplication::focusWidget());
+        QTRY_COMPARE(QApplication::activeWindow(), worksheetWindow());
+        selectEntry(1);
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(entryList(), Qt::Key_C, Qt::ControlModifier);
+        const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+        QCOMPARE(copied->text(), "Pythagorean Theorem\n  One Leg: 6; Other Leg: 8\n"
+                                 "  c = √(a² + b²) = √(6² + 8²) = √100 = 10\n");
+        QVERIFY(copied->hasHtml());
+    }
+
     void theLadderOnTheCalculatorAndUseResult() {
         ui::Form& calculator = windowtest::open(*program, FormId::Calculator);
         // A leg from the hypotenuse: √(5² − 1.4²), with Q for Square and @ for Square Root.
