@@ -17,7 +17,6 @@
 #include <QFileDialog>
 #include <QKeySequence>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
@@ -113,19 +112,11 @@ void FigureView::contextMenuEvent(QContextMenuEvent* event) {
     auto* owner = qobject_cast<FigureWindow*>(window());
     if (!owner)
         return;
-    auto* menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction* copy = menu->addAction(tr("Copy Figure"), owner, &FigureWindow::copyFigure);
-    copy->setShortcut(QKeySequence::Copy);
-    QAction* save = menu->addAction(tr("Save Figure…"), owner, &FigureWindow::saveFigure);
-    save->setShortcut(QKeySequence::Save);
-    QAction* help =
-        menu->addAction(tr("Help"), owner, [owner] { ui::showHelpFor(owner->source()); });
-    help->setShortcut(QKeySequence::HelpContents);
-    // The keys are shown only: the window handles them itself.
-    for (QAction* action : menu->actions())
-        action->setShortcutContext(Qt::WidgetShortcut);
-    menu->popup(event->globalPos());
+    ui::popupMenu(
+        *this, event->globalPos(),
+        {{tr("Copy Figure"), QKeySequence::Copy, [owner] { owner->copyFigure(); }},
+         {tr("Save Figure…"), QKeySequence::Save, [owner] { owner->saveFigure(); }},
+         {tr("Help"), QKeySequence::HelpContents, [owner] { ui::showHelpFor(owner->source()); }}});
 }
 
 FigureWindow::FigureWindow()

@@ -14,7 +14,6 @@
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
@@ -175,32 +174,20 @@ void TextBox::addMenuCommand(MenuCommand command) {
 }
 
 void TextBox::contextMenuEvent(QContextMenuEvent* event) {
-    QMenu* menu = createStandardContextMenu();
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addSeparator();
+    std::vector<MenuCommand> commands;
     if (!working_.isEmpty()) {
-        QAction* copy = menu->addAction(tr("Copy Working"));
-        copy->setObjectName(QStringLiteral("CopyWorking"));
-        connect(copy, &QAction::triggered, this,
-                [line = working_] { QGuiApplication::clipboard()->setText(line); });
+        commands.push_back({tr("Copy Working"),
+                            {},
+                            [line = working_] { QGuiApplication::clipboard()->setText(line); },
+                            QStringLiteral("CopyWorking")});
     }
-    // The keys are only named here: the window handles them itself.
-    for (const MenuCommand& command : menuCommands_) {
-        QAction* action =
-            menu->addAction(command.text + u'\t' + command.keys.toString(QKeySequence::NativeText));
-        connect(action, &QAction::triggered, this, command.run);
-    }
-    QAction* sheet =
-        menu->addAction(tr("Show Worksheet") + u'\t' +
-                        QKeySequence(worksheet::key).toString(QKeySequence::NativeText));
-    sheet->setObjectName(QStringLiteral("ShowWorksheet"));
-    connect(sheet, &QAction::triggered, this, [this] { worksheet::showWorksheet(window()); });
-    QAction* help = menu->addAction(
-        tr("Help") + u'\t' +
-        QKeySequence(QKeySequence::HelpContents).toString(QKeySequence::NativeText));
-    help->setObjectName(QStringLiteral("Help"));
-    connect(help, &QAction::triggered, this, [this] { showHelpFor(window()); });
-    menu->popup(event->globalPos());
+    commands.insert(commands.end(), menuCommands_.begin(), menuCommands_.end());
+    commands.push_back({tr("Show Worksheet"), QKeySequence(worksheet::key),
+                        [this] { worksheet::showWorksheet(window()); },
+                        QStringLiteral("ShowWorksheet")});
+    commands.push_back({tr("Help"), QKeySequence(QKeySequence::HelpContents),
+                        [this] { showHelpFor(window()); }, QStringLiteral("Help")});
+    popupMenu(*this, event->globalPos(), commands, EditCommands::First);
 }
 
 int TextBox::characterCode(const QKeyEvent& event) {

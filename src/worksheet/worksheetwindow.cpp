@@ -3,6 +3,7 @@
 #include "worksheet/worksheetwindow.h"
 
 #include "help/helpwindow.h"
+#include "ui/contextmenu.h"
 #include "worksheet/companion.h"
 #include "worksheet/document.h"
 #include "worksheet/printmodule.h"
@@ -20,7 +21,6 @@
 #include <QHBoxLayout>
 #include <QLibrary>
 #include <QListView>
-#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
@@ -131,15 +131,15 @@ WorksheetWindow::WorksheetWindow(Worksheet& sheet, QWidget* parent)
             [] { help::showHelp(QStringLiteral("worksheet.html")); });
 
     connect(list_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        auto* menu = new QMenu(this);
-        menu->setAttribute(Qt::WA_DeleteOnClose);
+        std::vector<ui::MenuCommand> commands;
         for (QPushButton* button :
-             {copy_, copyAll_, delete_, clear_, undo_, useResult_, saveAs_, print_}) {
-            QAction* action = menu->addAction(button->text(), button, &QPushButton::click);
-            action->setObjectName(button->objectName());
-            action->setEnabled(button->isEnabled());
-        }
-        menu->popup(list_->viewport()->mapToGlobal(at));
+             {copy_, copyAll_, delete_, clear_, undo_, useResult_, saveAs_, print_})
+            commands.push_back({button->text(),
+                                {},
+                                [button] { button->click(); },
+                                button->objectName(),
+                                button->isEnabled()});
+        ui::popupMenu(*list_, list_->viewport()->mapToGlobal(at), commands);
     });
 
     connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,

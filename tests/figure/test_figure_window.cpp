@@ -147,7 +147,8 @@ private slots:
                 QMenu* menu = rightclick::menuOf(target);
                 QVERIFY(menu);
                 QVERIFY(rightclick::commandOf(menu, "Show Figure"));
-                QCOMPARE(rightclick::commandOf(menu, "Show Figure")->text(), "Show Figure\tF2");
+                QCOMPARE(rightclick::shownLine(rightclick::commandOf(menu, "Show Figure")),
+                         "Show Figure\tF2");
                 QVERIFY(rightclick::choose(menu, "Show Figure"));
             } else {
                 pressF2();

@@ -27,6 +27,15 @@ inline QAction* commandOf(QMenu* menu, const QString& text) {
     return nullptr;
 }
 
+// The line as the menu draws it: the command's text, then a tab and the keys shown beside it
+// (whether they are part of the text or the command's shortcut).
+inline QString shownLine(const QAction* action) {
+    const QString text = action->text();
+    if (text.contains(u'\t') || action->shortcut().isEmpty())
+        return text;
+    return text + u'\t' + action->shortcut().toString(QKeySequence::NativeText);
+}
+
 // Clicks the menu's command of that text; false when the menu has none.
 inline bool choose(QMenu* menu, const QString& text) {
     QAction* action = commandOf(menu, text);

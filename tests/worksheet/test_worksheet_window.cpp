@@ -8,6 +8,7 @@
 
 #include "app/windowlist.h"
 #include "programtest.h"
+#include "rightclick.h"
 #include "windowtest.h"
 #include "worksheet/companion.h"
 
@@ -140,7 +141,7 @@ private slots:
         QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
         QAction* show = menu->findChild<QAction*>("ShowWorksheet");
         QVERIFY(show);
-        QCOMPARE(show->text(), "Show Worksheet\tF3");
+        QCOMPARE(rightclick::shownLine(show), "Show Worksheet\tF3");
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(show).center());
         QTRY_VERIFY(worksheetWindow());
         QCOMPARE(windowtest::visibleWindows("Worksheet"), 1);
