@@ -1547,13 +1547,13 @@ wayland), -style NAME und -reverse.
         <source>This result came from earlier numbers: press Enter in the %1 box to compute it again.</source>
         <translation>Dieses Ergebnis stammt von früheren Zahlen: zum Neuberechnen im Feld „%1“ die Eingabetaste drücken.</translation>
     </message>
-</context>
-<context>
-    <name>ui::TextBox</name>
     <message>
         <source>Copy Working</source>
         <translation>Rechenweg kopieren</translation>
     </message>
+</context>
+<context>
+    <name>ui::TextBox</name>
     <message>
         <source>Help</source>
         <translation>Hilfe</translation>

@@ -1548,13 +1548,13 @@ wayland), -style NAME and -reverse.
         <source>This result came from earlier numbers: press Enter in the %1 box to compute it again.</source>
         <translation>Este resultado viene de números anteriores: pulse Intro en la casilla «%1» para volver a calcularlo.</translation>
     </message>
-</context>
-<context>
-    <name>ui::TextBox</name>
     <message>
         <source>Copy Working</source>
         <translation>Copiar el cálculo</translation>
     </message>
+</context>
+<context>
+    <name>ui::TextBox</name>
     <message>
         <source>Help</source>
         <translation>Ayuda</translation>

@@ -1547,13 +1547,13 @@ wayland), -style NOM et -reverse.
         <source>This result came from earlier numbers: press Enter in the %1 box to compute it again.</source>
         <translation>Ce résultat vient de nombres précédents : appuyez sur Entrée dans la case « %1 » pour le recalculer.</translation>
     </message>
-</context>
-<context>
-    <name>ui::TextBox</name>
     <message>
         <source>Copy Working</source>
         <translation>Copier le calcul</translation>
     </message>
+</context>
+<context>
+    <name>ui::TextBox</name>
     <message>
         <source>Help</source>
         <translation>Aide</translation>

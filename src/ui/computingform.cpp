@@ -7,7 +7,9 @@
 #include "worksheet/companion.h"
 
 #include <cmath>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QPointer>
 
 namespace ui {
@@ -171,7 +173,7 @@ bool ComputingForm::conclude(Computation& computation) {
         // Its beginning shows, the sign and the first digits, whatever the box's width.
         output.box->setCursorPosition(0);
         const auto& from = output.from.empty() ? computation.inputs : output.from;
-        output.box->setWorking(computation.results[i].working);
+        setWorking(output.box, computation.results[i].working);
         watch(output.box, from, computation.enteredIn);
         lines << computation.results[i].working;
         said << QStringLiteral("%1 %2").arg(spokenNameOf(*output.box), texts[i]);
@@ -194,7 +196,7 @@ void ComputingForm::outdated(TextBox* result) {
     if (!watching || watching->stale)
         return;
     watching->stale = true;
-    result->clearWorking();
+    setWorking(result, {});
     result->setStale(
         QCoreApplication::translate(
             "ui::ComputingForm",
@@ -203,8 +205,21 @@ void ComputingForm::outdated(TextBox* result) {
             .arg(watching->enterIn));
 }
 
+void ComputingForm::setWorking(TextBox* result, const QString& line) {
+    const QString copyWorking = QStringLiteral("CopyWorking");
+    result->setNote(line); // it ends in the whole text
+    if (line.isEmpty()) {
+        result->removeMenuCommand(copyWorking);
+        return;
+    }
+    result->putMenuCommand({Messages::tr("Copy Working"),
+                            {},
+                            [line] { QGuiApplication::clipboard()->setText(line); },
+                            copyWorking});
+}
+
 void ComputingForm::forget(TextBox* result) {
-    result->clearWorking();
+    setWorking(result, {});
     result->setStale({});
     delete watchOf(result);
 }

@@ -87,10 +87,9 @@ protected:
         return conclude(computation);
     }
 
-    // The text of a result box while its result is current (the box still carries the working
-    // that wrote it), else the empty text.
+    // The text of a result box while its result is current, else the empty text.
     static QString currentText(const TextBox* box) {
-        return box->working().isEmpty() ? QString() : box->text();
+        return resultIn(box) == Result::Current ? box->text() : QString();
     }
 
 private:
@@ -111,6 +110,9 @@ private:
     // One of the boxes a written result was worked out from changed: the one place that knows a
     // result no longer follows from what the boxes hold. Its working goes; it is drawn stale.
     static void outdated(TextBox* result);
+    // The box carries the worked line of its result: as its tooltip and accessible description,
+    // and its right-click menu offers to copy it. The empty line takes it away.
+    static void setWorking(TextBox* result, const QString& line);
     // The result box carries no working, is not drawn stale, and nothing watches it.
     static void forget(TextBox* result);
     // From now on a change of one of the boxes the result was worked out from makes the result

@@ -9,10 +9,8 @@
 
 #include <algorithm>
 #include <limits>
-#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -64,13 +62,9 @@ TextBox::TextBox(QWidget* parent)
     connect(this, &QLineEdit::textChanged, this, &TextBox::updateTip);
 }
 
-void TextBox::setWorking(const QString& line) {
-    working_ = line;
+void TextBox::setNote(const QString& note) {
+    note_ = note;
     updateTip();
-}
-
-void TextBox::clearWorking() {
-    setWorking({});
 }
 
 void TextBox::setStale(const QString& note) {
@@ -95,8 +89,8 @@ void TextBox::setStale(const QString& note) {
 
 void TextBox::updateTip() {
     QStringList lines;
-    if (!working_.isEmpty()) {
-        lines << working_; // it ends in the whole text
+    if (!note_.isEmpty()) {
+        lines << note_;
     } else {
         if (textIsCut())
             lines << text();
@@ -173,15 +167,18 @@ void TextBox::addMenuCommand(MenuCommand command) {
     menuCommands_.push_back(std::move(command));
 }
 
+void TextBox::putMenuCommand(MenuCommand command) {
+    removeMenuCommand(command.name);
+    menuCommands_.insert(menuCommands_.begin(), std::move(command));
+}
+
+void TextBox::removeMenuCommand(const QString& name) {
+    std::erase_if(menuCommands_,
+                  [&name](const MenuCommand& command) { return command.name == name; });
+}
+
 void TextBox::contextMenuEvent(QContextMenuEvent* event) {
-    std::vector<MenuCommand> commands;
-    if (!working_.isEmpty()) {
-        commands.push_back({tr("Copy Working"),
-                            {},
-                            [line = working_] { QGuiApplication::clipboard()->setText(line); },
-                            QStringLiteral("CopyWorking")});
-    }
-    commands.insert(commands.end(), menuCommands_.begin(), menuCommands_.end());
+    std::vector<MenuCommand> commands = menuCommands_;
     commands.push_back({tr("Show Worksheet"), QKeySequence(worksheet::key),
                         [this] { worksheet::showWorksheet(window()); },
                         QStringLiteral("ShowWorksheet")});

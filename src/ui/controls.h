@@ -34,10 +34,9 @@ protected:
 // with the character's code; the handler may change the code, and 0 discards the key. It holds
 // any text pasted into it whole: nothing is cut at a length limit.
 //
-// A box that shows a result carries the worked line that produced it, as its tooltip and its
-// accessible description, and its right-click menu offers to copy it; when the line goes, the
-// box's own tooltip comes back (the computing window says when it goes). The menu also offers
-// the commands its window adds, and Help.
+// A box can be given a note of the moment, shown as its tooltip and its accessible description
+// in place of its own; when the note goes, the box's own tooltip comes back. Its right-click
+// menu offers its edit commands, the commands its window adds, and Help.
 //
 // A box without the focus shows the beginning of its text; a text too long for it ends in an
 // ellipsis at the cut edge ("-1234.5…"), and the whole text is in its tooltip and accessible
@@ -49,13 +48,15 @@ public:
     explicit TextBox(QWidget* parent);
     std::function<void(int& code)> onKeyPress;
 
-    // Call after writing the result into the box; an empty line takes the working away.
-    void setWorking(const QString& line);
-    void clearWorking();
-    const QString& working() const { return working_; }
+    // The tooltip and accessible description of the moment, in place of every other; the empty
+    // text takes it away.
+    void setNote(const QString& note);
 
     // A command of the box's right-click menu, after the box's own and before Help.
     void addMenuCommand(MenuCommand command);
+    // A command named so, first of the commands added; one that had the name goes.
+    void putMenuCommand(MenuCommand command);
+    void removeMenuCommand(const QString& name);
 
     // Draws the text as a result that came from earlier numbers, the note saying so in the
     // tooltip; an empty note draws it as any text again.
@@ -81,11 +82,11 @@ private:
     // Where the line of text lies, as the line edit places it.
     QRect lineRect() const;
     bool textIsCut() const;
-    // The tooltip and accessible description: the working, else the whole text when it is cut
-    // and the note of a stale result, else the box's own tooltip.
+    // The tooltip and accessible description: the note, else the whole text when it is cut and
+    // the note of a stale text, else the box's own tooltip.
     void updateTip();
 
-    QString working_;
+    QString note_;
     QString staleNote_;
     QString ownTip_;        // the box's tooltip while it shows nothing of its own
     bool tipTaken_ = false; // the tooltip is this box's composition, ownTip_ holds its own
