@@ -11,6 +11,10 @@
 // Lines written: "window <name> <width>x<height> <caption>" for a window just opened, with its
 // client size in pixels; "again <name> <width>x<height> <caption>" for an open window shown
 // again; "exit" before clicking "Exit"; "failed <what>" when the tour cannot go on.
+//
+// Where the runner asks for it (TOUR_FIGURE=1, on an X server whose window manager makes a window
+// shown again the active one), the tour then brings the Pythagorean Theorem window forward and
+// presses F2 in it, and says the figure window like any other; "Exit" comes with it still open.
 
 #include "testpassword.h"
 
@@ -67,6 +71,8 @@ const Press tour[] = {
 
 // Shown again while open: it is only brought forward.
 const Press again{"Form1", "Command4", "Calculator"};
+// A geometry window brought forward, in which F2 shows its figure.
+const Press geometry{"Form1", "Command2", "Form2"};
 
 QWidget* openWindow(const char* name) {
     for (QWidget* top : QApplication::topLevelWidgets())
@@ -137,6 +143,18 @@ QWidget* pressButton(const Press& press) {
     return shown(press.opens);
 }
 
+// F2 in the geometry window, once the window manager has made it the active one (the key
+// belongs to the active window, as a user's key does).
+void showTheFigure() {
+    QWidget* window = pressButton(geometry);
+    if (!QTest::qWaitFor([window] { return window->isActiveWindow(); }, 10000))
+        fail("Form2 did not become the active window");
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused ? focused : window, Qt::Key_F2);
+    say(describe("window", shown("Figure")));
+    awaitAnswer();
+}
+
 void takeTheTour() {
     say(describe("window", shown("Form1")));
     awaitAnswer();
@@ -146,6 +164,8 @@ void takeTheTour() {
     }
     say(describe("again", pressButton(again)));
     awaitAnswer();
+    if (qEnvironmentVariableIntValue("TOUR_FIGURE") == 1)
+        showTheFigure();
     say("exit");
     awaitAnswer();
     QTest::mouseClick(openWindow("Form1")->findChild<QWidget*>("Command1"), Qt::LeftButton);

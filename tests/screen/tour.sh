@@ -17,8 +17,9 @@
 #     xdg_toplevel, by its title: weston's desktop shell puts a view there only when it maps the
 #     surface, after the client's first buffer; the view is larger than the client area by the
 #     decorations Qt draws around it.
-# Then the main menu's "Exit" must end the program with status 0, and the program must have
-# written nothing to stderr. Exits 77 (skipped) when the server cannot be started here.
+# On X11 the tour also presses F2 in a geometry window (TOUR_FIGURE=1): its figure window must be
+# on screen the same way. Then the main menu's "Exit" must end the program with status 0, and
+# the program must have written nothing to stderr. Exits 77 (skipped) when the server cannot be started here.
 set -euo pipefail
 
 mode=$1 program=$(realpath "$2") tour=$(realpath "$3")
@@ -133,7 +134,7 @@ wayland_check_mapped() { # title width height
 case "$mode" in
 x11)
     start_xvfb
-    environment=(DISPLAY="$display")
+    environment=(DISPLAY="$display" TOUR_FIGURE=1)
     check_mapped() { retry 100 x_check_mapped "$1"; }
     check_active() { retry 100 x_check_active "$1"; }
     ;;
