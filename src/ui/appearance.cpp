@@ -39,10 +39,27 @@ QFont fontFor(const FontDescription& described) {
 }
 
 namespace {
+// x to the power 2.4 for x in [0, 1], as x² times the fifth root of x², the root found by
+// Newton's method: plain arithmetic, so that opening a window pages in none of the maths
+// library's code and tables (std::pow would, some 200 KiB of them) for a colour decision.
+double powerTwoPointFour(double x) {
+    const double square = x * x;
+    if (square <= 0)
+        return 0;
+    double root = 1; // the fifth root of a number in (0, 1] lies in (0, 1]
+    for (int step = 0; step < 100; step++) {
+        const double next = (4 * root + square / (root * root * root * root)) / 5;
+        if (next == root)
+            break;
+        root = next;
+    }
+    return square * root;
+}
+
 // A colour's relative luminance: its sRGB channels made linear, weighted as the eye sees them.
 double luminance(const QColor& color) {
     const auto linear = [](double channel) {
-        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        return channel <= 0.04045 ? channel / 12.92 : powerTwoPointFour((channel + 0.055) / 1.055);
     };
     return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) +
            0.0722 * linear(color.blueF());
