@@ -8,6 +8,7 @@
 #include "bothseparators.h"
 #include "calculator/calcengine.h"
 #include "displaytext.h"
+#include "keycaption.h"
 #include "numtext/numtext.h"
 
 #include <QHash>
@@ -25,6 +26,7 @@ Q_DECLARE_METATYPE(calculator::Refusal)
 
 namespace {
 
+using calctest::captionOf;
 using calctest::localised;
 
 QString L(const QString& text) {
@@ -62,27 +64,6 @@ Operator operatorNamed(const QString& caption) {
     if (!operators.contains(caption))
         qFatal("no calculator key is captioned %s", qPrintable(caption));
     return operators.value(caption);
-}
-
-// The caption of the key of an operator (" " for none, "%" for the percent key).
-QString captionOf(Operator op) {
-    switch (op) {
-    case Operator::Divide:
-        return QStringLiteral("/");
-    case Operator::Plus:
-        return QStringLiteral("+");
-    case Operator::Multiply:
-        return QStringLiteral("X");
-    case Operator::Minus:
-        return QStringLiteral("-");
-    case Operator::Equals:
-        return QStringLiteral("=");
-    case Operator::Percent:
-        return QStringLiteral("%");
-    case Operator::None:
-        break;
-    }
-    return QStringLiteral(" ");
 }
 
 // Presses one key: "0" to "9", ".", "C", "CE", "%", an operator caption, "BS" (Backspace), "x²"

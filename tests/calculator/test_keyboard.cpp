@@ -3,6 +3,7 @@
 // Which calculator key a typed key presses, without a display.
 
 #include "calculator/keyboard.h"
+#include "keycaption.h"
 
 #include <QTest>
 
@@ -24,22 +25,7 @@ QString named(const std::optional<TypedKey>& key) {
     case TypedKey::Kind::Decimal:
         return QStringLiteral(".");
     case TypedKey::Kind::Operator:
-        switch (key->op) {
-        case Operator::Divide:
-            return QStringLiteral("/");
-        case Operator::Plus:
-            return QStringLiteral("+");
-        case Operator::Multiply:
-            return QStringLiteral("X");
-        case Operator::Minus:
-            return QStringLiteral("-");
-        case Operator::Equals:
-            return QStringLiteral("=");
-        case Operator::None:
-        case Operator::Percent:
-            break;
-        }
-        return QStringLiteral("?");
+        return calctest::captionOf(key->op);
     case TypedKey::Kind::Percent:
         return QStringLiteral("%");
     case TypedKey::Kind::Cancel:
