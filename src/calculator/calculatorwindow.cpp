@@ -338,7 +338,8 @@ bool Calculator::takeNumber(const QString& number) {
 void Calculator::showOutcome(calculator::Refusal refusal, QStringView pasted) {
     recordTape();
     if (refusal != calculator::Refusal::None) {
-        msgBox(calculator::refusalMessage(refusal, pasted), MessageStyle::Exclamation, tr("Calculator"));
+        msgBox(calculator::refusalMessage(refusal, pasted), MessageStyle::Exclamation,
+               tr("Calculator"));
         if (!isLoaded())
             return;
     }

@@ -5,8 +5,8 @@
 #include "ui/form.h"
 
 #include <memory>
-#include <QCryptographicHash>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 
 using namespace ui;
 

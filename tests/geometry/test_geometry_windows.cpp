@@ -375,7 +375,8 @@ private slots:
             << "Type a number in the Endpoint (c) box."
             << "Text3";
         QTest::newRow("midpoint with an x too small to compute exactly")
-            << FormId::Form9 << endpoints << QStringList{"Text1=3e-308", "Text3=-2.5e-308"} << "Text4"
+            << FormId::Form9 << endpoints << QStringList{"Text1=3e-308", "Text3=-2.5e-308"}
+            << "Text4"
             << "The result is too small to compute exactly. Type a larger number in the Endpoint "
                "(c) box."
             << "Text3";
