@@ -3,8 +3,10 @@
 #include "figure/figurewindow.h"
 
 #include "figure/figurepainter.h"
+#include "figure/windowfigures.h"
+#include "help/helpwindow.h"
+#include "ui/computingform.h"
 #include "ui/controls.h"
-#include "ui/helppages.h"
 #include "ui/msgbox.h"
 
 #include <algorithm>
@@ -32,16 +34,37 @@ QPointer<FigureWindow> theWindow;
 constexpr QSizeF pictureSize(614, 461);
 constexpr int printDotsPerInch = 300;
 
-// What a geometry window leaves with its top-level widget: how to read its numbers.
+// What a geometry window leaves with its top-level widget: which of its figures it shows.
 class Source : public QObject {
 public:
-    Source(QWidget* window, std::function<Numbers()> numbers)
+    Source(QWidget* window, const WindowFigure* drawn)
         : QObject(window)
-        , numbers(std::move(numbers)) {}
-    std::function<Numbers()> numbers;
+        , drawn(drawn) {}
+    const WindowFigure* drawn;
+
+    // The figure's numbers as the window's boxes stand now.
+    Numbers numbers() const {
+        const auto* window = static_cast<const QWidget*>(parent());
+        const auto box = [window](const QString& name) {
+            return window->findChild<const ui::TextBox*>(name);
+        };
+        return numbersOf(
+            *drawn,
+            [box](const QString& name) {
+                const ui::TextBox* input = box(name);
+                return input ? input->text() : QString();
+            },
+            [box](const QString& name) {
+                const ui::TextBox* result = box(name);
+                return result && ui::ComputingForm::resultIn(result) ==
+                                     ui::ComputingForm::Result::Current
+                           ? result->text()
+                           : QString();
+            });
+    }
 };
 
-Source* sourceOf(const QWidget* window) {
+Source* sourceOf(const QObject* window) {
     if (!window)
         return nullptr;
     for (QObject* child : window->children())
@@ -87,6 +110,12 @@ void followActiveWindow() {
     }
 }
 
+// The window's boxes changed: the figure is redrawn if it shows this window.
+void numbersChanged(const QWidget* window) {
+    if (theWindow && theWindow->source() == window)
+        theWindow->refreshSoon();
+}
+
 } // namespace
 
 FigureView::FigureView(QWidget* parent)
@@ -112,11 +141,11 @@ void FigureView::contextMenuEvent(QContextMenuEvent* event) {
     auto* owner = qobject_cast<FigureWindow*>(window());
     if (!owner)
         return;
-    ui::popupMenu(
-        *this, event->globalPos(),
-        {{tr("Copy Figure"), QKeySequence::Copy, [owner] { owner->copyFigure(); }},
-         {tr("Save Figure…"), QKeySequence::Save, [owner] { owner->saveFigure(); }},
-         {tr("Help"), QKeySequence::HelpContents, [owner] { ui::showHelpFor(owner->source()); }}});
+    ui::popupMenu(*this, event->globalPos(),
+                  {{tr("Copy Figure"), QKeySequence::Copy, [owner] { owner->copyFigure(); }},
+                   {tr("Save Figure…"), QKeySequence::Save, [owner] { owner->saveFigure(); }},
+                   {tr("Help"), QKeySequence::HelpContents,
+                    [owner] { help::showHelpFor(owner->source()); }}});
 }
 
 FigureWindow::FigureWindow()
@@ -137,7 +166,7 @@ FigureWindow::FigureWindow()
     };
     key(QKeySequence::Copy, [this] { copyFigure(); });
     key(QKeySequence::Save, [this] { saveFigure(); });
-    key(QKeySequence::HelpContents, [this] { ui::showHelpFor(source_); });
+    key(QKeySequence::HelpContents, [this] { help::showHelpFor(source_); });
     key(QKeySequence(Qt::Key_Escape), [this] { close(); });
 }
 
@@ -250,8 +279,15 @@ void FigureWindow::saveFigure() {
                    ui::MessageStyle::Exclamation, tr("Save Figure"));
 }
 
-void attach(QWidget* window, std::function<Numbers()> numbers) {
-    new Source(window, std::move(numbers));
+bool hasFigure(const QWidget* window) {
+    return window && figureOfWindow(window->objectName());
+}
+
+void attach(QWidget* window) {
+    const WindowFigure* drawn = figureOfWindow(window->objectName());
+    if (!drawn)
+        return;
+    new Source(window, drawn);
     //: Added to the tooltips of the geometry windows' boxes.
     const QString f2 = FigureWindow::tr("Press F2 to see the figure.");
     for (auto* box : window->findChildren<ui::TextBox*>()) {
@@ -259,8 +295,6 @@ void attach(QWidget* window, std::function<Numbers()> numbers) {
             box->setToolTip(box->toolTip() + u' ' + f2);
             box->setAccessibleDescription(box->toolTip());
         }
-        box->addMenuCommand({FigureWindow::tr("Show Figure"), QKeySequence(Qt::Key_F2),
-                             [window] { showFigureFor(window); }});
         QObject::connect(box, &QLineEdit::textChanged, window,
                          [window] { numbersChanged(window); });
     }
@@ -269,6 +303,26 @@ void attach(QWidget* window, std::function<Numbers()> numbers) {
         return true;
     }();
     Q_UNUSED(following);
+}
+
+void shows(QWidget* window, Shape shape) {
+    Source* source = sourceOf(window);
+    const WindowFigure* drawn = figureOfWindow(window->objectName(), shape);
+    if (!source || !drawn || source->drawn == drawn)
+        return;
+    source->drawn = drawn;
+    numbersChanged(window);
+}
+
+void computed(const QWidget* window, const core::Computed& value) {
+    Source* source = sourceOf(window);
+    if (!source || !value.figure)
+        return;
+    if (const WindowFigure* drawn = figureOfWindow(window->objectName(), value.figure->shape))
+        source->drawn = drawn;
+    // Every computation is drawn, whether or not it changed a box's text.
+    if (theWindow && theWindow->source() == window && window->isVisible())
+        theWindow->view()->setFigure(figureOf(*value.figure));
 }
 
 std::optional<Numbers> numbersOf(const QWidget* window) {
@@ -292,11 +346,6 @@ void showFigureFor(const QWidget* shown) {
     if (opening || theWindow->frameGeometry().intersects(window->frameGeometry()))
         theWindow->placeBeside(window);
     theWindow->showKeepingFocus(QApplication::focusWidget());
-}
-
-void numbersChanged(QWidget* window) {
-    if (theWindow && theWindow->source() == window)
-        theWindow->refreshSoon();
 }
 
 FigureWindow* figureWindow() {

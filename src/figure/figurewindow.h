@@ -7,9 +7,9 @@
 // becomes active, and closes with the window it shows. It is no window of the program's own list:
 // it does not keep the program running.
 
+#include "core/computed.h"
 #include "figure/figure.h"
 
-#include <functional>
 #include <optional>
 #include <QPointer>
 #include <QWidget>
@@ -68,20 +68,25 @@ private:
     bool refreshPending_ = false;
 };
 
-// Makes a geometry window's figure available: "Show Figure" in its boxes' right-click menus shows
-// the figure (as F2 does, the key of the figure's companion entry), their tooltips name F2, and a
-// change of any of its boxes redraws it. `numbers` reads the window's boxes as they stand. Call it
-// once the window's controls are built.
-void attach(QWidget* window, std::function<Numbers()> numbers);
+// Whether the window (a top-level widget) has a figure: a row in windowFigures.
+bool hasFigure(const QWidget* window);
+
+// Makes a geometry window's figure available, once its controls are built: its boxes' tooltips
+// name F2, and a change of any of its boxes redraws the figure from the boxes as they stand.
+void attach(QWidget* window);
+
+// From now on the window's figure is the one of that shape (the distance in space, or in the
+// plane), redrawn at once if shown.
+void shows(QWidget* window, Shape shape);
+
+// A computation the window concluded: its figure is drawn, if the figure window shows that
+// window, and the window's figure is the one of its shape from now on.
+void computed(const QWidget* window, const core::Computed& value);
 
 // Shows the figure of the window (a top-level window of the program), beside it, without taking
 // the focus; brings the figure window forward when it is open already. A window without a figure
 // (not a geometry window) shows none.
 void showFigureFor(const QWidget* window);
-
-// The window's numbers have changed without its boxes' texts changing (another computation):
-// the figure is redrawn if it shows this window.
-void numbersChanged(QWidget* window);
 
 // The numbers of a geometry window's figure as its boxes stand now; none for a window without a
 // figure.

@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/windowlist.h"
-#include "figure/figurewindow.h"
+#include "core/windowids.h"
 #include "geometry/formulas.h"
 #include "ui/computingform.h"
 
@@ -55,10 +54,6 @@ FormDescription Form2::description() {
 
 void Form2::connectHandlers() {
     onKeyPress(text2, &Form2::text2KeyPress);
-    figure::attach(window(), [this] {
-        return figure::Numbers{
-            figure::Shape::RightTriangle, {text1->text(), text2->text()}, {currentText(text3)}};
-    });
 }
 
 void Form2::text2KeyPress(int& code) {

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/helpwindow.h"
-#include "app/windowlist.h"
 
 #include "language/language.h"
 
 #include "ui/announce.h"
+#include "ui/form.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -217,6 +217,12 @@ HelpWindow* helpWindow() {
 
 void closeHelp() {
     delete theWindow.data();
+}
+
+void showHelpFor(const QWidget* window) {
+    const ui::Form* form = ui::Form::of(window);
+    const QString page = form ? form->helpPage() : QString();
+    showHelp(page.isEmpty() ? QString::fromLatin1(contentsPage) : page);
 }
 
 } // namespace help

@@ -265,6 +265,9 @@ void Form::build() {
     focusPending_ = true;
     program_.formLoaded();
     connectHandlers();
+    for (const Companion& companion : program_.companions())
+        if (companion.loaded && companion.isOfferedBy(window))
+            companion.loaded(window);
     load();
     readWhenOpened(built.messages);
 }

@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheet/companion.h"
 
+#include "core/windowids.h"
+#include "numtext/numtext.h"
+#include "ui/form.h"
+#include "ui/msgbox.h"
 #include "worksheet/worksheet.h"
 #include "worksheet/worksheetwindow.h"
 
@@ -10,15 +14,13 @@
 #include <QPointer>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QWidget>
 #include <utility>
 
 namespace worksheet {
 namespace {
 
-std::function<void(const QString&)> teller;
-std::function<void(double)> user;
-std::function<std::optional<figure::Numbers>(const QWidget*)> figures;
 std::unique_ptr<Worksheet> sheet;
 QPointer<WorksheetWindow> theWindow;
 
@@ -38,36 +40,33 @@ void placeBeside(QWidget& window, const QWidget* from) {
     window.move(at);
 }
 
+// A problem with the file, told once the computation that found it is done; not when the
+// worksheet has gone with the program by then.
+void tell(const QString& message) {
+    QTimer::singleShot(0, qApp, [message] {
+        if (sheet)
+            ui::msgBox(nullptr, message, ui::MessageStyle::Exclamation,
+                       QCoreApplication::translate("worksheet::WorksheetWindow", "Worksheet"));
+    });
+}
+
 } // namespace
-
-void setTeller(std::function<void(const QString&)> tell) {
-    teller = std::move(tell);
-}
-
-void setUseResult(std::function<void(double)> use) {
-    user = std::move(use);
-}
 
 Worksheet& current() {
     if (!sheet)
         sheet =
             std::make_unique<Worksheet>(std::make_unique<Storage>(QStandardPaths::writableLocation(
                                             QStandardPaths::AppDataLocation)),
-                                        [](const QString& message) {
-                                            if (teller)
-                                                teller(message);
-                                        });
+                                        [](const QString& message) { tell(message); });
     return *sheet;
 }
 
-void setFigureSource(std::function<std::optional<figure::Numbers>(const QWidget*)> source) {
-    figures = std::move(source);
+void record(Entry entry) {
+    current().add(std::move(entry));
 }
 
-void record(Entry entry, const QWidget* from) {
-    if (from && figures && entry.kind == Entry::Kind::Computation)
-        entry.figure = figures(from);
-    current().add(std::move(entry));
+void computed(const QWidget*, const core::Computed& value) {
+    record(computationOf(value));
 }
 
 void showWorksheet(const QWidget* from) {
@@ -77,7 +76,8 @@ void showWorksheet(const QWidget* from) {
         return;
     }
     if (!theWindow) {
-        theWindow = new WorksheetWindow(current());
+        const ui::Form* form = from ? ui::Form::of(from->window()) : nullptr;
+        theWindow = new WorksheetWindow(current(), form ? &form->program() : nullptr);
         theWindow->setAttribute(Qt::WA_DeleteOnClose);
         placeBeside(*theWindow, from ? from->window() : nullptr);
     }
@@ -108,9 +108,13 @@ void release() {
     sheet.reset();
 }
 
-void useResult(double number) {
-    if (user)
-        user(number);
+void useResult(ui::FormHost& program, double number) {
+    const auto text = numtext::toText(number);
+    if (!text || program.hasEnded())
+        return;
+    program.show(ui::FormId::Calculator);
+    if (ui::Form* calculator = program.existing(ui::FormId::Calculator))
+        calculator->takeNumber(*text);
 }
 
 } // namespace worksheet

@@ -26,6 +26,18 @@ Entry computation(const QString& window, const QString& caption, std::vector<Inp
     return made;
 }
 
+Entry computationOf(const core::Computed& value) {
+    std::vector<Input> read;
+    for (const core::Read& box : value.read)
+        read.push_back({box.label, box.text, box.number});
+    QStringList lines;
+    for (const core::Written& box : value.written)
+        lines << box.working;
+    Entry made = computation(value.window, value.caption, std::move(read), std::move(lines));
+    made.figure = value.figure;
+    return made;
+}
+
 Entry tapeLine(const QString& text, std::optional<double> result) {
     Entry made;
     made.kind = Entry::Kind::Tape;

@@ -5,6 +5,7 @@
 // worked lines, a line of the calculator's tape, or the rule that the calculator's C draws under
 // its tape.
 
+#include "core/computed.h"
 #include "figure/figure.h"
 
 #include <optional>
@@ -40,6 +41,9 @@ struct Entry {
 // A computation of a window; its lines are the worked lines of its results, in order.
 Entry computation(const QString& window, const QString& caption, std::vector<Input> inputs,
                   QStringList lines);
+// The computation a window concluded: its boxes read, in the window's order, the worked lines of
+// its results, in the order written, and its figure.
+Entry computationOf(const core::Computed& value);
 // A line of the calculator's tape, with its result if it computed one.
 Entry tapeLine(const QString& text, std::optional<double> result);
 // The rule under a tape that C ended.
