@@ -79,8 +79,13 @@ void Form2::connectHandlers() {
     computeThisSide(text2, &Form2::computeOtherLeg);
     computeThisSide(text3, &Form2::computeHypotenuse);
     figure::attach(window(), [this] {
-        return figure::Numbers{
-            figure::Shape::RightTriangle, {text1->text(), text2->text()}, {currentText(text3)}};
+        // The hypotenuse is drawn with its number while it is a current result, and while a leg
+        // worked out from it is.
+        const bool legFromIt =
+            resultIn(text1) == Result::Current || resultIn(text2) == Result::Current;
+        return figure::Numbers{figure::Shape::RightTriangle,
+                               {text1->text(), text2->text()},
+                               {legFromIt ? text3->text() : currentText(text3)}};
     });
 }
 
