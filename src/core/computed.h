@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace core {
@@ -41,6 +42,9 @@ struct Computed {
     QString caption;              // its caption as shown
     std::vector<Read> read;       // in the window's box order, the order its keyboard visits them
     std::vector<Written> written; // in the order written
+    // The worked lines of what was found besides the results (a triangle's area and angles),
+    // shown in the working only.
+    QStringList found;
     // What the window's figure shows of it; none for a window without a figure.
     std::optional<figure::Numbers> figure;
 

@@ -42,22 +42,30 @@ public:
         , drawn(drawn) {}
     const WindowFigure* drawn;
 
-    // The figure's numbers as the window's boxes stand now.
+    // The figure's numbers as the window's boxes stand now: the inputs as typed; a result while
+    // it is current, or while a side worked out from it is (a leg from the hypotenuse).
     Numbers numbers() const {
         const auto* window = static_cast<const QWidget*>(parent());
         const auto box = [window](const QString& name) {
             return window->findChild<const ui::TextBox*>(name);
         };
+        const auto current = [box](const char* name) {
+            const ui::TextBox* shown = name ? box(QString::fromLatin1(name)) : nullptr;
+            return shown &&
+                   ui::ComputingForm::resultIn(shown) == ui::ComputingForm::Result::Current;
+        };
+        const bool inputWorkedOut =
+            std::any_of(drawn->inputs.begin(), drawn->inputs.end(), current);
         return numbersOf(
             *drawn,
             [box](const QString& name) {
                 const ui::TextBox* input = box(name);
                 return input ? input->text() : QString();
             },
-            [box](const QString& name) {
+            [box, inputWorkedOut](const QString& name) {
                 const ui::TextBox* result = box(name);
-                return result && ui::ComputingForm::resultIn(result) ==
-                                     ui::ComputingForm::Result::Current
+                return result && (inputWorkedOut || ui::ComputingForm::resultIn(result) ==
+                                                        ui::ComputingForm::Result::Current)
                            ? result->text()
                            : QString();
             });

@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "figure/windowfigures.h"
 
-#include <algorithm>
-
 namespace figure {
 namespace {
 
@@ -30,34 +28,37 @@ Numbers numbersOf(const WindowFigure& drawn, const std::function<QString(const Q
 }
 
 std::optional<Numbers> numbersOf(const core::Computed& computed) {
-    const auto readIn = [&computed](const QString& box) {
-        return std::any_of(computed.read.begin(), computed.read.end(),
-                           [&box](const core::Read& read) { return read.box == box; });
+    // The text of a box the computation read or wrote; none for a box it did not touch.
+    const auto textOf = [&computed](const QString& box) -> std::optional<QString> {
+        for (const core::Read& read : computed.read)
+            if (read.box == box)
+                return read.text;
+        for (const core::Written& written : computed.written)
+            if (written.box == box)
+                return written.text;
+        return std::nullopt;
     };
+    const auto touched = computed.read.size() + computed.written.size();
     for (const WindowFigure& drawn : windowFigures) {
         if (computed.window != QLatin1String(drawn.window))
             continue;
-        const auto used = std::count_if(drawn.inputs.begin(), drawn.inputs.end(),
-                                        [](const char* box) { return box != nullptr; });
-        const bool readAll =
-            std::all_of(drawn.inputs.begin(), drawn.inputs.end(),
-                        [&](const char* box) { return !box || readIn(QString::fromLatin1(box)); });
-        if (!readAll || used != qsizetype(computed.read.size()))
+        // The figure whose boxes are exactly those the computation read and wrote: a side of
+        // the triangle from the other two, whichever it is; the distance in the plane or in space.
+        std::size_t boxes = 0;
+        bool all = true;
+        const auto count = [&](const auto& list) {
+            for (const char* box : list)
+                if (box) {
+                    boxes++;
+                    all = all && textOf(QString::fromLatin1(box)).has_value();
+                }
+        };
+        count(drawn.inputs);
+        count(drawn.results);
+        if (!all || boxes != touched)
             continue;
-        return numbersOf(
-            drawn,
-            [&computed](const QString& box) {
-                for (const core::Read& read : computed.read)
-                    if (read.box == box)
-                        return read.text;
-                return QString();
-            },
-            [&computed](const QString& box) {
-                for (const core::Written& written : computed.written)
-                    if (written.box == box)
-                        return written.text;
-                return QString();
-            });
+        const auto text = [&textOf](const QString& box) { return textOf(box).value_or(QString()); };
+        return numbersOf(drawn, text, text);
     }
     return std::nullopt;
 }

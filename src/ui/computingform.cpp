@@ -29,7 +29,8 @@ class ResultWatch : public QObject {
 public:
     using QObject::QObject;
     bool stale = false;
-    QString enterIn{}; // the name of the box where Enter computes the result again
+    QString enterIn{};        // the name of the box where Enter computes the result again
+    bool withControl = false; // Ctrl+Enter there, not Enter
 };
 
 ResultWatch* watchOf(const TextBox* result) {
@@ -94,7 +95,8 @@ ComputingForm::Result ComputingForm::resultIn(const TextBox* box) {
 }
 
 bool ComputingForm::read(Computation& computation) {
-    computation.enteredIn = keyPressBox();
+    if (!computation.enteredIn)
+        computation.enteredIn = keyPressBox();
     if (!computation.enteredIn && !computation.inputs.empty())
         computation.enteredIn = computation.inputs.back();
     // A stale result stays so until it is written: a refused computation leaves it stale.
@@ -137,6 +139,11 @@ bool ComputingForm::conclude(Computation& computation) {
     std::vector<QString> texts;
     for (std::size_t i = 0; i < computation.results.size() && !computation.refused(); i++) {
         const numtext::Worked& result = computation.results[i];
+        if (!result.refusal.isEmpty()) {
+            computation.refusedAt = computation.inputs.at(result.blamed);
+            computation.refusal = result.refusal;
+            break;
+        }
         const auto magnitude =
             result.underflowed ? numtext::Magnitude::TooSmall : numtext::magnitudeOf(result.value);
         switch (magnitude) {
@@ -177,7 +184,7 @@ bool ComputingForm::conclude(Computation& computation) {
         output.box->setCursorPosition(0);
         const auto& from = output.from.empty() ? computation.inputs : output.from;
         setWorking(output.box, written.working);
-        watch(output.box, from, computation.enteredIn);
+        watch(output.box, from, computation);
         said << QStringLiteral("%1 %2").arg(written.label, written.text);
     }
     // The screen reader says the results, each with its box's label, in the order of the
@@ -219,6 +226,8 @@ core::Computed ComputingForm::valueOf(const Computation& computation,
                                  computation.results[i].value, texts[i],
                                  computation.results[i].working});
     }
+    for (const numtext::Worked& found : computation.also)
+        value.found << found.working;
     value.figure = figure::numbersOf(value);
     return value;
 }
@@ -230,10 +239,13 @@ void ComputingForm::outdated(TextBox* result) {
     watching->stale = true;
     setWorking(result, {});
     result->setStale(
-        QCoreApplication::translate(
-            "ui::ComputingForm",
-            "This result came from earlier numbers: press Enter in the %1 box to compute it "
-            "again.")
+        (watching->withControl
+             ? Messages::tr("This result came from earlier numbers: press Ctrl+Enter in the %1 "
+                            "box to compute it again.")
+             : QCoreApplication::translate(
+                   "ui::ComputingForm",
+                   "This result came from earlier numbers: press Enter in the %1 box to compute "
+                   "it again."))
             .arg(watching->enterIn));
 }
 
@@ -257,10 +269,11 @@ void ComputingForm::forget(TextBox* result) {
 }
 
 void ComputingForm::watch(TextBox* result, const std::vector<TextBox*>& workedFrom,
-                          const TextBox* enteredIn) {
+                          const Computation& computation) {
     auto* watching = new ResultWatch(result);
-    if (enteredIn)
-        watching->enterIn = spokenNameOf(*enteredIn);
+    if (computation.enteredIn)
+        watching->enterIn = spokenNameOf(*computation.enteredIn);
+    watching->withControl = computation.withControl;
     QObject::connect(result, &QLineEdit::textChanged, watching,
                      [result, written = result->text()](const QString& text) {
                          if (text != written)

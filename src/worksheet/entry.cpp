@@ -33,6 +33,7 @@ Entry computationOf(const core::Computed& value) {
     QStringList lines;
     for (const core::Written& box : value.written)
         lines << box.working;
+    lines << value.found;
     Entry made = computation(value.window, value.caption, std::move(read), std::move(lines));
     made.figure = value.figure;
     return made;

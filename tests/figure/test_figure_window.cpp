@@ -229,6 +229,24 @@ private slots:
         QVERIFY2(described().contains("hypotenuse c = 5,"), qPrintable(described()));
     }
 
+    // A side worked out by Ctrl+Enter is drawn with the two it came from, whichever they are.
+    void aSideFromCtrlEnterIsDrawnWithTheOtherTwo() {
+        ui::Form& pythagorean = open(*program, FormId::Form2);
+        typeInto(pythagorean, "Text1", "1.4");
+        typeInto(pythagorean, "Text3", "5");
+        pressF2();
+        QVERIFY(figureOnScreen());
+        auto* otherLeg = control<QLineEdit>(pythagorean, "Text2");
+        QTest::mouseClick(otherLeg, Qt::LeftButton);
+        QTest::keyClick(otherLeg, Qt::Key_Return, Qt::ControlModifier);
+        QTRY_COMPARE(described(), "Right triangle with legs a = 1.4 and b = 4.8 and hypotenuse "
+                                  "c = 5, drawn to scale.");
+        // Another hypotenuse makes the leg stale: the triangle drawn from the legs is not its.
+        typeInto(pythagorean, "Text3", "6");
+        QTRY_COMPARE(described(), "Right triangle with legs a = 1.4 and b = 4.8 and hypotenuse "
+                                  "c, drawn to scale.");
+    }
+
     void theDistanceFigureFollowsTheComputationLastMade() {
         ui::Form& distance = open(*program, FormId::Form4);
         for (const auto& [box, text] : {std::pair{"Text1", "1"},
