@@ -1,13 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Every window of the program, once, in one row: the program, the screenshots, the benchmark and
-// the tests all go through this list. A new window is one row here and one file that defines the
-// maker the row names. Below it, the companion windows, which are not among them.
-//
-// A row gives the window's id, which is also its name (the object name of its top-level widget),
-// what it shows (said in test reports), whether it opens when the program starts, its page in
-// the help (nullptr: the contents, which do not give the hidden windows away), and its maker.
+// The program's list of windows, made from the rows of core/windowids.h: the program, the
+// screenshots, the benchmark and the tests all go through it. A new window is one row there and
+// one file that defines the maker the row names. Below it, the companion windows, which are not
+// among them.
 
 #include "core/windowids.h"
 #include "figure/figurewindow.h"
