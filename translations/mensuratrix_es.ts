@@ -1258,6 +1258,21 @@ wayland), -style NAME and -reverse.
         <source>no sphere to draw: with radius 0 the sphere is a single point</source>
         <translation>no hay esfera que dibujar: con radio 0 la esfera es un solo punto</translation>
     </message>
+    <message>
+        <source>%1 ≈ %2</source>
+        <extracomment>An angle on a figure rounded for it: its letter and its value (&quot;α ≈ 36.87°&quot;).</extracomment>
+        <translation>%1 ≈ %2</translation>
+    </message>
+    <message>
+        <source>Area A = %1, perimeter P = %2.</source>
+        <extracomment>Under the right triangle&apos;s figure: %1 its area, %2 its perimeter.</extracomment>
+        <translation>Área A = %1, perímetro P = %2.</translation>
+    </message>
+    <message>
+        <source>Angles %1 and %2.</source>
+        <extracomment>Under the right triangle&apos;s figure: %1 and %2 its acute angles (&quot;α ≈ 36.87°&quot;).</extracomment>
+        <translation>Ángulos %1 y %2.</translation>
+    </message>
 </context>
 <context>
     <name>figure::FigureView</name>

@@ -1257,6 +1257,21 @@ wayland), -style NOM et -reverse.
         <source>no sphere to draw: with radius 0 the sphere is a single point</source>
         <translation>pas de sphère à dessiner : de rayon 0, la sphère est un seul point</translation>
     </message>
+    <message>
+        <source>%1 ≈ %2</source>
+        <extracomment>An angle on a figure rounded for it: its letter and its value (&quot;α ≈ 36.87°&quot;).</extracomment>
+        <translation>%1 ≈ %2</translation>
+    </message>
+    <message>
+        <source>Area A = %1, perimeter P = %2.</source>
+        <extracomment>Under the right triangle&apos;s figure: %1 its area, %2 its perimeter.</extracomment>
+        <translation>Aire A = %1, périmètre P = %2.</translation>
+    </message>
+    <message>
+        <source>Angles %1 and %2.</source>
+        <extracomment>Under the right triangle&apos;s figure: %1 and %2 its acute angles (&quot;α ≈ 36.87°&quot;).</extracomment>
+        <translation>Angles %1 et %2.</translation>
+    </message>
 </context>
 <context>
     <name>figure::FigureView</name>

@@ -20,6 +20,7 @@
 
 #include "numtext/numtext.h"
 
+#include <optional>
 #include <vector>
 
 namespace geometry {
@@ -42,7 +43,12 @@ Worked leg(Leg computed, double other, double c);
 // a·b ÷ 2, the perimeter a + b + c and the acute angles in degrees, α = tan⁻¹(a ÷ b) opposite a
 // and β = tan⁻¹(b ÷ a) opposite b. Lengths are magnitudes. A quantity whose result a double
 // cannot hold is left out, so are the angles of a triangle whose legs are not both longer than 0.
-std::vector<Worked> rightTriangleRest(double a, double b, double c);
+struct RightTriangleRest {
+    std::optional<Worked> area, perimeter, alpha, beta;
+    // Those there, in that order.
+    std::vector<Worked> all() const;
+};
+RightTriangleRest rightTriangleRest(double a, double b, double c);
 
 // Distance between (x1, y1) and (x2, y2): sqrt((x2 - x1)² + (y2 - y1)²).
 Worked planeDistance(double x1, double y1, double x2, double y2);

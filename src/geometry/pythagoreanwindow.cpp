@@ -14,7 +14,7 @@ namespace {
 // The hypotenuse from the legs, and the rest of the triangle.
 numtext::Solved withTheRest(double a, double b) {
     numtext::Worked c = geometry::hypotenuse(a, b);
-    return {{c}, geometry::rightTriangleRest(a, b, c.value)};
+    return {{c}, geometry::rightTriangleRest(a, b, c.value).all()};
 }
 
 } // namespace
@@ -88,14 +88,14 @@ void Form2::text2KeyPress(int& code) {
 void Form2::computeOneLeg() {
     computeInto(text1, {text2, text3}, [](double b, double c) {
         numtext::Worked a = geometry::leg(geometry::Leg::A, b, c);
-        return numtext::Solved{{a}, geometry::rightTriangleRest(a.value, b, c)};
+        return numtext::Solved{{a}, geometry::rightTriangleRest(a.value, b, c).all()};
     });
 }
 
 void Form2::computeOtherLeg() {
     computeInto(text2, {text1, text3}, [](double a, double c) {
         numtext::Worked b = geometry::leg(geometry::Leg::B, a, c);
-        return numtext::Solved{{b}, geometry::rightTriangleRest(a, b.value, c)};
+        return numtext::Solved{{b}, geometry::rightTriangleRest(a, b.value, c).all()};
     });
 }
 

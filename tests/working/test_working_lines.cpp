@@ -261,7 +261,7 @@ private slots:
         const LocaleForTest inLocale(locale);
         QStringList worked;
         for (const numtext::Worked& found :
-             geometry::rightTriangleRest(sides[0], sides[1], sides[2]))
+             geometry::rightTriangleRest(sides[0], sides[1], sides[2]).all())
             worked << found.working;
         QCOMPARE(worked, lines);
     }
