@@ -1,8 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Fails when a file of src/ includes a header of a higher layer than its own, naming each such
-# include. Run as: cmake -DSOURCE_DIR=<src> -DCORE_SOURCES=<list file> -P check-layers.cmake
+# Fails when a file of src/ includes a header of a higher layer than its own, or a library links
+# one of a higher layer, naming each. Run as:
+#   cmake -DSOURCE_DIR=<src> -DCORE_SOURCES=<list> -DLIBRARY_LINKS=<list> -P check-layers.cmake
 #
 # The layers, lowest first: 0 the core (numbers, computations, the windows' ids, the language
 # lookup; no widgets), 1 the forms runtime, 2 the companion windows, 3 the program's windows,
@@ -67,9 +68,37 @@ foreach(source IN LISTS sources)
     endforeach()
 endforeach()
 
+# The libraries' layers, as their folders'.
+set(library_layer_mensuratrix_core 0)
+set(library_layer_mensuratrix_language 0)
+set(library_layer_mensuratrix_announce 1)
+set(library_layer_mensuratrix_ui 1)
+set(library_layer_mensuratrix_help 2)
+set(library_layer_mensuratrix_figure 2)
+set(library_layer_mensuratrix_figurewindow 2)
+set(library_layer_mensuratrix_worksheet 2)
+set(library_layer_mensuratrix_calculator 3)
+set(library_layer_mensuratrix_geometry 3)
+set(library_layer_mensuratrix_conversions 3)
+set(library_layer_mensuratrix_info 3)
+set(library_layer_mensuratrix_windows 4)
+file(STRINGS ${LIBRARY_LINKS} link_lines)
+foreach(line IN LISTS link_lines)
+    string(REGEX REPLACE ":.*" "" library "${line}")
+    string(REGEX REPLACE "^[^:]*:" "" linked "${line}")
+    string(REPLACE "," ";" linked "${linked}")
+    foreach(dependency IN LISTS linked)
+        if(DEFINED library_layer_${dependency}
+           AND library_layer_${dependency} GREATER library_layer_${library})
+            set(from "${library} (layer ${library_layer_${library}})")
+            list(APPEND upward "${from} links ${dependency} (layer ${library_layer_${dependency}})")
+        endif()
+    endforeach()
+endforeach()
+
 list(LENGTH sources checked)
 if(upward)
     list(JOIN upward "\n  " listed)
-    message(FATAL_ERROR "Includes from a lower layer to a higher one:\n  ${listed}")
+    message(FATAL_ERROR "Includes and links from a lower layer to a higher one:\n  ${listed}")
 endif()
 message(STATUS "${checked} files of src/ include no header of a layer above their own")
