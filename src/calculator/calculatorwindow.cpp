@@ -359,8 +359,8 @@ void Calculator::sayDisplay() {
 
 void Calculator::recordTape() {
     for (const calculator::TapeLine& line : engine_.takeTape())
-        worksheet::record(line.rule ? worksheet::rule()
-                                    : worksheet::tapeLine(line.text, line.result));
+        worksheet::record(
+            line.rule ? worksheet::rule() : worksheet::tapeLine(line.text, line.result), window());
 }
 
 void Calculator::showDecimalCaption() {

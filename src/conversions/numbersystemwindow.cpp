@@ -159,8 +159,9 @@ void frmNumber::showIn(Base base) {
         textBase = base;
         if (!typed.trimmed().isEmpty() && typedBase != base)
             worksheet::record(worksheet::computation(
-                window()->objectName(), caption(), {},
-                {conversions::conversionLine(typed, typedBase, *text, base)}));
+                                  window()->objectName(), caption(), {},
+                                  {conversions::conversionLine(typed, typedBase, *text, base)}),
+                              window());
         return;
     }
     putBackBase(textBase);

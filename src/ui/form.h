@@ -14,6 +14,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <memory>
 #include <QPointer>
 #include <QString>
@@ -35,6 +36,8 @@ public:
     virtual void show(FormId id) = 0;
     // The window object if it exists already, without making it.
     virtual Form* existing(FormId id) const = 0;
+    // The window object of that name, made if need be (not loaded); null for a name not listed.
+    virtual Form* formNamed(const QString& name) = 0;
     virtual void end() = 0;
     virtual bool hasEnded() const = 0;
     virtual void formLoaded() = 0;
@@ -65,6 +68,15 @@ public:
     static const Form* of(const QWidget* window);
     // The program that holds the window.
     FormHost& program() const { return program_; }
+
+    // The words of the window in the language in use, read from its description without loading
+    // it: its caption, and each box's name as a message says it (its label without a final
+    // colon, or its spoken name), by the box's object name.
+    struct Words {
+        QString caption;
+        std::map<QString, QString> boxes;
+    };
+    Words words();
 
     // Puts a number on the window as if the user had typed it (the calculator's display takes
     // it); false for a window that takes none.

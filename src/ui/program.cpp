@@ -50,6 +50,13 @@ Form* Program::existing(FormId id) const {
     return found == forms_.end() ? nullptr : found->second.get();
 }
 
+Form* Program::formNamed(const QString& name) {
+    for (const WindowEntry& window : windows_)
+        if (name == QLatin1String(window.name))
+            return form(window.id);
+    return nullptr;
+}
+
 bool Program::isLoaded(FormId id) const {
     const Form* known = existing(id);
     return known && known->isLoaded();

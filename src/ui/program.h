@@ -81,6 +81,7 @@ public:
     Form* form(FormId id);
     // The window object if it exists already, without creating it.
     Form* existing(FormId id) const override;
+    Form* formNamed(const QString& name) override;
     bool isLoaded(FormId id) const;
     int loadedCount() const { return loadedCount_; }
     bool hasEnded() const override { return ended_; }

@@ -52,21 +52,32 @@ void tell(const QString& message) {
 
 } // namespace
 
-Worksheet& current() {
+Worksheet& current(const QWidget* from) {
+    const ui::Form* form = from ? ui::Form::of(from->window()) : nullptr;
+    ui::FormHost* program = form ? &form->program() : nullptr;
+    Worksheet::Words words;
+    if (program)
+        words = [program](const QString& window) -> std::optional<WindowWords> {
+            ui::Form* named = program->formNamed(window);
+            if (!named)
+                return std::nullopt;
+            ui::Form::Words found = named->words();
+            return WindowWords{std::move(found.caption), std::move(found.boxes)};
+        };
     if (!sheet)
-        sheet =
-            std::make_unique<Worksheet>(std::make_unique<Storage>(QStandardPaths::writableLocation(
-                                            QStandardPaths::AppDataLocation)),
-                                        [](const QString& message) { tell(message); });
+        sheet = std::make_unique<Worksheet>(
+            std::make_unique<Storage>(
+                QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)),
+            [](const QString& message) { tell(message); }, words);
     return *sheet;
 }
 
-void record(Entry entry) {
-    current().add(std::move(entry));
+void record(Entry entry, const QWidget* from) {
+    current(from).add(std::move(entry));
 }
 
-void computed(const QWidget*, const core::Computed& value) {
-    record(computationOf(value));
+void computed(const QWidget* window, const core::Computed& value) {
+    record(computationOf(value), window);
 }
 
 void showWorksheet(const QWidget* from) {
@@ -77,7 +88,7 @@ void showWorksheet(const QWidget* from) {
     }
     if (!theWindow) {
         const ui::Form* form = from ? ui::Form::of(from->window()) : nullptr;
-        theWindow = new WorksheetWindow(current(), form ? &form->program() : nullptr);
+        theWindow = new WorksheetWindow(current(from), form ? &form->program() : nullptr);
         theWindow->setAttribute(Qt::WA_DeleteOnClose);
         placeBeside(*theWindow, from ? from->window() : nullptr);
     }

@@ -26,11 +26,13 @@ inline constexpr Qt::Key key = Qt::Key_F3;
 class Worksheet;
 class WorksheetWindow;
 
-// The worksheet, kept in the user's data folder; made and read on the first call. A problem with
-// its file is told in a message once the event that needed it is over.
-Worksheet& current();
-// Adds an entry to the worksheet (see Worksheet::add).
-void record(Entry entry);
+// The worksheet, kept in the user's data folder; made and read on the first call, for the program
+// of the window `from` (a top-level widget of it), whose windows give the entries read their
+// words in the language in use. A problem with its file is told in a message once the event
+// that needed it is over.
+Worksheet& current(const QWidget* from);
+// Adds an entry made in the window `from` to the worksheet (see Worksheet::add).
+void record(Entry entry, const QWidget* from);
 // Adds the computation a window concluded, with its figure.
 void computed(const QWidget* window, const core::Computed& value);
 

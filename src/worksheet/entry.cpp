@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheet/entry.h"
 
+#include <algorithm>
 #include <QCoreApplication>
 #include <utility>
 
@@ -29,7 +30,7 @@ Entry computation(const QString& window, const QString& caption, std::vector<Inp
 Entry computationOf(const core::Computed& value) {
     std::vector<Input> read;
     for (const core::Read& box : value.read)
-        read.push_back({box.label, box.text, box.number});
+        read.push_back({box.label, box.text, box.number, box.box});
     QStringList lines;
     for (const core::Written& box : value.written)
         lines << box.working;
@@ -55,6 +56,28 @@ Entry rule() {
     made.window = calculatorName;
     made.caption = EntryText::tr("Calculator");
     return made;
+}
+
+bool wordsFromWindow(const Entry& entry) {
+    if (entry.kind != Entry::Kind::Computation)
+        return true;
+    return !entry.inputs.empty() &&
+           std::all_of(entry.inputs.begin(), entry.inputs.end(),
+                       [](const Input& input) { return !input.box.isEmpty(); });
+}
+
+void putWords(Entry& entry, const std::optional<WindowWords>& words) {
+    if (entry.kind != Entry::Kind::Computation) {
+        entry.caption = EntryText::tr("Calculator");
+        return;
+    }
+    if (!words)
+        return;
+    if (!words->caption.isEmpty())
+        entry.caption = words->caption;
+    for (Input& input : entry.inputs)
+        if (const auto named = words->boxes.find(input.box); named != words->boxes.end())
+            input.label = named->second;
 }
 
 QString inputsLine(const Entry& entry) {

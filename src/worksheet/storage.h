@@ -17,7 +17,9 @@ namespace worksheet {
 inline constexpr char fileName[] = "worksheet.json";
 // The format's name and version, written at the top of every file.
 inline constexpr char formatName[] = "Mensuratrix worksheet";
-inline constexpr int formatVersion = 1;
+// Version 2 keeps a computation's window and boxes, not its words; version 1 files, which kept
+// the words as shown, are still read.
+inline constexpr int formatVersion = 2;
 
 // The file's text for these entries.
 QByteArray encode(const std::vector<Entry>& entries);

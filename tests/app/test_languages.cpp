@@ -16,12 +16,16 @@
 #include "worksheet/companion.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QLocale>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QTextBrowser>
 #include <QTimer>
 
@@ -194,6 +198,29 @@ private slots:
                 !sameInEnglish(code).contains(word.value()))
                 untranslated << word.key() + "=" + word.value();
         QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(", ")));
+    }
+
+    // A worksheet made in French and opened in Spanish reads in Spanish: the file keeps the
+    // computation, and its words are the windows' in the language of the day.
+    void aWorksheetReadsInTheLanguageItIsOpenedIn() {
+        QFile::remove(QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                          .filePath("worksheet.json"));
+        ui::Form& french = openIn("fr", FormId::Form2);
+        type(control<QLineEdit>(french, "Text1"), "3");
+        typeAndEnter(control<QLineEdit>(french, "Text2"), "4");
+        worksheet::release();
+        program = std::make_unique<ui::Program>(windowList, companionList);
+        ui::Form& spanish = openIn("es", FormId::Form2);
+        QTest::keyClick(control<QLineEdit>(spanish, "Text1"), Qt::Key_F3);
+        QWidget* sheet = nullptr;
+        QTRY_VERIFY((sheet = onScreen(QStringLiteral("Worksheet"))));
+        auto* entries = sheet->findChild<QListView*>(QStringLiteral("Entries"));
+        QVERIFY(entries);
+        QCOMPARE(entries->model()->rowCount(), 1);
+        const QString listed = entries->model()->index(0, 0).data().toString();
+        QVERIFY2(listed.startsWith("Teorema de Pitágoras\nUn cateto: 3; Otro cateto: 4\n"
+                                   "c = √(a² + b²) = √(3² + 4²) = √25 = 5\n"),
+                 qPrintable(listed));
     }
 
     // Enter in the second leg with the first one empty: the message names the box by its
