@@ -104,14 +104,15 @@ private slots:
         const QString page = QString::fromUtf8(readAll(html));
         QVERIFY(page.contains("<p class=\"working\">°F = °C × 9 ÷ 5 + 32 = 37 × 9 ÷ 5 + 32 = "
                               "98.6</p>"));
-        // The geometry entry's figure, and only that one, drawn into the page.
-        QCOMPARE(page.count("<img src=\"data:image/png;base64,"), 1);
+        // The geometry entry's figure, and only that one, drawn into the page in lines: the
+        // triangle with its legs' and hypotenuse's numbers.
+        QCOMPARE(page.count("<img src=\"data:image/svg+xml;base64,"), 1);
         const qsizetype data = page.indexOf("base64,") + 7;
-        const QImage figure = QImage::fromData(
-            QByteArray::fromBase64(page.sliced(data, page.indexOf(u'"', data) - data).toLatin1()),
-            "PNG");
-        QVERIFY(!figure.isNull());
-        QVERIFY(figure.width() >= 384);
+        const QString figure = QString::fromUtf8(
+            QByteArray::fromBase64(page.sliced(data, page.indexOf(u'"', data) - data).toLatin1()));
+        QVERIFY(figure.contains("<svg") && figure.contains("width=\"384\""));
+        QVERIFY(figure.contains("<polygon"));
+        QVERIFY(figure.contains("legs a = 3 and b = 4 and hypotenuse c = 5"));
     }
 
     void failedSaveSaysWhy() {
@@ -151,10 +152,12 @@ private slots:
                  qPrintable(words));
         const QString info = popplerOutput("pdfinfo", {pdf});
         QVERIFY2(info.contains(QStringLiteral("(%1)").arg(paper)), qPrintable(info));
-        // One picture: the right triangle's figure.
+        // The right triangle's figure is drawn in lines and text, no picture of pixels: its
+        // sentence is there to read, and the list of pictures is its heading alone.
+        QVERIFY2(words.contains("Drawn to scale."), qPrintable(words));
         const QStringList images =
             popplerOutput("pdfimages", {"-list", pdf}).split(u'\n', Qt::SkipEmptyParts);
-        QCOMPARE(images.size(), 2 + 1);
+        QCOMPARE(images.size(), 2);
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 

@@ -193,7 +193,7 @@ private slots:
         QVERIFY(copied->html().contains("<h2>Pythagorean Theorem</h2>"));
         QVERIFY(copied->html().contains("c = √(a² + b²) = √(6² + 8²) = √100 = 10"));
         // With the figure of the triangle, drawn from the window's numbers.
-        QVERIFY(copied->html().contains("<img src=\"data:image/png;base64,"));
+        QVERIFY(copied->html().contains("<img src=\"data:image/svg+xml;base64,"));
     }
 
     void ctrlCCopiesTheSelectedEntries() {
