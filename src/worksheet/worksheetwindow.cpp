@@ -4,6 +4,7 @@
 
 #include "help/helpwindow.h"
 #include "ui/contextmenu.h"
+#include "ui/msgbox.h"
 #include "worksheet/companion.h"
 #include "worksheet/document.h"
 #include "worksheet/printmodule.h"
@@ -17,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLibrary>
@@ -232,6 +234,10 @@ void WorksheetWindow::saveAs() {
         if (chosen == tr(filter.text))
             format = filter.format;
     const Destination destination = destinationOf(path, format);
+    // The dialog asked about the name as typed; an extension added since names another file.
+    if (destination.path != path && QFileInfo::exists(destination.path) &&
+        !ui::askToReplace(this, destination.path, tr("Save Worksheet As")))
+        return;
     if (const QString error = save(sheet_.entries(), destination); !error.isEmpty())
         tell(tr("The worksheet cannot be saved as %1: %2.")
                  .arg(QDir::toNativeSeparators(destination.path), error));
