@@ -1293,10 +1293,6 @@ wayland), -style NAME und -reverse.
         <translation>%1 - Figur.png</translation>
     </message>
     <message>
-        <source>The figure could not be written to %1.</source>
-        <translation>Die Figur konnte nicht nach %1 geschrieben werden.</translation>
-    </message>
-    <message>
         <source>Show Figure</source>
         <translation>Figur zeigen</translation>
     </message>
@@ -1304,6 +1300,22 @@ wayland), -style NAME und -reverse.
         <source>Press F2 to see the figure.</source>
         <extracomment>Added to the tooltips of the geometry windows&apos; boxes.</extracomment>
         <translation>Mit F2 erscheint die Figur.</translation>
+    </message>
+    <message>
+        <source>The figure could not be written to %1: %2.</source>
+        <extracomment>%1 is the file, %2 why it could not be written (&quot;the disk is full&quot;).</extracomment>
+        <translation>Die Figur konnte nicht nach %1 geschrieben werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>files::WholeFile</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>die Datei konnte nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
@@ -1553,6 +1565,16 @@ wayland), -style NAME und -reverse.
     </message>
 </context>
 <context>
+    <name>ui::MessageBox</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <extracomment>Asked before a file is written over: %1 is the file&apos;s path.</extracomment>
+        <translation>%1 gibt es schon.
+Soll die Datei ersetzt werden?</translation>
+    </message>
+</context>
+<context>
     <name>ui::TextBox</name>
     <message>
         <source>Help</source>
@@ -1619,6 +1641,14 @@ wayland), -style NAME und -reverse.
         <source>the folder %1 cannot be made</source>
         <translation>der Ordner %1 kann nicht angelegt werden</translation>
     </message>
+    <message>
+        <source>another copy of Mensuratrix keeps it locked</source>
+        <translation>eine andere laufende Mensuratrix hält sie gesperrt</translation>
+    </message>
+    <message>
+        <source>the file cannot be read, nor moved aside</source>
+        <translation>die Datei kann weder gelesen noch beiseitegelegt werden</translation>
+    </message>
 </context>
 <context>
     <name>worksheet::Worksheet</name>
@@ -1667,7 +1697,7 @@ wayland), -style NAME und -reverse.
     </message>
     <message>
         <source>Use &amp;Result</source>
-        <translation>&amp;Ergebnis verwenden</translation>
+        <translation>Ergebnis &amp;verwenden</translation>
     </message>
     <message>
         <source>&amp;Save As…</source>

@@ -1294,10 +1294,6 @@ wayland), -style NAME and -reverse.
         <translation>%1 - Figura.png</translation>
     </message>
     <message>
-        <source>The figure could not be written to %1.</source>
-        <translation>No se pudo escribir la figura en %1.</translation>
-    </message>
-    <message>
         <source>Show Figure</source>
         <translation>Mostrar la figura</translation>
     </message>
@@ -1305,6 +1301,22 @@ wayland), -style NAME and -reverse.
         <source>Press F2 to see the figure.</source>
         <extracomment>Added to the tooltips of the geometry windows&apos; boxes.</extracomment>
         <translation>Pulse F2 para ver la figura.</translation>
+    </message>
+    <message>
+        <source>The figure could not be written to %1: %2.</source>
+        <extracomment>%1 is the file, %2 why it could not be written (&quot;the disk is full&quot;).</extracomment>
+        <translation>No se pudo escribir la figura en %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>files::WholeFile</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>no se pudo escribir el archivo</translation>
     </message>
 </context>
 <context>
@@ -1554,6 +1566,16 @@ wayland), -style NAME and -reverse.
     </message>
 </context>
 <context>
+    <name>ui::MessageBox</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <extracomment>Asked before a file is written over: %1 is the file&apos;s path.</extracomment>
+        <translation>%1 ya existe.
+¿Desea reemplazarlo?</translation>
+    </message>
+</context>
+<context>
     <name>ui::TextBox</name>
     <message>
         <source>Help</source>
@@ -1619,6 +1641,14 @@ wayland), -style NAME and -reverse.
     <message>
         <source>the folder %1 cannot be made</source>
         <translation>no se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>another copy of Mensuratrix keeps it locked</source>
+        <translation>otra copia de Mensuratrix la mantiene bloqueada</translation>
+    </message>
+    <message>
+        <source>the file cannot be read, nor moved aside</source>
+        <translation>el archivo no se puede leer ni apartar</translation>
     </message>
 </context>
 <context>

@@ -1293,10 +1293,6 @@ wayland), -style NOM et -reverse.
         <translation>%1 - Figure.png</translation>
     </message>
     <message>
-        <source>The figure could not be written to %1.</source>
-        <translation>La figure n&apos;a pas pu être écrite dans %1.</translation>
-    </message>
-    <message>
         <source>Show Figure</source>
         <translation>Montrer la figure</translation>
     </message>
@@ -1304,6 +1300,22 @@ wayland), -style NOM et -reverse.
         <source>Press F2 to see the figure.</source>
         <extracomment>Added to the tooltips of the geometry windows&apos; boxes.</extracomment>
         <translation>Appuyez sur F2 pour voir la figure.</translation>
+    </message>
+    <message>
+        <source>The figure could not be written to %1: %2.</source>
+        <extracomment>%1 is the file, %2 why it could not be written (&quot;the disk is full&quot;).</extracomment>
+        <translation>La figure n&apos;a pas pu être écrite dans %1 : %2.</translation>
+    </message>
+</context>
+<context>
+    <name>files::WholeFile</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>le fichier n&apos;a pas pu être écrit</translation>
     </message>
 </context>
 <context>
@@ -1553,6 +1565,16 @@ wayland), -style NOM et -reverse.
     </message>
 </context>
 <context>
+    <name>ui::MessageBox</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <extracomment>Asked before a file is written over: %1 is the file&apos;s path.</extracomment>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
+    </message>
+</context>
+<context>
     <name>ui::TextBox</name>
     <message>
         <source>Help</source>
@@ -1619,6 +1641,14 @@ wayland), -style NOM et -reverse.
         <source>the folder %1 cannot be made</source>
         <translation>le dossier %1 ne peut pas être créé</translation>
     </message>
+    <message>
+        <source>another copy of Mensuratrix keeps it locked</source>
+        <translation>une autre copie de Mensuratrix la garde verrouillée</translation>
+    </message>
+    <message>
+        <source>the file cannot be read, nor moved aside</source>
+        <translation>le fichier ne peut être ni lu ni mis de côté</translation>
+    </message>
 </context>
 <context>
     <name>worksheet::Worksheet</name>
@@ -1671,7 +1701,7 @@ wayland), -style NOM et -reverse.
     </message>
     <message>
         <source>&amp;Save As…</source>
-        <translation>Enregi&amp;strer sous…</translation>
+        <translation>&amp;Enregistrer sous…</translation>
     </message>
     <message>
         <source>&amp;Print…</source>

@@ -98,6 +98,25 @@ QWidget* onScreen(const QString& name) {
     return nullptr;
 }
 
+// The access keys of a window's controls ("&Copy" is Alt+C), by key: the controls that use it.
+QMap<QChar, QStringList> accessKeysOf(const QWidget& window) {
+    QMap<QChar, QStringList> keys;
+    for (QWidget* child : window.findChildren<QWidget*>()) {
+        QString text;
+        if (auto* button = qobject_cast<QAbstractButton*>(child))
+            text = button->text();
+        else if (auto* label = qobject_cast<QLabel*>(child); label && label->buddy())
+            text = label->text();
+        else if (auto* frame = qobject_cast<QGroupBox*>(child))
+            text = frame->title();
+        for (qsizetype at = text.indexOf(u'&'); at >= 0 && at + 1 < text.size();
+             at = text.indexOf(u'&', at + 2))
+            if (text[at + 1] != u'&')
+                keys[text[at + 1].toLower()] << child->objectName() + "=" + text;
+    }
+    return keys;
+}
+
 QWidget* helpOnScreen() {
     return onScreen(QStringLiteral("Help"));
 }
@@ -447,6 +466,39 @@ private slots:
         auto* button = worksheet->findChild<QAbstractButton*>(QStringLiteral("CopyAll"));
         QVERIFY(button);
         QCOMPARE(button->text(), copyAll);
+    }
+
+    // In every language, no two controls of a window share an access key: Alt and the letter
+    // reaches one control. Every window of the list, and the worksheet and help windows.
+    void accessKeysAreUniqueInEveryWindow_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("window"); // an index of windowList, or -1 the worksheet, -2 help
+        QStringList codes{"en"};
+        codes << language::shipped();
+        for (const QString& code : codes) {
+            for (int i = 0; i < int(std::size(windowList)); i++)
+                QTest::addRow("%s %s", qPrintable(code), windowList[i].shows) << code << i;
+            QTest::addRow("%s worksheet", qPrintable(code)) << code << -1;
+            QTest::addRow("%s help", qPrintable(code)) << code << -2;
+        }
+    }
+    void accessKeysAreUniqueInEveryWindow() {
+        QFETCH(QString, code);
+        QFETCH(int, window);
+        QWidget* shown = nullptr;
+        if (window >= 0) {
+            shown = openIn(code, windowList[window].id).window();
+        } else {
+            ui::Form& calculator = openIn(code, FormId::Calculator);
+            QTest::keyClick(calculator.window(), window == -1 ? Qt::Key_F3 : Qt::Key_F1);
+            QTRY_VERIFY((shown = onScreen(window == -1 ? "Worksheet" : "Help")));
+        }
+        QStringList clashes;
+        const QMap<QChar, QStringList> keys = accessKeysOf(*shown);
+        for (auto key = keys.begin(); key != keys.end(); ++key)
+            if (key.value().size() > 1)
+                clashes << QStringLiteral("Alt+%1: %2").arg(key.key(), key.value().join(", "));
+        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join("; ")));
     }
 
     // The interface language does not choose the decimal separator: the locale does.
