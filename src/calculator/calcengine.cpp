@@ -137,9 +137,11 @@ QString tapeOperand(const CalcValue& value, numtext::Place place) {
     const QString point = numtext::format(0, u".");
     if (text.endsWith(point))
         text.chop(point.size());
-    if (text.isEmpty() || text == minus)
-        return numtext::operand(0, place);
     const bool negative = text.startsWith(minus);
+    // A minus with nothing typed after it yet ("-0." on the display) is a sign waiting for its
+    // number: the number is zero, written as the display writes zero.
+    if (text.isEmpty() || text == minus || (negative && numberOf(text) == 0))
+        return numtext::operand(0, place);
     const bool exponentForm = text.contains(u'E');
     if (place == numtext::Place::First ||
         !(negative || (place == numtext::Place::Raised && exponentForm)))

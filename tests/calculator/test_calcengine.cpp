@@ -537,6 +537,11 @@ void TestCalcEngine::tapeLinesOfAChain_data() {
                                                "√23.04 = 4.8"};
     QTest::newRow("square of a negative number")
         << QStringList{"-", "3", "x²"} << QStringList{"(-3)² = 9"};
+    QTest::newRow("square of a lone minus is zero squared")
+        << QStringList{"-", "x²"} << QStringList{"0² = 0"};
+    QTest::newRow("square of a waiting minus after an operator")
+        << QStringList{"5", "+", "-", "x²"} << QStringList{"0² = 0"};
+    QTest::newRow("square root of a lone minus") << QStringList{"-", "√"} << QStringList{"√0 = 0"};
     QTest::newRow("square root of a negative number")
         << QStringList{"-", "4", "√"}
         << QStringList{"√(-4): can't take the square root of a negative number"};
