@@ -8,6 +8,7 @@
 //   - Clear, Undo of it, Delete of every other entry and Undo, Delete of half in one block;
 //   - Copy All (text and HTML), Save As text, HTML and PDF, and the pages as Print lays them out
 //     (on a PDF writer, which takes the printer's place without a print dialog);
+//   - an entry added at the cap with the window open, the list laid out and painted again;
 //   - the end of the program: from the last change until its write is done, as Exit waits;
 //   - a flood: 20,000 entries added one per turn of the event loop, each written, with the
 //     resident memory before and after and the time until the last is written.
@@ -141,6 +142,17 @@ int main(int argc, char** argv) {
             printer.setResolution(600);
             worksheet::paint(sheet->entries(), printer);
         }));
+
+    {
+        constexpr int added = 100;
+        QElapsedTimer clock;
+        clock.start();
+        for (int n = 0; n < added; n++) {
+            sheet->add(worksheet::tapeLine(QStringLiteral("%1 + 2 = %2").arg(n).arg(n + 2), n));
+            QApplication::processEvents();
+        }
+        row("An entry added, the window open (mean)", double(clock.nsecsElapsed()) / 1e6 / added);
+    }
 
     // Exit: the last change written before the worksheet goes, as the program waits at its end.
     sheet->add(worksheet::tapeLine("1 + 1 = 2", 2));
