@@ -4,12 +4,14 @@
 // The worksheet as it is handed in: saved as text, HTML and PDF (read back with pdftotext and
 // pdfinfo), and put on the clipboard as text and HTML.
 
+#include "fulldisk.h"
 #include "worksheet/document.h"
 #include "worksheet/printmodule.h"
 
 #include <memory>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLibrary>
@@ -120,6 +122,34 @@ private slots:
         const QString error =
             worksheet::save(homework, {folder.filePath("no/such/folder/a.txt"), Format::Text});
         QVERIFY(!error.isEmpty());
+    }
+
+    // Save As on a really full disk: the file there before is left as it was, nothing else is
+    // left behind, and the error names the full disk.
+    void savingOnAFullDiskLeavesTheOldFile_data() {
+        QTest::addColumn<Format>("format");
+        QTest::newRow("text") << Format::Text;
+        QTest::newRow("HTML") << Format::Html;
+        QTest::newRow("PDF") << Format::Pdf;
+    }
+    void savingOnAFullDiskLeavesTheOldFile() {
+        QFETCH(Format, format);
+        FullDisk disk;
+        if (!disk.whyNot().isEmpty())
+            QSKIP(qPrintable(disk.whyNot()));
+        const QString path = disk.filePath("homework");
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("last week's homework");
+        }
+        disk.fill(8192);
+        std::vector<Entry> many;
+        for (int n = 0; n < 40; n++)
+            many.insert(many.end(), homework.begin(), homework.end());
+        QCOMPARE(worksheet::save(many, {path, format}), "the disk is full");
+        QCOMPARE(readAll(path), "last week's homework");
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files), QStringList({"filler", "homework"}));
     }
 
     void pdfReadsBackOnThePaperOfTheLocale_data() {
