@@ -89,6 +89,20 @@ class TestFigureWindow : public ProgramTest {
 protected:
     void tearDown() override { figure::closeFigure(); }
 
+    // The figure of the triangle with legs 3 and 4, computed, on screen and active; null when
+    // it did not come.
+    QWidget* figureOfThreeFourFive() {
+        ui::Form& pythagorean = open(*program, FormId::Form2);
+        typeInto(pythagorean, "Text1", "3");
+        typeInto(pythagorean, "Text2", "4");
+        enterIn(pythagorean, "Text2");
+        pressF2();
+        QWidget* shown = figureOnScreen();
+        if (shown)
+            QApplication::setActiveWindow(shown);
+        return shown;
+    }
+
 private slots:
     void f2OrShowFigureOpensTheFigureBesideTheWindowKeepingTheFocus_data() {
         QTest::addColumn<FormId>("window");
@@ -332,14 +346,8 @@ private slots:
         const QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QString path = folder.filePath(file);
-        ui::Form& pythagorean = open(*program, FormId::Form2);
-        typeInto(pythagorean, "Text1", "3");
-        typeInto(pythagorean, "Text2", "4");
-        enterIn(pythagorean, "Text2");
-        pressF2();
-        QWidget* shown = figureOnScreen();
+        QWidget* shown = figureOfThreeFourFive();
         QVERIFY(shown);
-        QApplication::setActiveWindow(shown);
         saveAs(path, [&] { QTest::keyClick(drawingOf(shown), Qt::Key_S, Qt::ControlModifier); });
         QVERIFY(QFile::exists(path));
         if (file.endsWith(".png")) {
@@ -389,24 +397,12 @@ private slots:
             QVERIFY(old.open(QIODevice::WriteOnly));
             old.write("the old picture");
         }
-        ui::Form& pythagorean = open(*program, FormId::Form2);
-        typeInto(pythagorean, "Text1", "3");
-        typeInto(pythagorean, "Text2", "4");
-        enterIn(pythagorean, "Text2");
-        pressF2();
-        QWidget* shown = figureOnScreen();
+        QWidget* shown = figureOfThreeFourFive();
         QVERIFY(shown);
-        QApplication::setActiveWindow(shown);
-        const MessageBoxSeen asked = answerMessageBox(
-            [&] {
-                saveAs(folder.filePath(typed),
-                       [&] { QTest::keyClick(drawingOf(shown), Qt::Key_S, Qt::ControlModifier); });
-            },
-            answer);
-        QVERIFY(asked.shown);
-        QVERIFY2(asked.text.contains(QDir::toNativeSeparators(path)) &&
-                     asked.text.contains("already exists"),
-                 qPrintable(asked.text));
+        const MessageBoxSeen asked = saveAnswering(folder.filePath(typed), answer, [&] {
+            QTest::keyClick(drawingOf(shown), Qt::Key_S, Qt::ControlModifier);
+        });
+        QVERIFY2(windowtest::askedToReplace(asked, path), qPrintable(asked.text));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll() != "the old picture", replaced);

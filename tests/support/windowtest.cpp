@@ -71,6 +71,21 @@ bool answerFileDialog(const QString& file, const std::function<void()>& action) 
     return answered;
 }
 
+MessageBoxSeen saveAnswering(const QString& file, QMessageBox::StandardButton answer,
+                             const std::function<void()>& action) {
+    bool answered = false;
+    const MessageBoxSeen seen =
+        answerMessageBox([&] { answered = answerFileDialog(file, action); }, answer);
+    if (!answered)
+        QTest::qFail("no file dialog came", __FILE__, __LINE__);
+    return seen;
+}
+
+bool askedToReplace(const MessageBoxSeen& seen, const QString& path) {
+    return seen.shown && seen.text.contains(QDir::toNativeSeparators(path)) &&
+           seen.text.contains(QStringLiteral("already exists"));
+}
+
 void click(ui::Form& form, const QString& name, std::source_location where) {
     if (QWidget* target = control(form, name, where))
         QTest::mouseClick(target, Qt::LeftButton);

@@ -40,6 +40,13 @@ MessageBoxSeen answerMessageBox(const std::function<void()>& action,
 // pressed. False when no file dialog came.
 bool answerFileDialog(const QString& file, const std::function<void()>& action);
 
+// Runs the action, answers its file dialog with the file name and the message box that follows
+// (the question whether to replace a file) with `answer`. What the box showed.
+MessageBoxSeen saveAnswering(const QString& file, QMessageBox::StandardButton answer,
+                             const std::function<void()>& action);
+// Whether the box was the question whether to replace the file at `path`.
+bool askedToReplace(const MessageBoxSeen& seen, const QString& path);
+
 // The control with this object name in the window of a form. When it is missing the test fails
 // at the caller's line, and the result is null.
 template <class Widget = QWidget>

@@ -225,16 +225,9 @@ private slots:
         pythagoreanWith("6", "8");
         pressF3(QApplication::focusWidget());
         QTRY_VERIFY(worksheetWindow());
-        const windowtest::MessageBoxSeen asked = windowtest::answerMessageBox(
-            [&] {
-                QVERIFY(windowtest::answerFileDialog(folder.filePath("report"),
-                                                     [&] { clickButton("SaveAs"); }));
-            },
-            answer);
-        QVERIFY(asked.shown);
-        QVERIFY2(asked.text.contains(QDir::toNativeSeparators(path)) &&
-                     asked.text.contains("already exists"),
-                 qPrintable(asked.text));
+        const windowtest::MessageBoxSeen asked = windowtest::saveAnswering(
+            folder.filePath("report"), answer, [&] { clickButton("SaveAs"); });
+        QVERIFY2(windowtest::askedToReplace(asked, path), qPrintable(asked.text));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(file.readAll());
