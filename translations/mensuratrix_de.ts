@@ -325,6 +325,7 @@
     </message>
     <message>
         <source>The Mensuratrix authors</source>
+        <extracomment>The program&apos;s authors, as they stand for %2 in &quot;Mensuratrix was made with %1 by %2&quot;.</extracomment>
         <translation>den Mensuratrix-Autoren</translation>
     </message>
 </context>
@@ -1773,7 +1774,7 @@ wayland), -style NAME und -reverse.
     </message>
     <message>
         <source>Print Worksheet</source>
-        <translation>Arbeitsblatt drucken</translation>
+        <translation type="vanished">Arbeitsblatt drucken</translation>
     </message>
 </context>
 <context>

@@ -34,6 +34,7 @@ namespace {
 // shown as written.
 [[maybe_unused]] constexpr const char* defaultTool = QT_TRANSLATE_NOOP("Form11", "C++ and Qt");
 // The default holder's name likewise: it is a phrase of the sentence that names it.
+//: The program's authors, as they stand for %2 in "Mensuratrix was made with %1 by %2".
 [[maybe_unused]] constexpr const char* defaultAuthors =
     QT_TRANSLATE_NOOP("Form11", "The Mensuratrix authors");
 

@@ -307,6 +307,43 @@ private slots:
         QCOMPARE(okText, ok);
     }
 
+    // A thousand written with a group separator, as schools write it beside a decimal comma: the
+    // message gives both readings, in the language.
+    void groupedNumberIsExplained_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("German") << "de" << QLocale(QLocale::German, QLocale::Germany)
+                                << "Tausender ohne Trennzeichen schreiben (1000), für "
+                                   "Dezimalzahlen ein Komma verwenden (1,000)";
+        QTest::newRow("French") << "fr" << QLocale(QLocale::French, QLocale::France)
+                                << "Écrivez les milliers sans séparateur (1000) et les décimales "
+                                   "avec une virgule (1,000)";
+        QTest::newRow("Spanish") << "es" << QLocale(QLocale::Spanish, QLocale::Spain)
+                                 << "Escriba los miles sin separador (1000) y los decimales con "
+                                    "una coma (1,000)";
+        QTest::newRow("English in a German locale")
+            << "en" << QLocale(QLocale::German, QLocale::Germany)
+            << "Write thousands without a separator (1000) and decimals with a comma (1,000)";
+    }
+    void groupedNumberIsExplained() {
+        QFETCH(QString, code);
+        QFETCH(QLocale, locale);
+        QFETCH(QString, message);
+        QLocale::setDefault(locale);
+        ui::Form& form = openIn(code, FormId::Form2);
+        auto* first = control<QLineEdit>(form, "Text1");
+        auto* second = control<QLineEdit>(form, "Text2");
+        QVERIFY(first && second);
+        first->setFocus();
+        type(first, "1.000");
+        second->setFocus();
+        const MessageBoxSeen seen = answerMessageBox([&] { typeAndEnter(second, "2"); });
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.text, message);
+        QCOMPARE(control<QLineEdit>(form, "Text3")->text(), QString());
+    }
+
     // The calculator's refusal of a division by zero, typed on the keyboard.
     void calculatorMessagesAreInTheLanguage_data() {
         QTest::addColumn<QString>("code");
