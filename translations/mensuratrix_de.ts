@@ -1298,7 +1298,7 @@ wayland), -style NAME und -reverse.
     <message>
         <source>Area A = %1, perimeter P = %2.</source>
         <extracomment>Under the right triangle&apos;s figure: %1 its area, %2 its perimeter.</extracomment>
-        <translation>Flächeninhalt A = %1, Umfang P = %2.</translation>
+        <translation>Flächeninhalt A = %1, Umfang u = %2.</translation>
     </message>
     <message>
         <source>Angles %1 and %2.</source>
@@ -1505,22 +1505,22 @@ wayland), -style NAME und -reverse.
     <message>
         <source>A = a·b ÷ %3 = %1 × %2 ÷ %3 = %4</source>
         <extracomment>The area A of a right triangle with legs a and b: %1 and %2 the legs, %3 2.</extracomment>
-        <translation>A = a·b ÷ %3 = %1 × %2 ÷ %3 = %4</translation>
+        <translation>A = a · b : %3 = %1 · %2 : %3 = %4</translation>
     </message>
     <message>
         <source>P = a + b + c = %1 + %2 + %3 = %4</source>
         <extracomment>The perimeter P of a triangle with sides a, b and c: %1 to %3 the sides.</extracomment>
-        <translation>P = a + b + c = %1 + %2 + %3 = %4</translation>
+        <translation>u = a + b + c = %1 + %2 + %3 = %4</translation>
     </message>
     <message>
         <source>α = tan⁻¹(a ÷ b) = tan⁻¹(%1 ÷ %2) = %3°</source>
         <extracomment>The angle α opposite the leg a, in degrees: %1 a, %2 b.</extracomment>
-        <translation>α = tan⁻¹(a ÷ b) = tan⁻¹(%1 ÷ %2) = %3°</translation>
+        <translation>α = tan⁻¹(a : b) = tan⁻¹(%1 : %2) = %3°</translation>
     </message>
     <message>
         <source>β = tan⁻¹(b ÷ a) = tan⁻¹(%1 ÷ %2) = %3°</source>
         <extracomment>The angle β opposite the leg b, in degrees: %1 b, %2 a.</extracomment>
-        <translation>β = tan⁻¹(b ÷ a) = tan⁻¹(%1 ÷ %2) = %3°</translation>
+        <translation>β = tan⁻¹(b : a) = tan⁻¹(%1 : %2) = %3°</translation>
     </message>
 </context>
 <context>

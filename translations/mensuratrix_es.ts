@@ -1505,7 +1505,7 @@ wayland), -style NAME and -reverse.
     <message>
         <source>A = a·b ÷ %3 = %1 × %2 ÷ %3 = %4</source>
         <extracomment>The area A of a right triangle with legs a and b: %1 and %2 the legs, %3 2.</extracomment>
-        <translation>A = a·b ÷ %3 = %1 × %2 ÷ %3 = %4</translation>
+        <translation>A = a · b : %3 = %1 · %2 : %3 = %4</translation>
     </message>
     <message>
         <source>P = a + b + c = %1 + %2 + %3 = %4</source>
@@ -1515,12 +1515,12 @@ wayland), -style NAME and -reverse.
     <message>
         <source>α = tan⁻¹(a ÷ b) = tan⁻¹(%1 ÷ %2) = %3°</source>
         <extracomment>The angle α opposite the leg a, in degrees: %1 a, %2 b.</extracomment>
-        <translation>α = tan⁻¹(a ÷ b) = tan⁻¹(%1 ÷ %2) = %3°</translation>
+        <translation>α = tan⁻¹(a : b) = tan⁻¹(%1 : %2) = %3°</translation>
     </message>
     <message>
         <source>β = tan⁻¹(b ÷ a) = tan⁻¹(%1 ÷ %2) = %3°</source>
         <extracomment>The angle β opposite the leg b, in degrees: %1 b, %2 a.</extracomment>
-        <translation>β = tan⁻¹(b ÷ a) = tan⁻¹(%1 ÷ %2) = %3°</translation>
+        <translation>β = tan⁻¹(b : a) = tan⁻¹(%1 : %2) = %3°</translation>
     </message>
 </context>
 <context>

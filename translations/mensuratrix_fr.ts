@@ -1506,7 +1506,7 @@ wayland), -style NOM et -reverse.
     <message>
         <source>A = a·b ÷ %3 = %1 × %2 ÷ %3 = %4</source>
         <extracomment>The area A of a right triangle with legs a and b: %1 and %2 the legs, %3 2.</extracomment>
-        <translation>A = a·b ÷ %3 = %1 × %2 ÷ %3 = %4</translation>
+        <translation>A = a × b ÷ %3 = %1 × %2 ÷ %3 = %4</translation>
     </message>
     <message>
         <source>P = a + b + c = %1 + %2 + %3 = %4</source>
