@@ -28,6 +28,17 @@ bool isBlank(QChar c) {
     return c == u' ' || c == u'\t';
 }
 
+// The text without the spaces and tabs around it.
+QStringView withoutBlanksAround(QStringView text) {
+    qsizetype start = 0;
+    while (start < text.size() && isBlank(text[start]))
+        start++;
+    qsizetype end = text.size();
+    while (end > start && isBlank(text[end - 1]))
+        end--;
+    return text.sliced(start, end - start);
+}
+
 // Value of a hexadecimal digit (either case), -1 for any other character.
 int digitValue(QChar c) {
     if (isDigit(c))
@@ -251,13 +262,7 @@ std::optional<QString> withUserSeparator(QStringView text) {
         QString written = text.toString().replace(other.toString(), separator);
         if (toNumber(written).reading == Reading::NotANumber)
             continue;
-        qsizetype start = 0;
-        while (start < written.size() && isBlank(written[start]))
-            start++;
-        qsizetype end = written.size();
-        while (end > start && isBlank(written[end - 1]))
-            end--;
-        return written.sliced(start, end - start);
+        return withoutBlanksAround(written).toString();
     }
     return std::nullopt;
 }
@@ -277,13 +282,7 @@ std::optional<QString> withoutGroups(QStringView text) {
     const QChar group = separator == u"," ? u'.' : separator == u"." ? u',' : QChar();
     if (group.isNull() || toNumber(text).reading != Reading::NotANumber)
         return std::nullopt;
-    qsizetype start = 0;
-    while (start < text.size() && isBlank(text[start]))
-        start++;
-    qsizetype end = text.size();
-    while (end > start && isBlank(text[end - 1]))
-        end--;
-    const QStringView written = text.sliced(start, end - start);
+    const QStringView written = withoutBlanksAround(text);
     // The whole digits: a sign, one to three digits, then groups of a separator and three.
     qsizetype i = 0;
     if (i < written.size() && (written[i] == u'+' || written[i] == u'-'))
