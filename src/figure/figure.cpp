@@ -704,11 +704,10 @@ void Builder::midpoint() {
     const QString second = pointText({coordinate(2), coordinate(3)});
     const QString x = result(0), y = result(1);
     const QString letters = pointText({QStringLiteral("x"), QStringLiteral("y")});
-    const QString middle =
-        x.isEmpty() && y.isEmpty()
-            ? letters
-            : named(letters, pointText({x.isEmpty() ? QStringLiteral("x") : x,
-                                        y.isEmpty() ? QStringLiteral("y") : y}));
+    const QString middle = x.isEmpty() && y.isEmpty()
+                               ? letters
+                               : named(letters, pointText({x.isEmpty() ? QStringLiteral("x") : x,
+                                                           y.isEmpty() ? QStringLiteral("y") : y}));
     const QString subject = FigureText::tr("Segment from %1 to %2 with its midpoint %3 halving it")
                                 .arg(first, second, middle);
     const double longer = std::max(std::abs(c - a), std::abs(d - b));
