@@ -213,10 +213,8 @@ QString refusalMessage(Refusal refusal, QStringView pasted) {
     case Refusal::TooSmall:
         return Messages::tr("A number is too small to compute exactly");
     case Refusal::ClipboardNotANumber:
-        if (const auto written = numtext::withUserSeparator(pasted.trimmed()))
-            //: %1 names the decimal separator ("a point"), %2 is the pasted number written with
-            //: it.
-            return Messages::tr("Use %1 for decimals: %2").arg(numtext::separatorName(), *written);
+        if (const auto advice = numtext::numberAdvice(pasted.trimmed()))
+            return *advice;
         return QCoreApplication::translate("calculator::CalcEngine",
                                            "The clipboard does not hold a number");
     case Refusal::ClipboardTooLong:

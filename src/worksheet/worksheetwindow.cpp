@@ -286,7 +286,8 @@ void WorksheetWindow::print() {
     }
     std::vector<Entry> entries = sheet_.entries();
     printWith(
-        this, tr("Print Worksheet"),
+        // The document's name, not a command: the print job and a file printed to are named so.
+        this, windowTitle(),
         [](QPagedPaintDevice& printer, void* context) {
             paint(*static_cast<std::vector<Entry>*>(context), printer);
         },

@@ -767,15 +767,23 @@ void TestCalcEngine::pasteWithTheOtherSeparatorSaysWhichToUse_data() {
                                                  << "Use a comma for decimals: 2,5";
         QTest::newRow("point and exponent in a comma locale") << " -2.5E3\n"
                                                               << "Use a comma for decimals: -2,5E3";
-        QTest::newRow("digit groups in a comma locale") << "1.234,5"
-                                                        << "The clipboard does not hold a number";
+        QTest::newRow("digit groups in a comma locale")
+            << "1.234,5"
+            << "Write thousands without a separator: 1234,5";
+        QTest::newRow("a thousand or one in a comma locale")
+            << "1.000"
+            << "Write thousands without a separator (1000) and decimals with a comma (1,000)";
     } else {
         QTest::newRow("comma in a point locale") << "2,5"
                                                  << "Use a point for decimals: 2.5";
         QTest::newRow("comma and exponent in a point locale") << " -2,5E3\n"
                                                               << "Use a point for decimals: -2.5E3";
-        QTest::newRow("digit groups in a point locale") << "1,234.5"
-                                                        << "The clipboard does not hold a number";
+        QTest::newRow("digit groups in a point locale")
+            << "1,234.5"
+            << "Write thousands without a separator: 1234.5";
+        QTest::newRow("a thousand or one in a point locale")
+            << "1,000"
+            << "Write thousands without a separator (1000) and decimals with a point (1.000)";
     }
 }
 
