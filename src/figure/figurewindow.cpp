@@ -343,12 +343,6 @@ void computed(const QWidget* window, const core::Computed& value) {
         theWindow->view()->setFigure(figureOf(*value.figure));
 }
 
-std::optional<Numbers> numbersOf(const QWidget* window) {
-    if (const Source* source = sourceOf(window))
-        return source->numbers();
-    return std::nullopt;
-}
-
 void showFigureFor(const QWidget* shown) {
     const Source* source = sourceOf(shown);
     if (!source)

@@ -88,10 +88,6 @@ void computed(const QWidget* window, const core::Computed& value);
 // (not a geometry window) shows none.
 void showFigureFor(const QWidget* window);
 
-// The numbers of a geometry window's figure as its boxes stand now; none for a window without a
-// figure.
-std::optional<Numbers> numbersOf(const QWidget* window);
-
 // The figure window while it is open, else nullptr.
 FigureWindow* figureWindow();
 

@@ -96,11 +96,6 @@ protected:
         return run<N>(computation, formula);
     }
 
-    // The text of a result box while its result is current, else the empty text.
-    static QString currentText(const TextBox* box) {
-        return resultIn(box) == Result::Current ? box->text() : QString();
-    }
-
 private:
     template <std::size_t N, class Formula> bool run(Computation& computation, Formula& formula) {
         if (!read(computation))
