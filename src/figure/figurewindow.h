@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The figure window: the figure of the geometry window that was active last, drawn from its
-// boxes as they stand and redrawn as they change. There is one in the program, made on first
+// The figure window: the figure of the geometry window that was active last, drawn from each
+// computation it concludes and, between them, from its boxes as they stand, redrawn as they
+// change. There is one in the program, made on first
 // use. It opens beside its window without taking the focus, follows when another geometry window
 // becomes active, and closes with the window it shows. It is no window of the program's own list:
 // it does not keep the program running.
