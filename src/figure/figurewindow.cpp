@@ -3,6 +3,7 @@
 #include "figure/figurewindow.h"
 
 #include "figure/figurepainter.h"
+#include "ui/announce.h"
 #include "ui/controls.h"
 #include "ui/helppages.h"
 #include "ui/msgbox.h"
@@ -13,8 +14,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPainter>
@@ -60,11 +63,17 @@ QFont labelFont(const QFont& font) {
     return larger;
 }
 
-// A drawing is a graphic to assistive tools.
+// A drawing is a graphic to assistive tools, read with the figure in words.
 class AccessibleFigure : public QAccessibleWidget {
 public:
     explicit AccessibleFigure(QWidget* view)
         : QAccessibleWidget(view, QAccessible::Graphic) {}
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focusable = true;
+        state.focused = widget()->hasFocus();
+        return state;
+    }
 };
 
 QAccessibleInterface* accessibleFigure(const QString& className, QObject* object) {
@@ -94,7 +103,8 @@ FigureView::FigureView(QWidget* parent)
     setObjectName(QStringLiteral("Drawing"));
     setAccessibleName(tr("Figure"));
     setMinimumSize(160, 120);
-    setFocusPolicy(Qt::ClickFocus);
+    // A second F2 brings the keyboard here: the figure is read, and its menu opens from the keys.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void FigureView::setFigure(Figure figure) {
@@ -106,6 +116,13 @@ void FigureView::setFigure(Figure figure) {
 void FigureView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     paintFigure(painter, figure_, rect(), {labelFont(font()), coloursOf(palette()), QString()});
+    if (hasFocus()) {
+        // The focus mark: a dotted frame just inside the edge, in the text colour.
+        QPen mark(palette().color(QPalette::WindowText), 1, Qt::DotLine);
+        painter.setPen(mark);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(2, 2, -3, -3));
+    }
 }
 
 void FigureView::contextMenuEvent(QContextMenuEvent* event) {
@@ -138,7 +155,12 @@ FigureWindow::FigureWindow()
     key(QKeySequence::Copy, [this] { copyFigure(); });
     key(QKeySequence::Save, [this] { saveFigure(); });
     key(QKeySequence::HelpContents, [this] { ui::showHelpFor(source_); });
-    key(QKeySequence(Qt::Key_Escape), [this] { close(); });
+    // Back to the geometry window, where the student was typing.
+    key(QKeySequence(Qt::Key_Escape), [this] {
+        if (source_)
+            source_->activateWindow();
+        close();
+    });
 }
 
 QString FigureWindow::caption() const {
@@ -151,6 +173,7 @@ void FigureWindow::follow(QWidget* window) {
     if (source_)
         source_->removeEventFilter(this);
     source_ = window;
+    shown_.reset();
     window->installEventFilter(this);
     //: The figure window's title: the caption of the window whose figure it shows.
     setWindowTitle(tr("%1 - Figure").arg(caption()));
@@ -162,8 +185,19 @@ void FigureWindow::refresh() {
     // A window that has closed has no boxes left to read.
     if (!source_ || !source_->isVisible())
         return;
-    if (const Source* source = sourceOf(source_))
-        view_->setFigure(figureOf(source->numbers()));
+    const Source* source = sourceOf(source_);
+    if (!source)
+        return;
+    const Numbers numbers = source->numbers();
+    // A computation has just written a result the figure now shows: it is said after the result.
+    const bool computed = shown_ && shown_->shape == numbers.shape &&
+                          shown_->results != numbers.results &&
+                          std::any_of(numbers.results.begin(), numbers.results.end(),
+                                      [](const QString& result) { return !result.isEmpty(); });
+    shown_ = numbers;
+    view_->setFigure(figureOf(numbers));
+    if (computed && isVisible())
+        ui::announceAfter(*source_, view_->figure().description);
 }
 
 void FigureWindow::refreshSoon() {
@@ -185,6 +219,15 @@ void FigureWindow::placeBeside(const QWidget* window) {
         left = std::clamp(left, room.left(), std::max(room.left(), room.right() - width));
     }
     move(left, beside.top());
+}
+
+void FigureWindow::takeFocus() {
+    focusToKeep_ = nullptr;
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+    view_->setFocus(Qt::OtherFocusReason);
 }
 
 void FigureWindow::showKeepingFocus(QWidget* focus) {
@@ -219,6 +262,7 @@ void FigureWindow::copyFigure() {
     const Style style{labelFont(font()), Colours(), caption()};
     QGuiApplication::clipboard()->setImage(
         figureImage(view_->figure(), style, pictureSize, printDotsPerInch));
+    ui::announce(*this, tr("Figure copied"));
 }
 
 void FigureWindow::saveFigure() {
@@ -245,9 +289,14 @@ void FigureWindow::saveFigure() {
         written =
             figureImage(view_->figure(), style, pictureSize, printDotsPerInch).save(file, "PNG");
     }
-    if (!written)
+    if (!written) {
         ui::msgBox(this, tr("The figure could not be written to %1.").arg(file),
                    ui::MessageStyle::Exclamation, tr("Save Figure"));
+        return;
+    }
+    const QFileInfo saved(file);
+    //: Said once the figure is saved: %1 is the file's name, %2 its folder's.
+    ui::announce(*this, tr("Saved %1 in %2").arg(saved.fileName(), saved.dir().dirName()));
 }
 
 void attach(QWidget* window, std::function<Numbers()> numbers) {
@@ -288,10 +337,17 @@ void showFigureFor(const QWidget* shown) {
         QAccessible::installFactory(accessibleFigure);
         theWindow = new FigureWindow;
     }
+    const bool showingAlready = !opening && theWindow->source() == window;
     theWindow->follow(window);
+    if (showingAlready) {
+        theWindow->takeFocus();
+        return;
+    }
     if (opening || theWindow->frameGeometry().intersects(window->frameGeometry()))
         theWindow->placeBeside(window);
     theWindow->showKeepingFocus(QApplication::focusWidget());
+    // The figure in words, as a result is said, while the focus stays in the window's box.
+    ui::announce(*window, theWindow->view()->figure().description);
 }
 
 void numbersChanged(QWidget* window) {

@@ -4,6 +4,7 @@
 #include "ui/appearance.h"
 
 #include "language/language.h"
+#include "ui/contextmenu.h"
 
 #include <algorithm>
 #include <cmath>
@@ -97,6 +98,7 @@ void prepareApplication(QApplication& app) {
     // pictures never drawn again, and their keys outlive even a clear. Drawing a control afresh
     // costs microseconds.
     QPixmapCache::setCacheLimit(0);
+    openMenusFromKeyboard(app);
     // The words in the user's language, before any window is described.
     language::install();
 }

@@ -35,8 +35,8 @@ QColor textColorOn(const QColor& background, const QColor& systemText);
 double contrastRatio(const QColor& a, const QColor& b);
 
 // Settings every run of the windows needs, the program's and the tests': the style, the default
-// font, no quitting when the last window closes (the runtime decides when to end), and the
-// translation of the user's language.
+// font, no quitting when the last window closes (the runtime decides when to end), right-click
+// menus opened by the Menu key and Shift+F10, and the translation of the user's language.
 void prepareApplication(QApplication& app);
 
 } // namespace ui

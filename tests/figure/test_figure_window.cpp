@@ -103,7 +103,7 @@ protected:
     void tearDown() override { figure::closeFigure(); }
 
 private slots:
-    void f2OrShowFigureOpensTheFigureBesideTheWindowKeepingTheFocus_data() {
+    void f2OrShowFigureOpensTheFigureBesideTheWindowKeepingTheFocusThenTakesIt_data() {
         QTest::addColumn<FormId>("window");
         QTest::addColumn<QString>("box");
         QTest::addColumn<bool>("fromMenu");
@@ -127,7 +127,7 @@ private slots:
                     << w.id << w.box << fromMenu << QString::fromLatin1(w.caption) + " - Figure"
                     << w.starts;
     }
-    void f2OrShowFigureOpensTheFigureBesideTheWindowKeepingTheFocus() {
+    void f2OrShowFigureOpensTheFigureBesideTheWindowKeepingTheFocusThenTakesIt() {
         QFETCH(FormId, window);
         QFETCH(QString, box);
         QFETCH(bool, fromMenu);
@@ -159,16 +159,24 @@ private slots:
             QCOMPARE(visibleWindows("Figure"), 1);
             QVERIFY(described().startsWith(starts));
             QCOMPARE(drawingOf(shown)->accessibleName(), "Figure");
+            if (time == 0) {
+                // Beside the window, not over it, where the screen has room for both.
+                const QRect room = geometry.window()->screen()->availableGeometry();
+                const QRect own = geometry.window()->frameGeometry();
+                if (std::max(room.right() - own.right(), own.left() - room.left()) >
+                    shown->frameGeometry().width() + 8) {
+                    QVERIFY(!shown->frameGeometry().intersects(own));
+                }
+            } else {
+                // Asked again, the keyboard goes to the drawing; Escape brings it back.
+                QTRY_COMPARE(QApplication::activeWindow(), shown);
+                QCOMPARE(focusName(), "Drawing");
+                QTest::keyClick(drawingOf(shown), Qt::Key_Escape);
+                QTRY_VERIFY(!figureOnScreen());
+            }
             // Typing goes on in the box.
             QTRY_COMPARE(QApplication::activeWindow(), geometry.window());
             QCOMPARE(focusName(), box);
-            // Beside the window, not over it, where the screen has room for both.
-            const QRect room = geometry.window()->screen()->availableGeometry();
-            const QRect own = geometry.window()->frameGeometry();
-            if (std::max(room.right() - own.right(), own.left() - room.left()) >
-                shown->frameGeometry().width() + 8) {
-                QVERIFY(!shown->frameGeometry().intersects(own));
-            }
         }
         type(target, "7");
         QCOMPARE(target->text(), "7");
