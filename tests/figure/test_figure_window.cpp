@@ -7,11 +7,13 @@
 // puts its picture on the clipboard and into files.
 
 #include "figure/figurewindow.h"
+#include "heard.h"
 #include "programtest.h"
 #include "rightclick.h"
 #include "ui/form.h"
 #include "windowtest.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -182,6 +184,52 @@ private slots:
         QCOMPARE(target->text(), "7");
     }
 
+    // What a screen reader says: the figure as F2 shows it and as a computation changes it, the
+    // focus staying in the box; a second F2 brings the keyboard to the drawing, read with its
+    // description, and Shift+F10 opens its menu there.
+    void theFigureIsSaidAndReachedByKeyboard() {
+        const QString triangle = "Right triangle with legs a = 3 and b = 4 and hypotenuse c = 5, "
+                                 "drawn to scale.";
+        ui::Form& pythagorean = open(*program, FormId::Form2);
+        typeInto(pythagorean, "Text1", "3");
+        typeInto(pythagorean, "Text2", "4");
+        enterIn(pythagorean, "Text2");
+        ScreenReader reader;
+        pressF2();
+        QCOMPARE(reader.announced, QStringList{triangle});
+        QCOMPARE(focusName(), "Text2");
+        // Typing changes the drawing silently; the computation says its result, then the figure.
+        reader.announced.clear();
+        typeInto(pythagorean, "Text2", "8");
+        typeInto(pythagorean, "Text1", "6");
+        QTest::qWait(20);
+        QCOMPARE(reader.announced, QStringList());
+        enterIn(pythagorean, "Text2");
+        QTRY_COMPARE(reader.announced.last(),
+                     "Hypotenuse 10. Right triangle with legs a = 6 and b = 8 and hypotenuse "
+                     "c = 10, drawn to scale.");
+        QCOMPARE(focusName(), "Text2");
+
+        pressF2();
+        QWidget* shown = figureOnScreen();
+        QTRY_COMPARE(QApplication::activeWindow(), shown);
+        QCOMPARE(focusName(), "Drawing");
+        QAccessibleInterface* drawing = QAccessible::queryAccessibleInterface(drawingOf(shown));
+        QCOMPARE(drawing->role(), QAccessible::Graphic);
+        QVERIFY(drawing->state().focused);
+        QVERIFY(
+            drawing->text(QAccessible::Description).startsWith("Right triangle with legs a = 6"));
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(drawingOf(shown), Qt::Key_F10, Qt::ShiftModifier);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        reader.announced.clear();
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+        QTRY_COMPARE(reader.announced, QStringList{"Figure copied"});
+        QVERIFY(!QGuiApplication::clipboard()->image().isNull());
+    }
+
     void theDescriptionFollowsTheBoxesAndAStaleResultLosesItsNumber() {
         ui::Form& pythagorean = open(*program, FormId::Form2);
         pressF2();
@@ -298,6 +346,9 @@ private slots:
         QWidget* shown = figureOnScreen();
         QVERIFY(shown);
         QGuiApplication::clipboard()->clear();
+        ScreenReader reader;
+        // A click in the figure window, as for its menu, makes it the active one.
+        QApplication::setActiveWindow(shown);
         if (fromMenu) {
             QWidget* drawing = drawingOf(shown);
             QMenu* menu = rightclick::menuOf(drawing);
@@ -306,9 +357,9 @@ private slots:
                      QKeySequence(QKeySequence::Copy));
             QVERIFY(rightclick::choose(menu, "Copy Figure"));
         } else {
-            QApplication::setActiveWindow(shown);
             QTest::keyClick(drawingOf(shown), Qt::Key_C, Qt::ControlModifier);
         }
+        QTRY_COMPARE(reader.announced, QStringList{"Figure copied"});
         const QImage picture = QGuiApplication::clipboard()->image();
         QVERIFY(!picture.isNull());
         // At print resolution: 300 dots per inch, several inches wide.
@@ -341,8 +392,13 @@ private slots:
         QWidget* shown = figureOnScreen();
         QVERIFY(shown);
         QApplication::setActiveWindow(shown);
+        ScreenReader reader;
         saveAs(path, [&] { QTest::keyClick(drawingOf(shown), Qt::Key_S, Qt::ControlModifier); });
         QVERIFY(QFile::exists(path));
+        // Said once the figure window is active again, the dialog gone.
+        QApplication::setActiveWindow(shown);
+        QTRY_COMPARE(reader.announced,
+                     QStringList{"Saved " + file + " in " + QDir(folder.path()).dirName()});
         if (file.endsWith(".png")) {
             const QImage picture(path);
             QVERIFY(picture.width() >= 1500);
