@@ -4,6 +4,7 @@
 
 #include "figure/figurepainter.h"
 #include "ui/announce.h"
+#include "ui/companionplace.h"
 #include "ui/controls.h"
 #include "ui/helppages.h"
 #include "ui/msgbox.h"
@@ -21,7 +22,6 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPainter>
-#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -208,17 +208,7 @@ void FigureWindow::refreshSoon() {
 }
 
 void FigureWindow::placeBeside(const QWidget* window) {
-    const QRect beside = window->frameGeometry();
-    const QScreen* screen = window->screen();
-    const QRect room = screen ? screen->availableGeometry() : QRect();
-    const int width = frameGeometry().width();
-    int left = beside.right() + 8;
-    if (room.isValid()) {
-        if (room.right() - beside.right() < beside.left() - room.left())
-            left = beside.left() - 8 - width;
-        left = std::clamp(left, room.left(), std::max(room.left(), room.right() - width));
-    }
-    move(left, beside.top());
+    ui::placeCompanion(*this, *window);
 }
 
 void FigureWindow::takeFocus() {

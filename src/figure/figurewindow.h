@@ -44,7 +44,8 @@ public:
     QWidget* source() const { return source_; }
     FigureView* view() const { return view_; }
 
-    // Moves the window beside that one: on the side with more room, within the screen.
+    // Moves the window beside that one, clear of it and of the worksheet, within the screen;
+    // where the student has moved it, it stays.
     void placeBeside(const QWidget* window);
     // Shows the window, leaving the focus where it is: in `focus`, when that had it.
     void showKeepingFocus(QWidget* focus);

@@ -20,8 +20,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFocusEvent>
+#include <QGridLayout>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QLibrary>
 #include <QListView>
 #include <QMessageBox>
@@ -97,14 +97,19 @@ WorksheetWindow::WorksheetWindow(Worksheet& sheet, QWidget* parent)
          QT_TR_NOOP("Saves the worksheet as plain text, a web page or a PDF document (Ctrl+S).")},
         {print_, "Print", QT_TR_NOOP("Prints the worksheet (Ctrl+P).")},
     };
-    auto* buttons = new QHBoxLayout;
+    // Two rows of four, so that the window fits beside another on a small screen or at a large
+    // scale.
+    auto* buttons = new QGridLayout;
+    constexpr int perRow = 4;
+    int placed = 0;
     for (const auto& command : commands) {
         command.button->setObjectName(QString::fromLatin1(command.name));
         command.button->setToolTip(tr(command.tip));
         command.button->setAutoDefault(false);
-        buttons->addWidget(command.button);
+        buttons->addWidget(command.button, placed / perRow, placed % perRow);
+        placed++;
     }
-    buttons->addStretch();
+    buttons->setColumnStretch(perRow, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list_, 1);
     layout->addLayout(buttons);

@@ -230,6 +230,39 @@ private slots:
         QVERIFY(!QGuiApplication::clipboard()->image().isNull());
     }
 
+    // F2 then F3: the figure and the worksheet beside the window, over neither it nor each other,
+    // wholly on its screen; once the student moves the figure, it stays where it was put.
+    void theFigureAndTheWorksheetOpenBesideTheirWindowAndEachOther() {
+        ui::Form& pythagorean = open(*program, FormId::Form2);
+        pressF2();
+        QWidget* shown = figureOnScreen();
+        QVERIFY(shown);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+        QWidget* worksheet = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == "Worksheet" && top->isVisible())
+                worksheet = top;
+        QVERIFY(worksheet);
+        QVERIFY(QTest::qWaitForWindowExposed(worksheet));
+        const QRect screen = pythagorean.window()->screen()->availableGeometry();
+        const QRect window = pythagorean.window()->frameGeometry();
+        for (QWidget* companion : {shown, worksheet}) {
+            QVERIFY2(screen.contains(companion->frameGeometry()),
+                     qPrintable(companion->objectName()));
+            QVERIFY2(!companion->frameGeometry().intersects(window),
+                     qPrintable(companion->objectName()));
+        }
+        QVERIFY(!shown->frameGeometry().intersects(worksheet->frameGeometry()));
+
+        const QPoint put = screen.bottomRight() - QPoint(shown->width(), shown->height());
+        shown->move(put);
+        ui::Form& circle = open(*program, FormId::Form18);
+        circle.window()->move(shown->pos());
+        QTRY_COMPARE(shown->windowTitle(), "Two-Dimensional Figures - Figure");
+        pressF2();
+        QCOMPARE(shown->pos(), put);
+    }
+
     void theDescriptionFollowsTheBoxesAndAStaleResultLosesItsNumber() {
         ui::Form& pythagorean = open(*program, FormId::Form2);
         pressF2();
