@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/helpwindow.h"
 #include "app/windowlist.h"
+#include "help/keytables.h"
 
 #include "language/language.h"
 
@@ -90,6 +91,17 @@ QString caretLine(const QTextBrowser& page) {
 class Page : public QTextBrowser {
 public:
     Page() { setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard); }
+
+    // A page's key tables one line a key, so that a screen reader reads each key with what it
+    // does.
+    QVariant loadResource(int type, const QUrl& name) override {
+        const QVariant loaded = QTextBrowser::loadResource(type, name);
+        if (type != QTextDocument::HtmlResource || !loaded.isValid())
+            return loaded;
+        return withKeyLines(loaded.typeId() == QMetaType::QByteArray
+                                ? QString::fromUtf8(loaded.toByteArray())
+                                : loaded.toString());
+    }
 
 protected:
     // Coming to the page, a screen reader says its name and role only (it reads neither the
