@@ -8,6 +8,7 @@
 // it; the display keeps its white text.
 
 #include "app/windowlist.h"
+#include "help/helpwindow.h"
 #include "programtest.h"
 #include "windowtest.h"
 
@@ -22,7 +23,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextBrowser>
 
 using ui::FormId;
 
@@ -155,6 +159,20 @@ void addPalettes() {
 }
 
 constexpr double readable = 4.5;
+// What the guidelines ask of a control's outline and of an indicator.
+constexpr double findable = 3.0;
+
+// The strongest contrast, against the colour around, of the pixels of the picture within the
+// area that lie on its edge, `ring` pixels deep (0: every pixel of the area).
+double strongestAgainst(const QImage& picture, const QRect& area, QColor around, int ring = 0) {
+    double strongest = 1;
+    const QRect inner = area.adjusted(ring, ring, -ring, -ring);
+    for (int y = area.top(); y <= area.bottom(); y++)
+        for (int x = area.left(); x <= area.right(); x++)
+            if (ring == 0 || !inner.contains(x, y))
+                strongest = std::max(strongest, contrast(picture.pixel(x, y), around.rgb()));
+    return strongest;
+}
 
 } // namespace
 
@@ -196,6 +214,64 @@ private slots:
         QVERIFY(ink && ink->found);
         QVERIFY2(ink->contrast >= readable, qPrintable(QString::number(ink->contrast)));
         QCOMPARE(colorName(ink->letters), "#ffffff");
+    }
+
+    // A text box's outline and an option button's ring stand out from the window, so that the
+    // student finds them, under every palette; a stale result stays readable, in italics; the
+    // help's links read as well as its text.
+    void outlinesLinksAndStaleResultsRead_data() { addPalettes(); }
+    void outlinesLinksAndStaleResultsRead() {
+        QFETCH(QPalette, palette);
+        QApplication::setPalette(palette);
+        program->show(FormId::Form1);
+        ui::Form& numbers = windowtest::open(*program, FormId::frmNumber);
+        const QColor window = numbers.window()->palette().color(QPalette::Window);
+        auto* box = windowtest::control<QLineEdit>(numbers, "txtNumber");
+        QVERIFY(box);
+        box->clearFocus();
+        const QImage boxDrawn = drawn(box);
+        const double outline = strongestAgainst(boxDrawn, QRect(QPoint(), box->size()), window, 2);
+        QVERIFY2(outline >= findable, qPrintable(QStringLiteral("box outline %1").arg(outline)));
+        for (auto* option : numbers.window()->findChildren<QRadioButton*>()) {
+            if (option->isChecked())
+                continue;
+            QStyleOptionButton look;
+            look.initFrom(option);
+            const QRect ring =
+                option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &look, option);
+            const double indicator = strongestAgainst(drawn(option), ring, window);
+            QVERIFY2(
+                indicator >= findable,
+                qPrintable(QStringLiteral("%1: ring %2").arg(option->objectName()).arg(indicator)));
+        }
+
+        ui::Form& pythagorean = windowtest::open(*program, FormId::Form2);
+        auto* leg = windowtest::control<QLineEdit>(pythagorean, "Text1");
+        auto* other = windowtest::control<QLineEdit>(pythagorean, "Text2");
+        auto* hypotenuse = windowtest::control<QLineEdit>(pythagorean, "Text3");
+        leg->setFocus();
+        windowtest::type(leg, "3");
+        other->setFocus();
+        windowtest::typeAndEnter(other, "4");
+        windowtest::type(other, "0");
+        QVERIFY(hypotenuse->font().italic());
+        const auto ink = inkOfText(hypotenuse);
+        QVERIFY(ink && ink->found);
+        QVERIFY2(ink->contrast >= readable,
+                 qPrintable(QStringLiteral("stale result %1 on %2: %3")
+                                .arg(colorName(ink->letters), colorName(ink->behind))
+                                .arg(ink->contrast)));
+
+        help::showHelp(QStringLiteral("index.html"));
+        QVERIFY(help::helpWindow());
+        auto* page = help::helpWindow()->findChild<QTextBrowser*>(QStringLiteral("Page"));
+        QVERIFY(page);
+        for (const auto role : {QPalette::Link, QPalette::LinkVisited}) {
+            const double link = contrast(page->palette().color(role).rgb(),
+                                         page->palette().color(QPalette::Base).rgb());
+            QVERIFY2(link >= readable, qPrintable(QStringLiteral("link %1").arg(link)));
+        }
+        help::closeHelp();
     }
 
     // Every caption, title and box text of every window, under every palette.
