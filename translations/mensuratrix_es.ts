@@ -1306,6 +1306,15 @@ wayland), -style NAME and -reverse.
         <extracomment>Added to the tooltips of the geometry windows&apos; boxes.</extracomment>
         <translation>Pulse F2 para ver la figura.</translation>
     </message>
+    <message>
+        <source>Figure copied</source>
+        <translation>Figura copiada</translation>
+    </message>
+    <message>
+        <source>Saved %1 in %2</source>
+        <extracomment>Said once the figure is saved: %1 is the file&apos;s name, %2 its folder&apos;s.</extracomment>
+        <translation>%1 guardado en %2</translation>
+    </message>
 </context>
 <context>
     <name>frmNumber</name>
@@ -1499,6 +1508,11 @@ wayland), -style NAME and -reverse.
     <message>
         <source>The worksheet</source>
         <translation>La hoja de trabajo</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A key of a help page&apos;s key table and what it does, as one line: &quot;Backspace: Remove …&quot;.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1734,6 +1748,48 @@ wayland), -style NAME and -reverse.
         <source>Print Worksheet</source>
         <translation>Imprimir la hoja de trabajo</translation>
     </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <extracomment>An entry of the worksheet with its place in the list: &quot;Calculator: 2 + 3 = 5, 7 of 7&quot;.</extracomment>
+        <translation>%1, %2 de %3</translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <translation>Copiado: %1</translation>
+    </message>
+    <message>
+        <source>Copied %1 entries</source>
+        <translation>%1 entradas copiadas</translation>
+    </message>
+    <message>
+        <source>Copied the whole worksheet</source>
+        <translation>Copiada toda la hoja de trabajo</translation>
+    </message>
+    <message>
+        <source>Deleted: %1</source>
+        <translation>Eliminado: %1</translation>
+    </message>
+    <message>
+        <source>Deleted %1 entries</source>
+        <translation>%1 entradas eliminadas</translation>
+    </message>
+    <message>
+        <source>Worksheet cleared. Undo brings the entries back.</source>
+        <translation>Hoja de trabajo vaciada. Deshacer recupera las entradas.</translation>
+    </message>
+    <message>
+        <source>Brought back: %1</source>
+        <translation>Recuperado: %1</translation>
+    </message>
+    <message>
+        <source>Brought back %1 entries</source>
+        <translation>%1 entradas recuperadas</translation>
+    </message>
+    <message>
+        <source>Saved %1 in %2</source>
+        <extracomment>Said once the worksheet is saved: %1 is the file&apos;s name, %2 its folder&apos;s.</extracomment>
+        <translation>%1 guardado en %2</translation>
+    </message>
 </context>
 <context>
     <name>worksheet::Writer</name>
@@ -1744,6 +1800,11 @@ wayland), -style NAME and -reverse.
     <message>
         <source>Figure of %1</source>
         <translation>Figura de %1</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language of the documents&apos; words, as a language code: &quot;de&quot; for German.</extracomment>
+        <translation>es</translation>
     </message>
 </context>
 </TS>

@@ -1305,6 +1305,15 @@ wayland), -style NOM et -reverse.
         <extracomment>Added to the tooltips of the geometry windows&apos; boxes.</extracomment>
         <translation>Appuyez sur F2 pour voir la figure.</translation>
     </message>
+    <message>
+        <source>Figure copied</source>
+        <translation>Figure copiée</translation>
+    </message>
+    <message>
+        <source>Saved %1 in %2</source>
+        <extracomment>Said once the figure is saved: %1 is the file&apos;s name, %2 its folder&apos;s.</extracomment>
+        <translation>%1 enregistré dans %2</translation>
+    </message>
 </context>
 <context>
     <name>frmNumber</name>
@@ -1498,6 +1507,11 @@ wayland), -style NOM et -reverse.
     <message>
         <source>The worksheet</source>
         <translation>La feuille de travail</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A key of a help page&apos;s key table and what it does, as one line: &quot;Backspace: Remove …&quot;.</extracomment>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
@@ -1733,6 +1747,48 @@ wayland), -style NOM et -reverse.
         <source>Print Worksheet</source>
         <translation>Imprimer la feuille de travail</translation>
     </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <extracomment>An entry of the worksheet with its place in the list: &quot;Calculator: 2 + 3 = 5, 7 of 7&quot;.</extracomment>
+        <translation>%1, %2 sur %3</translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <translation>Copié : %1</translation>
+    </message>
+    <message>
+        <source>Copied %1 entries</source>
+        <translation>%1 entrées copiées</translation>
+    </message>
+    <message>
+        <source>Copied the whole worksheet</source>
+        <translation>Toute la feuille de travail copiée</translation>
+    </message>
+    <message>
+        <source>Deleted: %1</source>
+        <translation>Supprimé : %1</translation>
+    </message>
+    <message>
+        <source>Deleted %1 entries</source>
+        <translation>%1 entrées supprimées</translation>
+    </message>
+    <message>
+        <source>Worksheet cleared. Undo brings the entries back.</source>
+        <translation>Feuille de travail vidée. Annuler rétablit les entrées.</translation>
+    </message>
+    <message>
+        <source>Brought back: %1</source>
+        <translation>Rétabli : %1</translation>
+    </message>
+    <message>
+        <source>Brought back %1 entries</source>
+        <translation>%1 entrées rétablies</translation>
+    </message>
+    <message>
+        <source>Saved %1 in %2</source>
+        <extracomment>Said once the worksheet is saved: %1 is the file&apos;s name, %2 its folder&apos;s.</extracomment>
+        <translation>%1 enregistré dans %2</translation>
+    </message>
 </context>
 <context>
     <name>worksheet::Writer</name>
@@ -1743,6 +1799,11 @@ wayland), -style NOM et -reverse.
     <message>
         <source>Figure of %1</source>
         <translation>Figure de %1</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language of the documents&apos; words, as a language code: &quot;de&quot; for German.</extracomment>
+        <translation>fr</translation>
     </message>
 </context>
 </TS>
