@@ -19,8 +19,8 @@
 #     decorations Qt draws around it.
 # On X11 the tour also presses F2 and F3 in a geometry window (TOUR_FIGURE=1): its figure window
 # and the worksheet must be on screen the same way, and, by their frames, wholly on the screen and
-# over neither that window nor each other. Then the main menu's "Exit" must end the program with status 0, and
-# the program must have written nothing to stderr. Exits 77 (skipped) when the server cannot be started here.
+# over neither that window nor each other. Then the main menu's "Exit" must end the program with
+# status 0, and the program must have written nothing to stderr. Exits 77 (skipped) when the server cannot be started here.
 set -euo pipefail
 
 mode=$1 program=$(realpath "$2") tour=$(realpath "$3")
