@@ -7,6 +7,7 @@
 #include "language/language.h"
 
 #include "ui/announce.h"
+#include "ui/appearance.h"
 #include "ui/colours.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,7 @@
 #include <QPointer>
 #include <QShortcut>
 #include <QSplitter>
+#include <QStyledItemDelegate>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -165,6 +167,18 @@ protected:
     }
 };
 
+// The contents list's rows, each tall enough for the accents of its capitals ("Índice", "À
+// propos"), which rise above the font's ascent and would be cut at the row's top.
+class ContentsRow : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.rheight() += 2 * ui::riseAboveAscent(option.fontMetrics, index.data().toString());
+        return size;
+    }
+};
+
 } // namespace
 
 HelpWindow::HelpWindow(QWidget* parent)
@@ -175,6 +189,7 @@ HelpWindow::HelpWindow(QWidget* parent)
     setWindowTitle(tr("Mensuratrix Help"));
     contents_->setObjectName(QStringLiteral("Contents"));
     contents_->setAccessibleName(tr("Contents"));
+    contents_->setItemDelegate(new ContentsRow(contents_));
     for (const Entry& entry : entries) {
         auto* item = new QListWidgetItem(tr(entry.title), contents_);
         item->setData(Qt::UserRole, QString::fromLatin1(entry.page));

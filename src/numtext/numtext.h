@@ -6,9 +6,12 @@
 // toText or format, and every number they read passes through toNumber or readLeading, so the
 // user's decimal separator is handled here and nowhere else.
 
+#include <cstddef>
 #include <optional>
 #include <QString>
 #include <QStringView>
+#include <utility>
+#include <vector>
 
 namespace numtext {
 
@@ -58,6 +61,16 @@ std::optional<DecimalParts> decimalParts(QStringView text);
 std::optional<QString> withUserSeparator(QStringView text);
 // How a message names the user's separator: "a point", "a comma", or the character in quotes.
 QString separatorName();
+// The same number written without group separators, for a text that is no number but groups
+// its whole digits in threes with the other separator: "1.000" gives "1000" and "1.234,5" gives
+// "1234,5" where the comma is the separator ("1,000" gives "1000" where the point is). Empty
+// for any other text: the boxes read no group separators.
+std::optional<QString> withoutGroups(QStringView text);
+// What to tell a user whose text is no number but would be one written another way, in one
+// sentence: the separator to use for decimals ("Use a comma for decimals: 2,5"), that thousands
+// are written without separators ("1234,5"), or both readings where the text can mean either
+// ("1.000": 1000, or 1,000). Empty for a text that is no number either way.
+std::optional<QString> numberAdvice(QStringView text);
 
 // Where a double lies for the windows: a number they show with 15 significant digits (zero
 // included), beyond the range of a double (an infinity, or not a number), or too small to show
@@ -129,7 +142,21 @@ struct Worked {
     // yet below the smallest normal double, or a product of numbers other than zero that came
     // out zero): the result is refused as too small, whatever its value.
     bool underflowed = false;
+    // The numbers have no such result (a hypotenuse not longer than its leg): the message says
+    // why, and `blamed` is the place, among the numbers given, of the one to change.
+    QString refusal{};
+    std::size_t blamed = 0;
 };
+// What a computation found: the results written into its boxes, one per box, and what else it
+// found from the same numbers, which only its working shows (a triangle's area beside its side).
+struct Solved {
+    std::vector<Worked> written;
+    std::vector<Worked> also{};
+};
+// A result the numbers do not have: refused with the message, naming the number to change.
+inline Worked refused(QString message, std::size_t blamed) {
+    return {0, {}, false, std::move(message), blamed};
+}
 // A result refused because a step of it underflowed: it has no working.
 inline Worked underflowed(double result) {
     return {result, {}, true};

@@ -6,6 +6,7 @@
 #include "language/language.h"
 #include "ui/contextmenu.h"
 
+#include <algorithm>
 #include <cmath>
 #include <QApplication>
 #include <QPainter>
@@ -85,6 +86,12 @@ public:
 };
 
 } // namespace
+
+int riseAboveAscent(const QFontMetrics& metrics, const QString& text) {
+    if (text.isEmpty())
+        return 0;
+    return std::max(0, -metrics.tightBoundingRect(text).top() - metrics.ascent());
+}
 
 QFont defaultFont() {
     return fontFor({"MS Sans Serif", 8.0, false});

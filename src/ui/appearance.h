@@ -8,6 +8,7 @@
 #include "ui/description.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QRect>
 
 class QApplication;
@@ -24,6 +25,11 @@ QFont fontFor(const FontDescription& font);
 // The font of a window that names none: an 8-point sans serif, the size the window
 // descriptions' controls are measured for.
 QFont defaultFont();
+
+// How many pixels the glyphs of a text rise above the font's ascent: the accents of capitals
+// ("Á", "À") do in many fonts, and a text drawn from the top of its rectangle loses them. Zero
+// for a text without such glyphs.
+int riseAboveAscent(const QFontMetrics& metrics, const QString& text);
 
 // Settings every run of the windows needs, the program's and the tests': the style, the default
 // font, no quitting when the last window closes (the runtime decides when to end), right-click

@@ -80,20 +80,7 @@ void enterIn(ui::Form& form, const QString& box) {
 
 // Answers the file dialog that the action opens with the file name, as a user does.
 void saveAs(const QString& file, const std::function<void()>& action) {
-    bool answered = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        if (!name)
-            return;
-        name->setText(file);
-        QTest::keyClick(name, Qt::Key_Return);
-        answered = true;
-    });
-    action();
-    QVERIFY(answered);
+    QVERIFY(answerFileDialog(file, action));
 }
 
 } // namespace
@@ -103,6 +90,20 @@ class TestFigureWindow : public ProgramTest {
 
 protected:
     void tearDown() override { figure::closeFigure(); }
+
+    // The figure of the triangle with legs 3 and 4, computed, on screen and active; null when
+    // it did not come.
+    QWidget* figureOfThreeFourFive() {
+        ui::Form& pythagorean = open(*program, FormId::Form2);
+        typeInto(pythagorean, "Text1", "3");
+        typeInto(pythagorean, "Text2", "4");
+        enterIn(pythagorean, "Text2");
+        pressF2();
+        QWidget* shown = figureOnScreen();
+        if (shown)
+            QApplication::setActiveWindow(shown);
+        return shown;
+    }
 
 private slots:
     void f2OrShowFigureOpensTheFigureBesideTheWindowKeepingTheFocusThenTakesIt_data() {
@@ -196,7 +197,8 @@ private slots:
         enterIn(pythagorean, "Text2");
         ScreenReader reader;
         pressF2();
-        QCOMPARE(reader.announced, QStringList{triangle});
+        QCOMPARE(reader.announced, QStringList{described()});
+        QVERIFY2(described().startsWith(triangle), qPrintable(described()));
         QCOMPARE(focusName(), "Text2");
         // Typing changes the drawing silently; the computation says its result, then the figure.
         reader.announced.clear();
@@ -205,9 +207,11 @@ private slots:
         QTest::qWait(20);
         QCOMPARE(reader.announced, QStringList());
         enterIn(pythagorean, "Text2");
-        QTRY_COMPARE(reader.announced.last(),
-                     "Hypotenuse 10. Right triangle with legs a = 6 and b = 8 and hypotenuse "
-                     "c = 10, drawn to scale.");
+        QTRY_VERIFY(!reader.announced.isEmpty());
+        QTRY_COMPARE(reader.announced.last(), "Hypotenuse 10. " + described());
+        QVERIFY2(described().startsWith("Right triangle with legs a = 6 and b = 8 and hypotenuse "
+                                        "c = 10, drawn to scale."),
+                 qPrintable(described()));
         QCOMPARE(focusName(), "Text2");
 
         pressF2();
@@ -276,12 +280,32 @@ private slots:
         typeInto(pythagorean, "Text2", "4");
         enterIn(pythagorean, "Text2");
         QTRY_COMPARE(described(), "Right triangle with legs a = 3 and b = 4 and hypotenuse "
-                                  "c = 5, drawn to scale.");
+                                  "c = 5, drawn to scale. Area A = 6, perimeter P = 12. Angles "
+                                  "α ≈ 36.87° and β ≈ 53.13°.");
         typeInto(pythagorean, "Text1", "300");
         QTRY_COMPARE(described(), "Right triangle with legs a = 300 and b = 4 and hypotenuse c, "
                                   "drawn not to scale: one leg is more than 50 times the other.");
         // The figure changes no box.
         QCOMPARE(control<QLineEdit>(pythagorean, "Text3")->text(), "5");
+    }
+
+    // A side worked out by Ctrl+Enter is drawn with the two it came from, whichever they are.
+    void aSideFromCtrlEnterIsDrawnWithTheOtherTwo() {
+        ui::Form& pythagorean = open(*program, FormId::Form2);
+        typeInto(pythagorean, "Text1", "1.4");
+        typeInto(pythagorean, "Text3", "5");
+        pressF2();
+        QVERIFY(figureOnScreen());
+        auto* otherLeg = control<QLineEdit>(pythagorean, "Text2");
+        QTest::mouseClick(otherLeg, Qt::LeftButton);
+        QTest::keyClick(otherLeg, Qt::Key_Return, Qt::ControlModifier);
+        QTRY_COMPARE(described(), "Right triangle with legs a = 1.4 and b = 4.8 and hypotenuse "
+                                  "c = 5, drawn to scale. Area A = 3.36, perimeter P = 11.2. "
+                                  "Angles α ≈ 16.26° and β ≈ 73.74°.");
+        // Another hypotenuse makes the leg stale: the triangle drawn from the legs is not its.
+        typeInto(pythagorean, "Text3", "6");
+        QTRY_COMPARE(described(), "Right triangle with legs a = 1.4 and b = 4.8 and hypotenuse "
+                                  "c, drawn to scale.");
     }
 
     void theDistanceFigureFollowsTheComputationLastMade() {
@@ -417,12 +441,7 @@ private slots:
         const QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QString path = folder.filePath(file);
-        ui::Form& pythagorean = open(*program, FormId::Form2);
-        typeInto(pythagorean, "Text1", "3");
-        typeInto(pythagorean, "Text2", "4");
-        enterIn(pythagorean, "Text2");
-        pressF2();
-        QWidget* shown = figureOnScreen();
+        QWidget* shown = figureOfThreeFourFive();
         QVERIFY(shown);
         QApplication::setActiveWindow(shown);
         ScreenReader reader;
@@ -450,6 +469,46 @@ private slots:
             QVERIFY(drawing.contains("Pythagorean Theorem"));
             QVERIFY(drawing.contains("c = 5"));
         }
+    }
+
+    // The file dialog asks about the name as typed; when Save Figure adds the extension, it asks
+    // itself before it writes over a file of that name. A dot in a folder's name is no extension.
+    void saveFigureAsksBeforeReplacingTheFileItNames_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("mypic, mypic.png there, No") << "mypic"
+                                                    << "mypic.png" << QMessageBox::No << false;
+        QTest::newRow("mypic, mypic.png there, Yes") << "mypic"
+                                                     << "mypic.png" << QMessageBox::Yes << true;
+        QTest::newRow("in the folder my.docs") << "my.docs/pic"
+                                               << "my.docs/pic.png" << QMessageBox::Yes << true;
+    }
+    void saveFigureAsksBeforeReplacingTheFileItNames() {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        QFETCH(QMessageBox::StandardButton, answer);
+        QFETCH(bool, replaced);
+        const QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkpath("my.docs"));
+        const QString path = folder.filePath(written);
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("the old picture");
+        }
+        QWidget* shown = figureOfThreeFourFive();
+        QVERIFY(shown);
+        const MessageBoxSeen asked = saveAnswering(folder.filePath(typed), answer, [&] {
+            QTest::keyClick(drawingOf(shown), Qt::Key_S, Qt::ControlModifier);
+        });
+        QVERIFY2(windowtest::askedToReplace(asked, path), qPrintable(asked.text));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll() != "the old picture", replaced);
+        if (replaced)
+            QVERIFY(!QImage(path).isNull());
     }
 
     void theFigureIsDrawnInThePalettesColours_data() {

@@ -173,7 +173,10 @@ private slots:
 
         QCOMPARE(spokenEntries(),
                  QStringList({"Pythagorean Theorem. One Leg: 3; Other Leg: 4. c = √(a² + b²) = "
-                              "√(3² + 4²) = √25 = 5",
+                              "√(3² + 4²) = √25 = 5. A = a·b ÷ 2 = 3 × 4 ÷ 2 = 6. P = a + b + "
+                              "c = 3 + 4 + 5 = 12. α = tan⁻¹(a ÷ b) = tan⁻¹(3 ÷ 4) = "
+                              "36.869897645844°. β = tan⁻¹(b ÷ a) = tan⁻¹(4 ÷ 3) = "
+                              "53.130102354156°",
                               "Calculator: 2 + 3 = 5", "Calculator: 5 × 4 = 20",
                               "Calculator: 7 ÷ 0: can't divide by zero",
                               "Number System. 255 (decimal) = FF (hexadecimal)"}));
@@ -193,11 +196,46 @@ private slots:
         QVERIFY(copied->hasText());
         QVERIFY(copied->hasHtml());
         QCOMPARE(copied->text(), "Pythagorean Theorem\n  One Leg: 6; Other Leg: 8\n"
-                                 "  c = √(a² + b²) = √(6² + 8²) = √100 = 10\n");
+                                 "  c = √(a² + b²) = √(6² + 8²) = √100 = 10\n"
+                                 "  A = a·b ÷ 2 = 6 × 8 ÷ 2 = 24\n"
+                                 "  P = a + b + c = 6 + 8 + 10 = 24\n"
+                                 "  α = tan⁻¹(a ÷ b) = tan⁻¹(6 ÷ 8) = 36.869897645844°\n"
+                                 "  β = tan⁻¹(b ÷ a) = tan⁻¹(8 ÷ 6) = 53.130102354156°\n");
         QVERIFY(copied->html().contains("<h2>Pythagorean Theorem</h2>"));
         QVERIFY(copied->html().contains("c = √(a² + b²) = √(6² + 8²) = √100 = 10"));
         // With the figure of the triangle, drawn from the window's numbers.
-        QVERIFY(copied->html().contains("<img src=\"data:image/png;base64,"));
+        QVERIFY(copied->html().contains("<img src=\"data:image/svg+xml;base64,"));
+    }
+
+    // Save As "report" with the text filter writes report.txt: when that file is there, the
+    // question comes, as it does for "report.txt" typed in full; No leaves the file as it was.
+    void saveAsAsksBeforeReplacingTheFileItNames_data() {
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("No") << QMessageBox::No << false;
+        QTest::newRow("Yes") << QMessageBox::Yes << true;
+    }
+    void saveAsAsksBeforeReplacingTheFileItNames() {
+        QFETCH(QMessageBox::StandardButton, answer);
+        QFETCH(bool, replaced);
+        const QTemporaryDir folder;
+        const QString path = folder.filePath("report.txt");
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("last week's report");
+        }
+        pythagoreanWith("6", "8");
+        pressF3(QApplication::focusWidget());
+        QTRY_VERIFY(worksheetWindow());
+        const windowtest::MessageBoxSeen asked = windowtest::saveAnswering(
+            folder.filePath("report"), answer, [&] { clickButton("SaveAs"); });
+        QVERIFY2(windowtest::askedToReplace(asked, path), qPrintable(asked.text));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        QCOMPARE(text.contains("c = √(a² + b²) = √(6² + 8²) = √100 = 10"), replaced);
+        QCOMPARE(text == "last week's report", !replaced);
     }
 
     void ctrlCCopiesTheSelectedEntries() {
@@ -211,19 +249,24 @@ private slots:
         QTest::keyClick(entryList(), Qt::Key_C, Qt::ControlModifier);
         const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
         QCOMPARE(copied->text(), "Pythagorean Theorem\n  One Leg: 6; Other Leg: 8\n"
-                                 "  c = √(a² + b²) = √(6² + 8²) = √100 = 10\n");
+                                 "  c = √(a² + b²) = √(6² + 8²) = √100 = 10\n"
+                                 "  A = a·b ÷ 2 = 6 × 8 ÷ 2 = 24\n"
+                                 "  P = a + b + c = 6 + 8 + 10 = 24\n"
+                                 "  α = tan⁻¹(a ÷ b) = tan⁻¹(6 ÷ 8) = 36.869897645844°\n"
+                                 "  β = tan⁻¹(b ÷ a) = tan⁻¹(8 ÷ 6) = 53.130102354156°\n");
         QVERIFY(copied->hasHtml());
     }
 
     void enteringTheListSelectsTheNewestAndEveryCommandSaysWhatItDid() {
-        const QString first = "Pythagorean Theorem. One Leg: 3; Other Leg: 4. c = √(a² + b²) = "
-                              "√(3² + 4²) = √25 = 5";
-        const QString second = "Pythagorean Theorem. One Leg: 6; Other Leg: 8. c = √(a² + b²) = "
-                               "√(6² + 8²) = √100 = 10";
         pythagoreanWith("3", "4");
         pythagoreanWith("6", "8");
         windowtest::ScreenReader reader;
         pressF3(QApplication::focusWidget());
+        QTRY_COMPARE(spokenEntries().size(), 2);
+        // The entries as the list reads them, one by one.
+        const QString first = spokenEntries()[0];
+        const QString second = spokenEntries()[1];
+        QVERIFY(first.contains("One Leg: 3; Other Leg: 4."));
         pressF3(QApplication::focusWidget());
         QTRY_COMPARE(QApplication::activeWindow(), worksheetWindow());
         QCOMPARE(windowtest::focusName(), "Entries");
@@ -347,7 +390,13 @@ private slots:
         pressF3(QApplication::focusWidget());
         QTRY_VERIFY(entryList());
         QCOMPARE(spokenEntries(), QStringList({"Pythagorean Theorem. One Leg: 8; Other Leg: 15. "
-                                               "c = √(a² + b²) = √(8² + 15²) = √289 = 17"}));
+                                               "c = √(a² + b²) = √(8² + 15²) = √289 = 17. "
+                                               "A = a·b ÷ 2 = 8 × 15 ÷ 2 = 60. "
+                                               "P = a + b + c = 8 + 15 + 17 = 40. "
+                                               "α = tan⁻¹(a ÷ b) = tan⁻¹(8 ÷ 15) = "
+                                               "28.072486935853°. "
+                                               "β = tan⁻¹(b ÷ a) = tan⁻¹(15 ÷ 8) = "
+                                               "61.927513064147°"}));
     }
 
     void unreadableFileIsMovedAsideWithOneMessage() {
