@@ -128,6 +128,13 @@ QString colorName(QRgb rgb) {
     return QColor(rgb).name();
 }
 
+// How a text was drawn, for a failure's message.
+QString drawnAs(const QString& what, const Ink& ink) {
+    return QStringLiteral("%1 drawn in %2 on %3: contrast %4")
+        .arg(what, colorName(ink.letters), colorName(ink.behind))
+        .arg(ink.contrast);
+}
+
 // Palettes a desktop gives: the style's own light one, a dark theme's (as GNOME's Adwaita dark),
 // and the high-contrast themes, white on black and black on white.
 QPalette darkPalette() {
@@ -184,30 +191,30 @@ class TestPalettes : public windowtest::ProgramTest {
     void setUp() override { original_ = QApplication::palette(); }
     void tearDown() override { QApplication::setPalette(original_); }
 
+    // The window opened under the palette, the main menu keeping the program running.
+    ui::Form& openUnder(const QPalette& palette, FormId id) {
+        QApplication::setPalette(palette);
+        program->show(FormId::Form1);
+        return windowtest::open(*program, id);
+    }
+
 private slots:
     void equalsKeyReads_data() { addPalettes(); }
     void equalsKeyReads() {
         QFETCH(QPalette, palette);
-        QApplication::setPalette(palette);
-        program->show(FormId::Form1);
-        ui::Form& calculator = windowtest::open(*program, FormId::Calculator);
+        ui::Form& calculator = openUnder(palette, FormId::Calculator);
         auto* equals = windowtest::control<QAbstractButton>(calculator, "Operator(4)");
         QVERIFY(equals);
         QCOMPARE(equals->text(), "=");
         const auto ink = inkOfText(equals);
         QVERIFY(ink && ink->found);
-        QVERIFY2(ink->contrast >= readable,
-                 qPrintable(QStringLiteral("\"=\" drawn in %1 on %2: contrast %3")
-                                .arg(colorName(ink->letters), colorName(ink->behind))
-                                .arg(ink->contrast)));
+        QVERIFY2(ink->contrast >= readable, qPrintable(drawnAs("\"=\"", *ink)));
     }
 
     void displayKeepsItsWhiteText_data() { addPalettes(); }
     void displayKeepsItsWhiteText() {
         QFETCH(QPalette, palette);
-        QApplication::setPalette(palette);
-        program->show(FormId::Form1);
-        ui::Form& calculator = windowtest::open(*program, FormId::Calculator);
+        ui::Form& calculator = openUnder(palette, FormId::Calculator);
         auto* display = windowtest::control<QLabel>(calculator, "Readout");
         QVERIFY(display);
         const auto ink = inkOfText(display);
@@ -222,9 +229,7 @@ private slots:
     void outlinesLinksAndStaleResultsRead_data() { addPalettes(); }
     void outlinesLinksAndStaleResultsRead() {
         QFETCH(QPalette, palette);
-        QApplication::setPalette(palette);
-        program->show(FormId::Form1);
-        ui::Form& numbers = windowtest::open(*program, FormId::frmNumber);
+        ui::Form& numbers = openUnder(palette, FormId::frmNumber);
         const QColor window = numbers.window()->palette().color(QPalette::Window);
         auto* box = windowtest::control<QLineEdit>(numbers, "txtNumber");
         QVERIFY(box);
@@ -257,10 +262,7 @@ private slots:
         QVERIFY(hypotenuse->font().italic());
         const auto ink = inkOfText(hypotenuse);
         QVERIFY(ink && ink->found);
-        QVERIFY2(ink->contrast >= readable,
-                 qPrintable(QStringLiteral("stale result %1 on %2: %3")
-                                .arg(colorName(ink->letters), colorName(ink->behind))
-                                .arg(ink->contrast)));
+        QVERIFY2(ink->contrast >= readable, qPrintable(drawnAs("the stale result", *ink)));
 
         help::showHelp(QStringLiteral("index.html"));
         QVERIFY(help::helpWindow());
@@ -291,9 +293,7 @@ private slots:
     void everyTextOfEveryWindowReads() {
         QFETCH(FormId, id);
         QFETCH(QPalette, palette);
-        QApplication::setPalette(palette);
-        program->show(FormId::Form1);
-        ui::Form& form = windowtest::open(*program, id);
+        ui::Form& form = openUnder(palette, id);
         QStringList unreadable;
         for (QWidget* child : form.window()->findChildren<QWidget*>()) {
             if (!child->isVisibleTo(form.window()))
