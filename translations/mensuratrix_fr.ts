@@ -1361,7 +1361,7 @@ wayland), -style NOM et -reverse.
     <message>
         <source>The figure could not be written to %1: %2.</source>
         <extracomment>%1 is the file, %2 why it could not be written (&quot;the disk is full&quot;).</extracomment>
-        <translation>La figure n&apos;a pas pu être écrite dans %1 : %2.</translation>
+        <translation>La figure n&apos;a pas pu être écrite dans %1 : %2.</translation>
     </message>
     <message>
         <source>Figure copied</source>
@@ -1699,7 +1699,7 @@ wayland), -style NOM et -reverse.
 Do you want to replace it?</source>
         <extracomment>Asked before a file is written over: %1 is the file&apos;s path.</extracomment>
         <translation>%1 existe déjà.
-Voulez-vous le remplacer ?</translation>
+Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
