@@ -1623,7 +1623,7 @@ wayland), -style NOM et -reverse.
     <message>
         <source>%1: %2</source>
         <extracomment>A key of a help page&apos;s key table and what it does, as one line: &quot;Backspace: Remove …&quot;.</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
@@ -1898,7 +1898,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Copied: %1</source>
-        <translation>Copié : %1</translation>
+        <translation>Copié : %1</translation>
     </message>
     <message>
         <source>Copied %1 entries</source>
@@ -1910,7 +1910,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Deleted: %1</source>
-        <translation>Supprimé : %1</translation>
+        <translation>Supprimé : %1</translation>
     </message>
     <message>
         <source>Deleted %1 entries</source>
@@ -1922,7 +1922,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Brought back: %1</source>
-        <translation>Rétabli : %1</translation>
+        <translation>Rétabli : %1</translation>
     </message>
     <message>
         <source>Brought back %1 entries</source>

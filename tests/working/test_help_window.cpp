@@ -120,8 +120,9 @@ private slots:
                                 << QStringList{"Rücktaste: Die zuletzt eingegebene Ziffer",
                                                "Esc (C): Alles löschen: wieder bei 0 beginnen."};
         QTest::newRow("French") << "fr"
-                                << QStringList{"Retour arrière : Effacer le dernier chiffre",
-                                               "Échap (C) : Tout effacer : recommencer à 0."};
+                                << QStringList{"Retour arrière\u00a0: Effacer le dernier chiffre",
+                                               "Échap (C)\u00a0: Tout effacer\u00a0: recommencer "
+                                               "à 0."};
         QTest::newRow("Spanish") << "es"
                                  << QStringList{"Retroceso: Quitar la última cifra",
                                                 "Esc (C): Borrar todo: empezar de nuevo desde 0."};
