@@ -4,6 +4,7 @@
 
 #include "core/windowids.h"
 #include "numtext/numtext.h"
+#include "ui/companionplace.h"
 #include "ui/form.h"
 #include "ui/msgbox.h"
 #include "worksheet/worksheet.h"
@@ -12,7 +13,6 @@
 #include <memory>
 #include <QApplication>
 #include <QPointer>
-#include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
@@ -23,22 +23,6 @@ namespace {
 
 std::unique_ptr<Worksheet> sheet;
 QPointer<WorksheetWindow> theWindow;
-
-// Beside the window the user is in: to its right where the screen has room, else to its left.
-void placeBeside(QWidget& window, const QWidget* from) {
-    if (!from)
-        return;
-    const QRect beside = from->frameGeometry();
-    const QScreen* screen = from->screen();
-    const QRect room = screen ? screen->availableGeometry() : QRect();
-    const int gap = 8;
-    QPoint at(beside.right() + gap, beside.top());
-    if (room.isValid() && at.x() + window.width() > room.right())
-        at.setX(std::max(room.left(), beside.left() - gap - window.frameGeometry().width()));
-    if (room.isValid() && at.y() + window.height() > room.bottom())
-        at.setY(std::max(room.top(), room.bottom() - window.frameGeometry().height()));
-    window.move(at);
-}
 
 // A problem with the file, told once the computation that found it is done; not when the
 // worksheet has gone with the program by then.
@@ -90,7 +74,8 @@ void showWorksheet(const QWidget* from) {
         const ui::Form* form = from ? ui::Form::of(from->window()) : nullptr;
         theWindow = new WorksheetWindow(current(from), form ? &form->program() : nullptr);
         theWindow->setAttribute(Qt::WA_DeleteOnClose);
-        placeBeside(*theWindow, from ? from->window() : nullptr);
+        if (from)
+            ui::placeCompanion(*theWindow, *from->window());
     }
     // Shown without activation; where the platform activates it all the same, the window the user
     // is in gets the focus back.

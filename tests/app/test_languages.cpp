@@ -589,6 +589,31 @@ private slots:
         QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join(" / ")));
     }
 
+    // French sets a narrow no-break space before : ; ? ! and inside « », so that no line of a
+    // message or a help page starts with one of them: never an ordinary space there.
+    void frenchPunctuationKeepsItsSpace() {
+        static const QRegularExpression broken(QStringLiteral("( [:;?!»]|« )"));
+        QStringList found;
+        QFile ts(QStringLiteral(MENSURATRIX_TRANSLATIONS) + "/mensuratrix_fr.ts");
+        QVERIFY(ts.open(QIODevice::ReadOnly));
+        QXmlStreamReader messages(&ts);
+        while (!messages.atEnd())
+            if (messages.readNext() == QXmlStreamReader::StartElement &&
+                messages.name() == QLatin1String("translation"))
+                if (const QString text = messages.readElementText(); text.contains(broken))
+                    found << text;
+        for (const QString& page : QDir(":/help/fr").entryList({"*.html"}, QDir::Files)) {
+            QFile file(":/help/fr/" + page);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QTextDocument text;
+            text.setHtml(QString::fromUtf8(file.readAll()));
+            for (const QString& line : text.toRawText().split(QChar::ParagraphSeparator))
+                if (line.contains(broken))
+                    found << page + ": " + line;
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(" / ")));
+    }
+
     // A point's coordinates are parted as the language's schools write them beside its decimal
     // separator, on the figure and in the Midpoint window; the figure's letters are those of the
     // language's worked lines.
