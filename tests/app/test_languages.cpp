@@ -8,7 +8,9 @@
 
 #include "app/commandline.h"
 #include "app/windowlist.h"
+#include "boxes.h"
 #include "buildsettings.h"
+#include "computingwindows.h"
 #include "figure/figure.h"
 #include "figure/figurewindow.h"
 #include "geometry/formulas.h"
@@ -301,6 +303,44 @@ private slots:
         QVERIFY2(listed.startsWith("Teorema de Pitágoras\nUn cateto: 3; Otro cateto: 4\n"
                                    "c = √(a² + b²) = √(3² + 4²) = √25 = 5\n"),
                  qPrintable(listed));
+    }
+
+    // The same for every computing window: its entry's caption and labels are its own in Spanish.
+    void everyComputationsEntryTakesTheWordsOfTheLanguageItIsReadIn_data() {
+        QTest::addColumn<FormId>("id");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("enterIn");
+        for (const computingwindows::Computation& row : computingwindows::computations())
+            QTest::newRow(row.name) << row.window << row.typed << row.enterIn;
+    }
+    void everyComputationsEntryTakesTheWordsOfTheLanguageItIsReadIn() {
+        QFETCH(FormId, id);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, enterIn);
+        QFile::remove(QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                          .filePath("worksheet.json"));
+        ui::Form& french = openIn("fr", id);
+        boxes::typeInto(french, typed);
+        boxes::pressEnter(french, enterIn);
+        worksheet::release();
+        program = std::make_unique<ui::Program>(windowList, companionList);
+        ui::Form& spanish = openIn("es", id);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+        QWidget* sheet = nullptr;
+        QTRY_VERIFY((sheet = onScreen(QStringLiteral("Worksheet"))));
+        auto* entries = sheet->findChild<QListView*>(QStringLiteral("Entries"));
+        QVERIFY(entries);
+        QCOMPARE(entries->model()->rowCount(), 1);
+        const QStringList listed = entries->model()->index(0, 0).data().toString().split(u'\n');
+        QCOMPARE(listed.value(0), spanish.window()->windowTitle());
+        QStringList read;
+        for (const QString& box : typed) {
+            QString label = boxes::box(spanish, boxes::nameOf(box))->accessibleName();
+            if (label.endsWith(u':'))
+                label.chop(1);
+            read << label + ": " + box.section(u'=', 1);
+        }
+        QCOMPARE(listed.value(1), read.join("; "));
     }
 
     // Enter in the second leg with the first one empty: the message names the box by its
