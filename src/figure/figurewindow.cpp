@@ -72,6 +72,14 @@ public:
                                                         ui::ComputingForm::Result::Current)
                            ? result->text()
                            : QString();
+            },
+            // Named as the window's labels read, as a message names them.
+            [box](const QString& name) {
+                const ui::TextBox* input = box(name);
+                QString named = input ? input->accessibleName() : QString();
+                if (named.endsWith(u':'))
+                    named.chop(1);
+                return named;
             });
     }
 };

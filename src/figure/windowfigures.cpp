@@ -23,8 +23,10 @@ const WindowFigure* figureOfWindow(const QString& window, std::optional<Shape> s
 }
 
 Numbers numbersOf(const WindowFigure& drawn, const std::function<QString(const QString&)>& input,
-                  const std::function<QString(const QString&)>& result) {
-    return {drawn.shape, textsOf(drawn.inputs, input), textsOf(drawn.results, result)};
+                  const std::function<QString(const QString&)>& result,
+                  const std::function<QString(const QString&)>& name) {
+    return {drawn.shape, textsOf(drawn.inputs, input), textsOf(drawn.results, result),
+            name ? textsOf(drawn.inputs, name) : QStringList()};
 }
 
 std::optional<Numbers> numbersOf(const core::Computed& computed) {

@@ -40,9 +40,11 @@ inline constexpr WindowFigure windowFigures[] = {
 const WindowFigure* figureOfWindow(const QString& window, std::optional<Shape> shape = {});
 
 // The numbers of the figure from its boxes' texts: `input(box)` and `result(box)` give the text
-// of the box of that name (a result's is empty while it is not current).
+// of the box of that name (a result's is empty while it is not current); `name(box)`, when
+// given, the box's name as its label reads.
 Numbers numbersOf(const WindowFigure& drawn, const std::function<QString(const QString&)>& input,
-                  const std::function<QString(const QString&)>& result);
+                  const std::function<QString(const QString&)>& result,
+                  const std::function<QString(const QString&)>& name = {});
 
 // The figure of a computation: the window's figure whose inputs are the boxes it read, with the
 // texts it read and wrote; none for a computation that draws no figure.
