@@ -25,6 +25,10 @@ set(MENSURATRIX_CONTRIBUTION_REQUEST
 # then say.
 set(MENSURATRIX_USER_GUIDE "README.md" CACHE STRING
     "File name of the installed user's guide as the package ships it, under the documentation folder")
+# For distributors of school software: the build leaves out the shareware notice and the hidden
+# windows, that is the main menu's "Registering Info" button with its arrow and the Pythagorean
+# window's "SECRET" button, the only ways into them.
+option(MENSURATRIX_FOR_SCHOOLS "Leave out the shareware notice and the ways into the hidden windows" OFF)
 # The password of the hidden prompt. It is only compared, never logged or shown.
 set(MENSURATRIX_PASSWORD "wuz274" CACHE STRING "Password of the hidden prompt")
 mark_as_advanced(MENSURATRIX_PASSWORD)
