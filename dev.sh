@@ -113,24 +113,41 @@ fuzz() {
 }
 
 # The Debian package, source and binary, built from debian/ as a Debian developer builds it:
-# dpkg-buildpackage on a copy of the tree in build-package/mensuratrix-<version>/ (its files as
-# they are now, without build folders or what git ignores), with Debian's flags and the test
-# suite under dh_auto_test; then lintian, pedantic, over both. The results (.dsc, .tar.xz, .deb,
-# .changes) land in build-package/; prints the .deb's path. Every date in them is the one of
-# debian/changelog, and the build path is mapped out of the program, so the same tree built in
-# another folder gives the same bytes. DEB_BUILD_OPTIONS passes through (nocheck skips the tests).
+# dpkg-buildpackage on a copy of the tree in build-package/mensuratrix-<upstream version>/ (its
+# files as they are now, without build folders or what git ignores), beside the upstream tarball
+# that README.md's command makes from HEAD, with Debian's flags and the test suite under
+# dh_auto_test; then lintian, pedantic, over both. Outside git (a tree unpacked from an archive)
+# the upstream tarball is the one beside the tree, in its parent folder. The results (.dsc, the
+# two tarballs, .deb, .changes) land in build-package/; prints the .deb's path. Every date in them
+# is the one of debian/changelog, and the build path is mapped out of the program, so the same
+# tree built in another folder gives the same bytes. DEB_BUILD_OPTIONS passes through (nocheck
+# skips the tests).
 package() {
     install_missing "${build_packages[@]}" "${package_packages[@]}"
-    local version tree
+    local version upstream tree orig
     version=$(dpkg-parsechangelog -S Version)
+    upstream=${version%-*}
+    orig=mensuratrix_$upstream.orig.tar.xz
     rm -rf build-package
-    tree=build-package/mensuratrix-$version
+    tree=build-package/mensuratrix-$upstream
     mkdir -p "$tree"
     if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        # The upstream sources are HEAD's: a change outside debian/ must be committed first.
+        if [ -n "$(git status --porcelain -- . ':!debian')" ]; then
+            echo "Changes outside debian/ are not committed; the upstream tarball is HEAD's:" >&2
+            git status --short -- . ':!debian' >&2
+            return 1
+        fi
+        git archive --prefix="mensuratrix-$upstream/" HEAD -- . ':!debian' | xz >"build-package/$orig"
         git ls-files -z --cached --others --exclude-standard |
             xargs -0 -r sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' copy |
             tar --null -T - -c | tar -x -C "$tree"
     else
+        if [ ! -f "../$orig" ]; then
+            echo "No upstream tarball ../$orig (README.md, \"Install, start, uninstall\")" >&2
+            return 1
+        fi
+        cp "../$orig" build-package/
         tar -c --exclude='./build*' --exclude='./obj-*' . | tar -x -C "$tree"
     fi
     (cd "$tree" && dpkg-buildpackage -us -uc --build=full) >build-package/build.log 2>&1 || {
@@ -143,13 +160,18 @@ package() {
     echo "build-package/mensuratrix_${version}_$(dpkg --print-architecture).deb"
 }
 
-# The package built from HEAD twice, in two new folders of different names, and compared byte
-# for byte, source and binary; the folders are removed when they match. The tests ran in
-# ./dev.sh package already and change no byte of it, so these two builds skip them.
+# The package built from HEAD twice, in two new folders of different names, beside the one
+# upstream tarball of HEAD, and compared byte for byte, source and binary; the folders are
+# removed when they match. The tests ran in ./dev.sh package already and change no byte of it,
+# so these two builds skip them.
 reproducible() {
-    local work name commit failed=0
+    local work name commit failed=0 upstream
     work=$(mktemp -d)
     commit=$(git rev-parse HEAD)
+    upstream=$(dpkg-parsechangelog -S Version)
+    upstream=${upstream%-*}
+    git archive --prefix="mensuratrix-$upstream/" "$commit" -- . ':!debian' |
+        xz >"$work/mensuratrix_$upstream.orig.tar.xz"
     for copy in first second-place; do
         mkdir "$work/$copy"
         git archive "$commit" | tar -x -C "$work/$copy"

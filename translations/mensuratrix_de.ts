@@ -910,9 +910,9 @@ wayland), -style NAME und -reverse.
 </translation>
     </message>
     <message>
-        <source>Every window is described in %1/README.md.
+        <source>Every window is described in %1.
 </source>
-        <extracomment>%1 is the folder of the program&apos;s documentation.</extracomment>
+        <extracomment>%1 is the path of the installed user&apos;s guide.</extracomment>
         <translation>Jedes Fenster ist in der Hilfe des Programms beschrieben: F1 in jedem Fenster.
 </translation>
     </message>

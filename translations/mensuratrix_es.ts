@@ -911,9 +911,9 @@ wayland), -style NAME and -reverse.
 </translation>
     </message>
     <message>
-        <source>Every window is described in %1/README.md.
+        <source>Every window is described in %1.
 </source>
-        <extracomment>%1 is the folder of the program&apos;s documentation.</extracomment>
+        <extracomment>%1 is the path of the installed user&apos;s guide.</extracomment>
         <translation>Cada ventana se describe en la ayuda del programa: F1 en cada ventana.
 </translation>
     </message>

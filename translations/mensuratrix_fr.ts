@@ -911,9 +911,9 @@ wayland), -style NOM et -reverse.
 </translation>
     </message>
     <message>
-        <source>Every window is described in %1/README.md.
+        <source>Every window is described in %1.
 </source>
-        <extracomment>%1 is the folder of the program&apos;s documentation.</extracomment>
+        <extracomment>%1 is the path of the installed user&apos;s guide.</extracomment>
         <translation>Chaque fenêtre est décrite dans l&apos;aide du programme&#x202f;: F1 dans chaque fenêtre.
 </translation>
     </message>
