@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheet/entry.h"
 
+#include "core/workings.h"
+
 #include <algorithm>
 #include <QCoreApplication>
 #include <utility>
@@ -37,6 +39,8 @@ Entry computationOf(const core::Computed& value) {
     lines << value.found;
     Entry made = computation(value.window, value.caption, std::move(read), std::move(lines));
     made.figure = value.figure;
+    // Only where they come out as the window wrote them.
+    made.linesFromNumbers = linesAgain(made) == made.lines;
     return made;
 }
 
@@ -56,6 +60,15 @@ Entry rule() {
     made.window = calculatorName;
     made.caption = EntryText::tr("Calculator");
     return made;
+}
+
+std::optional<QStringList> linesAgain(const Entry& entry) {
+    if (entry.kind != Entry::Kind::Computation || !wordsFromWindow(entry))
+        return std::nullopt;
+    std::map<QString, double> read;
+    for (const Input& input : entry.inputs)
+        read[input.box] = input.value;
+    return core::workedLines(entry.window, read);
 }
 
 bool wordsFromWindow(const Entry& entry) {

@@ -34,7 +34,10 @@ struct Entry {
     QString window;  // the object name of the window that made it ("Form2", "Calculator")
     QString caption; // that window's caption, in the language in use
     std::vector<Input> inputs;
-    QStringList lines;            // the worked lines; a tape entry's one line
+    QStringList lines; // the worked lines; a tape entry's one line
+    // The lines are made again from the numbers read, in the language in use (core/workings.h),
+    // so that the file keeps the numbers, not the lines.
+    bool linesFromNumbers = false;
     std::optional<double> result; // a tape line's number, for Use Result
     // A geometry computation's figure: the window's numbers as its boxes stood, results written.
     std::optional<figure::Numbers> figure;
@@ -64,6 +67,9 @@ struct WindowWords {
     std::map<QString, QString> boxes;
 };
 void putWords(Entry& entry, const std::optional<WindowWords>& words);
+// A computation's worked lines made again from the numbers it read, in the language in use; none
+// for one whose lines cannot be.
+std::optional<QStringList> linesAgain(const Entry& entry);
 
 // The boxes read, on one line: "One Leg: 3; Other Leg: 4" (a semicolon, since a decimal comma
 // may be in the numbers). Empty when none was read.

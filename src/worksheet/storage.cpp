@@ -119,7 +119,9 @@ QJsonObject encoded(const Entry& entry) {
                 : QJsonObject{
                       {labelKey, input.label}, {textKey, input.text}, {valueKey, input.value}});
     object[inputsKey] = inputs;
-    object[linesKey] = QJsonArray::fromStringList(entry.lines);
+    // Lines made again from the numbers are not kept either.
+    if (!entry.linesFromNumbers)
+        object[linesKey] = QJsonArray::fromStringList(entry.lines);
     if (entry.result)
         object[resultKey] = *entry.result;
     if (entry.figure)
@@ -145,9 +147,11 @@ std::optional<Entry> decoded(const QJsonValue& value, int version) {
             known = true;
         }
     const bool captionKept = isText(object[captionKey]);
+    // Version 2 leaves out the lines that are made again from the numbers.
+    const bool linesKept = object[linesKey].isArray();
     if (!known || !isText(object[windowKey]) || (version == 1 && !captionKept) ||
         (object.contains(captionKey) && !captionKept) || !object[inputsKey].isArray() ||
-        !object[linesKey].isArray())
+        (!linesKept && (version == 1 || object.contains(linesKey))))
         return std::nullopt;
     entry.window = object[windowKey].toString();
     entry.caption = object[captionKey].toString();
@@ -166,6 +170,13 @@ std::optional<Entry> decoded(const QJsonValue& value, int version) {
         if (!isText(line))
             return std::nullopt;
         entry.lines << line.toString();
+    }
+    if (!linesKept) {
+        const auto again = linesAgain(entry);
+        if (!again)
+            return std::nullopt;
+        entry.lines = *again;
+        entry.linesFromNumbers = true;
     }
     if (object.contains(resultKey)) {
         if (!object[resultKey].isDouble())

@@ -310,13 +310,15 @@ private slots:
         QTest::addColumn<FormId>("id");
         QTest::addColumn<QStringList>("typed");
         QTest::addColumn<QString>("enterIn");
+        QTest::addColumn<QStringList>("results");
         for (const computingwindows::Computation& row : computingwindows::computations())
-            QTest::newRow(row.name) << row.window << row.typed << row.enterIn;
+            QTest::newRow(row.name) << row.window << row.typed << row.enterIn << row.results;
     }
     void everyComputationsEntryTakesTheWordsOfTheLanguageItIsReadIn() {
         QFETCH(FormId, id);
         QFETCH(QStringList, typed);
         QFETCH(QString, enterIn);
+        QFETCH(QStringList, results);
         QFile::remove(QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
                           .filePath("worksheet.json"));
         ui::Form& french = openIn("fr", id);
@@ -341,6 +343,15 @@ private slots:
             read << label + ": " + box.section(u'=', 1);
         }
         QCOMPARE(listed.value(1), read.join("; "));
+        // Its worked lines are Spanish too: the window makes the same of the same numbers, in
+        // the same words, so that the worksheet takes it for the entry it has.
+        boxes::typeInto(spanish, typed);
+        boxes::pressEnter(spanish, enterIn);
+        QCOMPARE(entries->model()->rowCount(), 1);
+        for (const QString& result : results) {
+            const QString working = boxes::box(spanish, boxes::nameOf(result))->toolTip();
+            QVERIFY2(listed.contains(working), qPrintable(working + " in " + listed.join(u'\n')));
+        }
     }
 
     // Enter in the second leg with the first one empty: the message names the box by its
