@@ -4,6 +4,7 @@
 
 #include "geometry/formulas.h"
 #include "numtext/numtext.h"
+#include "numtext/rounding.h"
 
 #include <algorithm>
 #include <array>
@@ -168,8 +169,9 @@ qsizetype inputCount(Shape shape) {
 
 class Builder {
 public:
-    explicit Builder(const Numbers& numbers)
-        : numbers_(numbers) {
+    Builder(const Numbers& numbers, numtext::Rounding rounding)
+        : numbers_(numbers)
+        , rounding_(rounding) {
         figure_.shape = numbers.shape;
         for (qsizetype i = 0; i < inputCount(numbers.shape); i++)
             inputs_.push_back(boxOf(numbers.inputs.value(i)));
@@ -209,7 +211,14 @@ public:
 
 private:
     const Box& input(qsizetype i) const { return inputs_.at(std::size_t(i)); }
-    QString result(qsizetype i) const { return numbers_.results.value(i); }
+    // A result as its box shows it, or rounded as the student chose for the worksheet.
+    QString result(qsizetype i) const {
+        const QString text = numbers_.results.value(i);
+        if (const auto read = numtext::toNumber(text); read.ok())
+            if (const auto shown = numtext::roundedText(read.value, rounding_))
+                return *shown;
+        return text;
+    }
     bool anyMissing() const {
         return std::any_of(inputs_.begin(), inputs_.end(),
                            [](const Box& box) { return !box.isNumber(); });
@@ -311,6 +320,7 @@ private:
     void grid(const Axis& x, const Axis& y);
 
     const Numbers& numbers_;
+    numtext::Rounding rounding_;
     std::vector<Box> inputs_;
     Figure figure_;
 };
@@ -787,8 +797,8 @@ void Builder::sphere() {
 
 } // namespace
 
-Figure figureOf(const Numbers& numbers) {
-    return Builder(numbers).build();
+Figure figureOf(const Numbers& numbers, numtext::Rounding rounding) {
+    return Builder(numbers, rounding).build();
 }
 
 } // namespace figure

@@ -13,6 +13,8 @@
 // current (the caller passes an empty text for a result that is not), a computed length (a
 // triangle's leg between two points) as a result box would write it.
 
+#include "numtext/rounding.h"
+
 #include <QCoreApplication>
 #include <QList>
 #include <QPointF>
@@ -105,8 +107,8 @@ struct Figure {
     QString description;
 };
 
-// The figure of those numbers.
-Figure figureOf(const Numbers& numbers);
+// The figure of those numbers; its results' labels rounded as given (the boxes' digits without).
+Figure figureOf(const Numbers& numbers, numtext::Rounding rounding = {});
 
 // One length this many times another would leave the smaller one a line of a few pixels: from
 // this ratio on, the smaller one is drawn at a readable length and the figure not to scale.

@@ -55,10 +55,10 @@ QString suffixOf(Format format) {
 
 // The figures as SVG drawings inside the HTML, so that the file stands alone. Equal figures are
 // drawn once.
-FigureSources embeddedFigures() {
+FigureSources embeddedFigures(numtext::Rounding rounding) {
     auto drawn = std::make_shared<QHash<QByteArray, QString>>();
-    return [drawn](const Entry& entry, int) -> FigureSource {
-        const QByteArray svg = figureSvgOf(entry);
+    return [drawn, rounding](const Entry& entry, int) -> FigureSource {
+        const QByteArray svg = figureSvgOf(entry, rounding);
         if (svg.isEmpty())
             return {};
         QString& source = (*drawn)[svg];
@@ -79,9 +79,10 @@ class FigureObject : public QObject, public QTextObjectInterface {
     Q_OBJECT
     Q_INTERFACES(QTextObjectInterface)
 public:
-    FigureObject(std::span<const Entry> entries, double pixelsPer96)
+    FigureObject(std::span<const Entry> entries, double pixelsPer96, numtext::Rounding rounding)
         : entries_(entries)
-        , scale_(pixelsPer96) {}
+        , scale_(pixelsPer96)
+        , rounding_(rounding) {}
 
     QSizeF intrinsicSize(QTextDocument*, int, const QTextFormat&) override {
         return QSizeF(figureSize) * scale_;
@@ -94,13 +95,15 @@ public:
         painter->save();
         painter->translate(rect.topLeft());
         painter->scale(scale_, scale_);
-        paintFigureOf(*painter, entries_[index], QRectF(QPointF(0, 0), QSizeF(figureSize)));
+        paintFigureOf(*painter, entries_[index], QRectF(QPointF(0, 0), QSizeF(figureSize)),
+                      rounding_);
         painter->restore();
     }
 
 private:
     std::span<const Entry> entries_;
     double scale_;
+    numtext::Rounding rounding_;
 };
 
 // The pictures the HTML names "figure:<entry>" become figure objects.
@@ -143,12 +146,15 @@ Destination destinationOf(const QString& path, Format chosen) {
     return {path + u'.' + suffixOf(chosen), chosen};
 }
 
-QString save(std::span<const Entry> entries, const Destination& destination) {
+QString save(std::span<const Entry> entries, const Destination& destination,
+             const Settings& settings) {
     switch (destination.format) {
     case Format::Text:
-        return files::writeWhole(destination.path, plainText(entries).toUtf8());
+        return files::writeWhole(destination.path, plainText(entries, settings).toUtf8());
     case Format::Html:
-        return files::writeWhole(destination.path, html(entries, embeddedFigures()).toUtf8());
+        return files::writeWhole(
+            destination.path,
+            html(entries, embeddedFigures(settings.rounding), true, settings).toUtf8());
     case Format::Pdf:
         break;
     }
@@ -158,16 +164,16 @@ QString save(std::span<const Entry> entries, const Destination& destination) {
         QBuffer buffer(&pdf);
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
-        writer.setTitle(documentTitle());
+        writer.setTitle(documentTitle(settings.header));
         writer.setCreator(QStringLiteral("Mensuratrix"));
         writer.setResolution(300);
         writer.setPageSize(paperOfLocale());
-        paint(entries, writer);
+        paint(entries, writer, settings);
     }
     return files::writeWhole(destination.path, pdf);
 }
 
-void paint(std::span<const Entry> entries, QPagedPaintDevice& device) {
+void paint(std::span<const Entry> entries, QPagedPaintDevice& device, const Settings& settings) {
     device.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
     QPainter painter(&device);
     const double toDevice = device.logicalDpiY() / 72.0; // device pixels per point
@@ -194,7 +200,8 @@ void paint(std::span<const Entry> entries, QPagedPaintDevice& device) {
         document.documentLayout()->setPaintDevice(&device);
         document.setDefaultFont(font);
         // Figures at their size on screen (96 pixels to the inch), drawn in lines for the device.
-        part.figures = std::make_unique<FigureObject>(some, device.logicalDpiX() / 96.0);
+        part.figures =
+            std::make_unique<FigureObject>(some, device.logicalDpiX() / 96.0, settings.rounding);
         document.documentLayout()->registerHandler(figureObject, part.figures.get());
         document.setHtml(html(
             some,
@@ -204,7 +211,7 @@ void paint(std::span<const Entry> entries, QPagedPaintDevice& device) {
                 return {figureSourcePrefix + QString::number(index), figureSize.width(),
                         figureSize.height()};
             },
-            start == 0));
+            start == 0, settings));
         putFigureObjects(document);
         document.setPageSize(body);
         pages += document.pageCount();
@@ -232,10 +239,11 @@ void paint(std::span<const Entry> entries, QPagedPaintDevice& device) {
         }
 }
 
-QMimeData* clipboardData(std::span<const Entry> entries) {
+QMimeData* clipboardData(std::span<const Entry> entries, numtext::Rounding rounding) {
     auto* data = new QMimeData;
-    data->setText(plainText(entries));
-    data->setHtml(html(entries, embeddedFigures(), false));
+    const Settings rounded{{}, rounding};
+    data->setText(plainText(entries, rounded));
+    data->setHtml(html(entries, embeddedFigures(rounding), false, rounded));
     return data;
 }
 

@@ -24,14 +24,18 @@ struct Destination {
 };
 Destination destinationOf(const QString& path, Format chosen);
 
-// Writes the entries to the file in the format; the error says why it failed, empty on success.
-QString save(std::span<const Entry> entries, const Destination& destination);
+// Writes the entries to the file in the format, with the header and rounding of the settings;
+// the error says why it failed, empty on success.
+QString save(std::span<const Entry> entries, const Destination& destination,
+             const Settings& settings = {});
 
-// Lays out the entries on the pages of the device (a PDF writer or a printer): a title, the
-// entries with their figures, and under every page its number of all and the date.
-void paint(std::span<const Entry> entries, QPagedPaintDevice& device);
+// Lays out the entries on the pages of the device (a PDF writer or a printer): the title and
+// the student's name and class at the top of the first page, the entries with their notes and
+// figures, and under every page its number of all and the date.
+void paint(std::span<const Entry> entries, QPagedPaintDevice& device,
+           const Settings& settings = {});
 
-// The entries as plain text and as HTML, for the clipboard.
-QMimeData* clipboardData(std::span<const Entry> entries);
+// The entries as plain text and as HTML, for the clipboard, their answers rounded as chosen.
+QMimeData* clipboardData(std::span<const Entry> entries, numtext::Rounding rounding = {});
 
 } // namespace worksheet

@@ -3,6 +3,7 @@
 #include "worksheet/entry.h"
 
 #include "core/workings.h"
+#include "numtext/numtext.h"
 
 #include <algorithm>
 #include <QCoreApplication>
@@ -39,6 +40,8 @@ Entry computationOf(const core::Computed& value) {
     lines << value.found;
     Entry made = computation(value.window, value.caption, std::move(read), std::move(lines));
     made.figure = value.figure;
+    for (const core::Written& box : value.written)
+        made.resultNumbers.push_back(box.number);
     // Only where they come out as the window wrote them.
     made.linesFromNumbers = linesAgain(made) == made.lines;
     return made;
@@ -102,33 +105,78 @@ QString inputsLine(const Entry& entry) {
     return read.join(EntryText::tr("; "));
 }
 
-QString listedText(const Entry& entry) {
+QStringList shownLines(const Entry& entry, numtext::Rounding rounding) {
+    QStringList lines = entry.lines;
+    std::vector<double> numbers = entry.resultNumbers;
+    if (entry.kind == Entry::Kind::Tape && entry.result)
+        numbers = {*entry.result};
+    for (std::size_t i = 0; i < numbers.size() && qsizetype(i) < lines.size(); i++)
+        if (const auto shown = numtext::roundedText(numbers[i], rounding))
+            //: The end of a worked line whose answer is rounded as the student chose:
+            //: "38.484510575 ≈ 38.48".
+            lines[qsizetype(i)] = EntryText::tr("%1 ≈ %2").arg(lines[qsizetype(i)], *shown);
+    return lines;
+}
+
+std::optional<QString> firstResultText(const Entry& entry, numtext::Rounding rounding) {
+    const std::optional<double> first =
+        entry.kind == Entry::Kind::Tape
+            ? entry.result
+            : (entry.resultNumbers.empty() ? std::nullopt
+                                           : std::optional(entry.resultNumbers.front()));
+    if (!first)
+        return std::nullopt;
+    return numtext::toText(numtext::rounded(*first, rounding));
+}
+
+namespace {
+
+// The entry itself, without its notes.
+QStringList entryLines(const Entry& entry, numtext::Rounding rounding) {
     switch (entry.kind) {
     case Entry::Kind::Tape:
-        return entry.lines.join(u'\n');
+        return {shownLines(entry, rounding).join(u'\n')};
     case Entry::Kind::Rule:
-        return QString(24, QChar(0x2500));
+        return {QString(24, QChar(0x2500))};
     case Entry::Kind::Computation:
         break;
     }
     QStringList shown{entry.caption};
     if (const QString read = inputsLine(entry); !read.isEmpty())
         shown << read;
-    shown << entry.lines;
-    return shown.join(u'\n');
+    shown << shownLines(entry, rounding);
+    return shown;
 }
 
-QString spokenText(const Entry& entry) {
+QStringList withNotes(const Entry& entry, QStringList lines) {
+    if (!entry.taskNote.isEmpty())
+        lines.prepend(entry.taskNote);
+    if (!entry.answerNote.isEmpty())
+        lines << entry.answerNote;
+    return lines;
+}
+
+} // namespace
+
+QString listedText(const Entry& entry, numtext::Rounding rounding) {
+    return withNotes(entry, entryLines(entry, rounding)).join(u'\n');
+}
+
+QString spokenText(const Entry& entry, numtext::Rounding rounding) {
+    QString said;
     switch (entry.kind) {
     case Entry::Kind::Tape:
         //: A line of the calculator's tape, as a screen reader reads it.
-        return EntryText::tr("Calculator: %1").arg(entry.lines.join(u' '));
+        said = EntryText::tr("Calculator: %1").arg(shownLines(entry, rounding).join(u' '));
+        break;
     case Entry::Kind::Rule:
-        return EntryText::tr("Calculator cleared");
+        said = EntryText::tr("Calculator cleared");
+        break;
     case Entry::Kind::Computation:
+        said = entryLines(entry, rounding).join(QStringLiteral(". "));
         break;
     }
-    return listedText(entry).replace(u'\n', QStringLiteral(". "));
+    return withNotes(entry, {said}).join(QStringLiteral(". "));
 }
 
 } // namespace worksheet

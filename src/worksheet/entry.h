@@ -7,6 +7,7 @@
 
 #include "core/computed.h"
 #include "figure/figure.h"
+#include "numtext/rounding.h"
 
 #include <map>
 #include <optional>
@@ -41,8 +42,34 @@ struct Entry {
     std::optional<double> result; // a tape line's number, for Use Result
     // A geometry computation's figure: the window's numbers as its boxes stood, results written.
     std::optional<figure::Numbers> figure;
+    // The numbers of the results written, in order: the first lines are their worked lines. They
+    // are what a chosen rounding rounds.
+    std::vector<double> resultNumbers = {};
+    // The student's notes: the task it answers, shown above the entry (on a tape line, the
+    // heading of the tape lines from there on), and the answer, shown below it. Empty for none.
+    QString taskNote = {};
+    QString answerNote = {};
 
     friend bool operator==(const Entry&, const Entry&) = default;
+};
+
+// What the student writes once at the top of the worksheet: name, class and the title.
+struct Header {
+    QString name;
+    QString group; // the class or course
+    QString title;
+
+    bool isEmpty() const { return name.isEmpty() && group.isEmpty() && title.isEmpty(); }
+    friend bool operator==(const Header&, const Header&) = default;
+};
+
+// What the worksheet keeps besides its entries, and its documents show: the header and the
+// rounding of the answers.
+struct Settings {
+    Header header;
+    numtext::Rounding rounding;
+
+    friend bool operator==(const Settings&, const Settings&) = default;
 };
 
 // A computation of a window; its lines are the worked lines of its results, in order.
@@ -71,13 +98,21 @@ void putWords(Entry& entry, const std::optional<WindowWords>& words);
 // for one whose lines cannot be.
 std::optional<QStringList> linesAgain(const Entry& entry);
 
+// The entry's worked lines as shown: an answer whose rounding drops digits ends its line with
+// "≈ 38.48" after the exact value; a tape line's result too.
+QStringList shownLines(const Entry& entry, numtext::Rounding rounding);
+// The first result, rounded as chosen, as toText writes it; none for an entry without one.
+std::optional<QString> firstResultText(const Entry& entry, numtext::Rounding rounding);
+
 // The boxes read, on one line: "One Leg: 3; Other Leg: 4" (a semicolon, since a decimal comma
 // may be in the numbers). Empty when none was read.
 QString inputsLine(const Entry& entry);
 // The entry as the worksheet window lists it: a computation's caption, inputs and worked lines
-// on lines of their own; a tape line as it stands; the rule as a line of dashes.
-QString listedText(const Entry& entry);
-// The entry as a screen reader reads it: a tape line or the rule says it is the calculator's.
-QString spokenText(const Entry& entry);
+// on lines of their own; a tape line as it stands; the rule as a line of dashes; the task note
+// above and the answer note below.
+QString listedText(const Entry& entry, numtext::Rounding rounding = {});
+// The entry as a screen reader reads it, notes and all: a tape line or the rule says it is the
+// calculator's.
+QString spokenText(const Entry& entry, numtext::Rounding rounding = {});
 
 } // namespace worksheet

@@ -11,10 +11,10 @@
 namespace worksheet {
 namespace {
 
-std::optional<figure::Figure> drawnFigure(const Entry& entry) {
+std::optional<figure::Figure> drawnFigure(const Entry& entry, numtext::Rounding rounding = {}) {
     if (!entry.figure)
         return std::nullopt;
-    figure::Figure drawn = figure::figureOf(*entry.figure);
+    figure::Figure drawn = figure::figureOf(*entry.figure, rounding);
     if (!drawn.drawn)
         return std::nullopt;
     return drawn;
@@ -35,15 +35,16 @@ bool hasFigure(const Entry& entry) {
     return drawnFigure(entry).has_value();
 }
 
-QByteArray figureSvgOf(const Entry& entry) {
-    const auto drawn = drawnFigure(entry);
+QByteArray figureSvgOf(const Entry& entry, numtext::Rounding rounding) {
+    const auto drawn = drawnFigure(entry, rounding);
     if (!drawn)
         return {};
     return figure::figureSvg(*drawn, paperStyle(), QSizeF(figureSize));
 }
 
-bool paintFigureOf(QPainter& painter, const Entry& entry, const QRectF& area) {
-    const auto drawn = drawnFigure(entry);
+bool paintFigureOf(QPainter& painter, const Entry& entry, const QRectF& area,
+                   numtext::Rounding rounding) {
+    const auto drawn = drawnFigure(entry, rounding);
     if (!drawn)
         return false;
     figure::paintFigure(painter, *drawn, area, paperStyle());

@@ -21,11 +21,13 @@ inline constexpr QSize figureSize(384, 288);
 // Whether the entry has a figure that can be drawn.
 bool hasFigure(const Entry& entry);
 
-// The entry's figure as an SVG drawing of figureSize; empty for an entry without a figure.
-QByteArray figureSvgOf(const Entry& entry);
+// The entry's figure as an SVG drawing of figureSize, its results' labels rounded as chosen;
+// empty for an entry without a figure.
+QByteArray figureSvgOf(const Entry& entry, numtext::Rounding rounding = {});
 
 // Paints the entry's figure into the area, whose units are pixels at 96 per inch (a painter
 // scaled to the device); false for an entry without a figure.
-bool paintFigureOf(QPainter& painter, const Entry& entry, const QRectF& area);
+bool paintFigureOf(QPainter& painter, const Entry& entry, const QRectF& area,
+                   numtext::Rounding rounding = {});
 
 } // namespace worksheet

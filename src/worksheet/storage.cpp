@@ -4,6 +4,8 @@
 
 #include "files/wholefile.h"
 
+#include <algorithm>
+#include <cmath>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -41,6 +43,16 @@ const QString resultKey = QStringLiteral("result");
 const QString figureKey = QStringLiteral("figure");
 const QString shapeKey = QStringLiteral("shape");
 const QString resultsKey = QStringLiteral("results");
+const QString numbersKey = QStringLiteral("numbers");
+const QString taskKey = QStringLiteral("task");
+const QString answerKey = QStringLiteral("answer");
+const QString headerKey = QStringLiteral("header");
+const QString nameKey = QStringLiteral("name");
+const QString classKey = QStringLiteral("class");
+const QString titleKey = QStringLiteral("title");
+const QString roundingKey = QStringLiteral("rounding");
+const QString decimalsKey = QStringLiteral("decimals");
+const QString significantKey = QStringLiteral("significant");
 
 // clang-format off
 struct KindName {
@@ -126,6 +138,16 @@ QJsonObject encoded(const Entry& entry) {
         object[resultKey] = *entry.result;
     if (entry.figure)
         object[figureKey] = encoded(*entry.figure);
+    if (!entry.resultNumbers.empty()) {
+        QJsonArray numbers;
+        for (double number : entry.resultNumbers)
+            numbers.append(number);
+        object[numbersKey] = numbers;
+    }
+    if (!entry.taskNote.isEmpty())
+        object[taskKey] = entry.taskNote;
+    if (!entry.answerNote.isEmpty())
+        object[answerKey] = entry.answerNote;
     return object;
 }
 
@@ -188,7 +210,74 @@ std::optional<Entry> decoded(const QJsonValue& value, int version) {
         if (!entry.figure)
             return std::nullopt;
     }
+    if (object.contains(numbersKey)) {
+        if (!object[numbersKey].isArray())
+            return std::nullopt;
+        for (const QJsonValue& number : object[numbersKey].toArray()) {
+            if (!number.isDouble())
+                return std::nullopt;
+            entry.resultNumbers.push_back(number.toDouble());
+        }
+    }
+    for (const auto& [key, note] :
+         {std::pair{taskKey, &entry.taskNote}, std::pair{answerKey, &entry.answerNote}}) {
+        if (!object.contains(key))
+            continue;
+        if (!isText(object[key]))
+            return std::nullopt;
+        *note = object[key].toString();
+    }
     return entry;
+}
+
+// The settings as the file's fields; those left as they are by default are left out.
+QByteArray settingsText(const Settings& settings) {
+    QByteArray text;
+    const Header& header = settings.header;
+    if (!header.isEmpty())
+        text += QByteArrayLiteral("    \"header\": ") +
+                QJsonDocument(QJsonObject{{nameKey, header.name},
+                                          {classKey, header.group},
+                                          {titleKey, header.title}})
+                    .toJson(QJsonDocument::Compact) +
+                QByteArrayLiteral(",\n");
+    if (settings.rounding.rounds())
+        text += QByteArrayLiteral("    \"rounding\": ") +
+                QJsonDocument(
+                    QJsonObject{{settings.rounding.kind == numtext::Rounding::Kind::DecimalPlaces
+                                     ? decimalsKey
+                                     : significantKey,
+                                 settings.rounding.digits}})
+                    .toJson(QJsonDocument::Compact) +
+                QByteArrayLiteral(",\n");
+    return text;
+}
+
+// The settings of a file; nothing when its fields are not ours.
+std::optional<Settings> decodedSettings(const QJsonObject& file) {
+    Settings settings;
+    if (file.contains(headerKey)) {
+        const QJsonObject header = file[headerKey].toObject();
+        for (const auto& [key, text] : {std::pair{nameKey, &settings.header.name},
+                                        std::pair{classKey, &settings.header.group},
+                                        std::pair{titleKey, &settings.header.title}}) {
+            if (!file[headerKey].isObject() || (header.contains(key) && !isText(header[key])))
+                return std::nullopt;
+            *text = header[key].toString();
+        }
+    }
+    if (file.contains(roundingKey)) {
+        const QJsonObject rounding = file[roundingKey].toObject();
+        const bool decimals = rounding[decimalsKey].isDouble();
+        const double digits = rounding[decimals ? decimalsKey : significantKey].toDouble(-1);
+        if (!file[roundingKey].isObject() || digits != std::floor(digits) || digits < 0 ||
+            digits > numtext::Rounding::mostDigits || (!decimals && digits < 1))
+            return std::nullopt;
+        settings.rounding = {decimals ? numtext::Rounding::Kind::DecimalPlaces
+                                      : numtext::Rounding::Kind::SignificantFigures,
+                             int(digits)};
+    }
+    return settings;
 }
 
 // A free name beside the file for an unreadable one: "worksheet-unreadable-20261225-061500.json".
@@ -223,11 +312,11 @@ QByteArray entryLine(const Entry& entry) {
 }
 
 // The file's text around its entries' lines: one entry per line.
-QByteArray fileText(const std::vector<QByteArray>& lines) {
+QByteArray fileText(const std::vector<QByteArray>& lines, const Settings& settings) {
     QByteArray text = QByteArrayLiteral("{\n    \"format\": \"") + formatName +
                       QByteArrayLiteral("\",\n    \"version\": ") +
-                      QByteArray::number(formatVersion) +
-                      QByteArrayLiteral(",\n    \"entries\": [");
+                      QByteArray::number(formatVersion) + QByteArrayLiteral(",\n") +
+                      settingsText(settings) + QByteArrayLiteral("    \"entries\": [");
     qsizetype size = text.size() + 8;
     for (const QByteArray& line : lines)
         size += line.size() + 10;
@@ -245,6 +334,7 @@ struct DecodedLines {
     Reading reading = Reading::Damaged;
     std::vector<Entry> entries;
     std::vector<QByteArray> lines;
+    Settings settings = {};
 };
 DecodedLines decodeLines(const QByteArray& text) {
     QJsonParseError error{};
@@ -256,10 +346,13 @@ DecodedLines decodeLines(const QByteArray& text) {
         return {};
     const double version = file[versionKey].toDouble();
     if (version > formatVersion)
-        return {Reading::Newer, {}, {}};
-    if ((version != 1 && version != formatVersion) || !file[entriesKey].isArray())
+        return {Reading::Newer, {}, {}, {}};
+    if ((version != 1 && version != 2 && version != formatVersion) || !file[entriesKey].isArray())
         return {};
-    DecodedLines read{Reading::Read, {}, {}};
+    const auto settings = decodedSettings(file);
+    if (!settings)
+        return {};
+    DecodedLines read{Reading::Read, {}, {}, *settings};
     for (const QJsonValue& value : file[entriesKey].toArray()) {
         auto entry = decoded(value, int(version));
         if (!entry)
@@ -289,13 +382,13 @@ QHash<QByteArray, int> counted(const std::vector<QByteArray>& lines) {
 
 } // namespace
 
-QByteArray encode(const std::vector<Entry>& entries) {
-    return fileText(linesOf(entries));
+QByteArray encode(const std::vector<Entry>& entries, const Settings& settings) {
+    return fileText(linesOf(entries), settings);
 }
 
 Decoded decode(const QByteArray& text) {
     DecodedLines read = decodeLines(text);
-    return {read.reading, std::move(read.entries)};
+    return {read.reading, std::move(read.entries), read.settings};
 }
 
 std::vector<QByteArray> merged(const std::vector<QByteArray>& inFile,
@@ -304,16 +397,22 @@ std::vector<QByteArray> merged(const std::vector<QByteArray>& inFile,
     // What this copy took away since its last write, and what it added, counted as multisets:
     // entries carry no identity but their content, and equal ones are interchangeable.
     QHash<QByteArray, int> takenAway = counted(lastOwn);
-    std::vector<QByteArray> added;
-    for (const QByteArray& line : own) {
-        auto kept = takenAway.find(line);
-        if (kept != takenAway.end() && kept.value() > 0)
+    // Each line of `own`: kept since the last write, or added; a kept line's occurrence among
+    // the equal lines kept before it.
+    std::vector<bool> isAdded(own.size());
+    std::vector<int> occurrence(own.size());
+    QHash<QByteArray, int> keptSoFar;
+    for (std::size_t i = 0; i < own.size(); i++) {
+        auto kept = takenAway.find(own[i]);
+        if (kept != takenAway.end() && kept.value() > 0) {
             kept.value()--;
-        else
-            added.push_back(line);
+            occurrence[i] = keptSoFar[own[i]]++;
+        } else {
+            isAdded[i] = true;
+        }
     }
     std::vector<QByteArray> result;
-    result.reserve(inFile.size() + added.size());
+    result.reserve(inFile.size() + own.size());
     for (const QByteArray& line : inFile) {
         auto gone = takenAway.find(line);
         if (gone != takenAway.end() && gone.value() > 0)
@@ -321,7 +420,37 @@ std::vector<QByteArray> merged(const std::vector<QByteArray>& inFile,
         else
             result.push_back(line);
     }
-    result.insert(result.end(), added.begin(), added.end());
+    // An added line followed by a kept one (an entry whose notes changed) goes before that one
+    // where it still is; the others after everything, newest last.
+    std::vector<QByteArray> atEnd;
+    std::vector<std::pair<std::size_t, QByteArray>> before; // place in `result`, line
+    QHash<QByteArray, std::vector<std::size_t>> places;
+    // Only when a line was added before one kept: the first added comes before the last kept.
+    const auto firstAdded = std::find(isAdded.begin(), isAdded.end(), true);
+    const auto lastKept = std::find(isAdded.rbegin(), isAdded.rend(), false);
+    if (firstAdded != isAdded.end() && lastKept != isAdded.rend() && firstAdded < lastKept.base())
+        for (std::size_t at = 0; at < result.size(); at++)
+            places[result[at]].push_back(at);
+    std::size_t nextPlace = result.size(); // where the next kept line is, or none
+    for (std::size_t i = own.size(); i-- > 0;) {
+        if (!isAdded[i]) {
+            const auto found = places.constFind(own[i]);
+            nextPlace = found != places.cend() && std::size_t(occurrence[i]) < found->size()
+                            ? (*found)[std::size_t(occurrence[i])]
+                            : result.size();
+            continue;
+        }
+        if (nextPlace == result.size())
+            atEnd.insert(atEnd.begin(), own[i]);
+        else
+            before.emplace_back(nextPlace, own[i]);
+    }
+    // From the last place to the first, so that the places found stay right.
+    std::stable_sort(before.begin(), before.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [place, line] : before)
+        result.insert(result.begin() + std::ptrdiff_t(place), line);
+    result.insert(result.end(), atEnd.begin(), atEnd.end());
     if (result.size() > std::size_t(entryCap))
         result.erase(result.begin(), result.end() - entryCap);
     return result;
@@ -345,13 +474,15 @@ Storage::Loaded Storage::load() {
         read = decodeLines(*file.bytes);
     if (read.reading == Reading::Read) {
         lastOwn_ = std::move(read.lines);
-        return {std::move(read.entries), QString()};
+        lastOwnSettings_ = read.settings;
+        return {std::move(read.entries), read.settings, QString()};
     }
 
     const QString aside = asideName(QDir(folder_));
     if (!QFile::rename(path(), aside)) {
         keepOff_ = true;
         return {{},
+                {},
                 StorageText::tr("The worksheet file %1 cannot be read, nor moved aside. "
                                 "It is left as it is, and this session's worksheet "
                                 "is not saved.")
@@ -362,13 +493,14 @@ Storage::Loaded Storage::load() {
                                               "version of Mensuratrix.")
                             : StorageText::tr("The worksheet file %1 cannot be read.");
     return {{},
+            {},
             why.arg(QDir::toNativeSeparators(path())) + u' ' +
                 StorageText::tr("It has been moved aside as %1, and the worksheet starts "
                                 "empty.")
                     .arg(QDir::toNativeSeparators(aside))};
 }
 
-QString Storage::save(const std::vector<Entry>& entries) {
+QString Storage::save(const std::vector<Entry>& entries, const Settings& settings) {
     if (keepOff_)
         return {};
     if (!QDir().mkpath(folder_))
@@ -380,23 +512,29 @@ QString Storage::save(const std::vector<Entry>& entries) {
         return StorageText::tr("another copy of Mensuratrix keeps it locked");
     // What the other running copies wrote since: read again, and kept.
     std::vector<QByteArray> inFile;
+    // Another copy's header and rounding stand unless this one changed its own since.
+    Settings toWrite = settings;
     if (QFileInfo::exists(path()) || QFileInfo(path()).isSymLink()) {
         const files::Read file = files::readAtMost(path(), readLimit);
         DecodedLines read;
         if (file.bytes)
             read = decodeLines(*file.bytes);
-        if (read.reading == Reading::Read)
+        if (read.reading == Reading::Read) {
             inFile = std::move(read.lines);
-        else if (!QFile::rename(path(), asideName(QDir(folder_)))) {
+            if (settings == lastOwnSettings_)
+                toWrite = read.settings;
+        } else if (!QFile::rename(path(), asideName(QDir(folder_)))) {
             // Something unreadable took the file's place: it is never written over.
             keepOff_ = true;
             return StorageText::tr("the file cannot be read, nor moved aside");
         }
     }
-    if (const QString error = files::writeWhole(path(), fileText(merged(inFile, lastOwn_, own)));
+    if (const QString error =
+            files::writeWhole(path(), fileText(merged(inFile, lastOwn_, own), toWrite));
         !error.isEmpty())
         return error;
     lastOwn_ = std::move(own);
+    lastOwnSettings_ = settings;
     return {};
 }
 

@@ -17,17 +17,18 @@ namespace worksheet {
 inline constexpr char fileName[] = "worksheet.json";
 // The format's name and version, written at the top of every file.
 inline constexpr char formatName[] = "Mensuratrix worksheet";
-// Version 2 keeps a computation's window and boxes, not its words; version 1 files, which kept
-// the words as shown, are still read.
-inline constexpr int formatVersion = 2;
+// Version 3 adds the header, the rounding, the notes and the results' numbers to version 2,
+// which keeps a computation's window and boxes, not its words; files of versions 1 (which kept
+// the words as shown) and 2 are still read.
+inline constexpr int formatVersion = 3;
 // The most entries the file keeps: a longer worksheet drops its oldest.
 inline constexpr int entryCap = 10000;
 // The largest file read (64 MiB, far above 10,000 long entries): a larger one, or one that does
 // not end (a device such as /dev/zero in its place), is refused as unreadable, never read whole.
 inline constexpr qint64 readLimit = qint64(64) << 20;
 
-// The file's text for these entries.
-QByteArray encode(const std::vector<Entry>& entries);
+// The file's text for these entries and settings.
+QByteArray encode(const std::vector<Entry>& entries, const Settings& settings = {});
 
 // How a file's text reads.
 enum class Reading {
@@ -38,13 +39,15 @@ enum class Reading {
 struct Decoded {
     Reading reading = Reading::Damaged;
     std::vector<Entry> entries;
+    Settings settings = {};
 };
 Decoded decode(const QByteArray& text);
 
 // The entries to write, each as its line of the file, when other running copies of the program
 // may have written since: the file's entries as they are now, less those this copy took away
 // since its last write (`lastOwn` then, `own` now), with those it added after them, newest last;
-// the oldest beyond the cap dropped.
+// the oldest beyond the cap dropped. An entry this copy changed (its notes) is both: taken away
+// and added, in its old place, before the entry that follows it here.
 std::vector<QByteArray> merged(const std::vector<QByteArray>& inFile,
                                const std::vector<QByteArray>& lastOwn,
                                const std::vector<QByteArray>& own);
@@ -57,7 +60,8 @@ public:
     // What load found.
     struct Loaded {
         std::vector<Entry> entries; // empty unless the file was read
-        QString problem;            // for the user; empty when the file was read or is not there
+        Settings settings = {};
+        QString problem; // for the user; empty when the file was read or is not there
     };
     // Reads the file. One that cannot be read is moved aside with a timestamp in its name and
     // the worksheet starts empty; if it cannot be moved either, nothing is ever written over it.
@@ -65,8 +69,9 @@ public:
 
     // Writes the file atomically: a complete new file, or the old one untouched. What other
     // running copies wrote since this one last read or wrote it is kept (see merged()), the file
-    // locked meanwhile. The error says why it could not be written; empty on success.
-    QString save(const std::vector<Entry>& entries);
+    // locked meanwhile. The settings are this copy's where it changed them since, else the
+    // file's. The error says why it could not be written; empty on success.
+    QString save(const std::vector<Entry>& entries, const Settings& settings = {});
 
     QString path() const;
 
@@ -75,6 +80,7 @@ private:
     bool keepOff_ = false; // an unreadable file is in the way: never write over it
     // This copy's entries as it last read or wrote them, each as its line of the file.
     std::vector<QByteArray> lastOwn_;
+    Settings lastOwnSettings_;
 };
 
 } // namespace worksheet

@@ -25,6 +25,7 @@ Worksheet::Worksheet(std::unique_ptr<Storage> storage, std::function<void(const 
     writer_.setMaxThreadCount(1);
     Storage::Loaded loaded = storage_->load();
     entries_ = std::move(loaded.entries);
+    settings_ = loaded.settings;
     // Each window's words looked up once, however many of its entries there are.
     std::map<QString, std::optional<WindowWords>> found;
     for (Entry& entry : entries_) {
@@ -177,6 +178,29 @@ bool Worksheet::undo() {
     return true;
 }
 
+void Worksheet::setNotes(int row, const QString& task, const QString& answer) {
+    if (row < 0 || row >= rowCount())
+        return;
+    Entry& noted = entries_[std::size_t(row)];
+    if (noted.taskNote == task && noted.answerNote == answer)
+        return;
+    noted.taskNote = task;
+    noted.answerNote = answer;
+    emit dataChanged(index(row, 0), index(row, 0));
+    changed();
+}
+
+void Worksheet::setSettings(const Settings& settings) {
+    if (settings == settings_)
+        return;
+    const bool roundingChanged = settings.rounding != settings_.rounding;
+    settings_ = settings;
+    // The rounding changes how every answer reads.
+    if (roundingChanged && rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, 0));
+    changed();
+}
+
 void Worksheet::insertAt(int row, Entry entry) {
     beginInsertRows({}, row, row);
     entries_.insert(entries_.begin() + row, std::move(entry));
@@ -206,7 +230,7 @@ void Worksheet::flush() {
         return;
     writePending_ = false;
     // The entries share their texts with the copy; the writer encodes and writes it.
-    std::vector<Entry> toWrite = entries_;
+    Written toWrite{entries_, settings_};
     const std::lock_guard lock(writeLock_);
     // A write that waited is replaced by this newer one: at most one waits.
     nextWrite_ = std::move(toWrite);
@@ -218,17 +242,17 @@ void Worksheet::flush() {
 
 void Worksheet::writeWaiting() {
     for (;;) {
-        std::vector<Entry> entries;
+        Written next;
         {
             const std::lock_guard lock(writeLock_);
             if (!nextWrite_) {
                 writing_ = false;
                 return;
             }
-            entries = std::move(*nextWrite_);
+            next = std::move(*nextWrite_);
             nextWrite_.reset();
         }
-        if (const QString error = storage_->save(entries); !error.isEmpty())
+        if (const QString error = storage_->save(next.entries, next.settings); !error.isEmpty())
             QMetaObject::invokeMethod(
                 this, [this, error] { writeFailed(error); }, Qt::QueuedConnection);
     }
@@ -258,9 +282,9 @@ QVariant Worksheet::data(const QModelIndex& index, int role) const {
     const Entry& shown = entry(index.row());
     switch (role) {
     case Qt::DisplayRole:
-        return listedText(shown);
+        return listedText(shown, settings_.rounding);
     case Qt::AccessibleTextRole:
-        return spokenText(shown);
+        return spokenText(shown, settings_.rounding);
     default:
         break;
     }

@@ -52,6 +52,12 @@ public:
     // Forgets what Undo could put back.
     void forgetUndo() { undo_.clear(); }
 
+    // Gives the entry of that row its notes (empty texts remove them).
+    void setNotes(int row, const QString& task, const QString& answer);
+    // The header and the rounding of the answers, kept with the entries.
+    const Settings& settings() const { return settings_; }
+    void setSettings(const Settings& settings);
+
     const std::vector<Entry>& entries() const { return entries_; }
     const Entry& entry(int row) const { return entries_[std::size_t(row)]; }
 
@@ -76,6 +82,7 @@ private:
     void writeFailed(const QString& error);
 
     std::vector<Entry> entries_;
+    Settings settings_;
     std::vector<Removed> undo_;
     std::unique_ptr<Storage> storage_;
     std::function<void(const QString&)> tell_;
@@ -83,7 +90,11 @@ private:
     // The worksheet as it is to be written next, and whether the writer is at work; the writer's
     // thread takes it under the lock.
     std::mutex writeLock_;
-    std::optional<std::vector<Entry>> nextWrite_;
+    struct Written {
+        std::vector<Entry> entries;
+        Settings settings;
+    };
+    std::optional<Written> nextWrite_;
     bool writing_ = false;
     QThreadPool writer_;
     bool writeFailureTold_ = false;

@@ -19,13 +19,14 @@ bool onTape(const Entry& entry) {
     return entry.kind != Entry::Kind::Computation;
 }
 
-// The runs of entries that form one block: one computation, or tape lines in a row.
+// The runs of entries that form one block: one computation, or tape lines in a row. A tape line
+// with a task note heads a block of its own: the note is the heading of the lines from there.
 template <class Block> void eachBlock(std::span<const Entry> entries, Block block) {
     std::size_t start = 0;
     while (start < entries.size()) {
         std::size_t end = start + 1;
         if (onTape(entries[start]))
-            while (end < entries.size() && onTape(entries[end]))
+            while (end < entries.size() && onTape(entries[end]) && entries[end].taskNote.isEmpty())
                 end++;
         block(start, end);
         start = end;
@@ -38,50 +39,90 @@ QString escaped(const QString& text) {
     return text.toHtmlEscaped();
 }
 
-} // namespace
-
-QString documentTitle() {
-    return WriterText::tr("Worksheet");
+// The header's lines under the title: "Name: Ada Lovelace", "Class: 9b"; none left empty.
+QStringList studentLines(const Header& header) {
+    QStringList lines;
+    if (!header.name.isEmpty())
+        //: In the header of a worksheet handed in: the student's name.
+        lines << WriterText::tr("Name: %1").arg(header.name);
+    if (!header.group.isEmpty())
+        //: In the header of a worksheet handed in: the student's class or course.
+        lines << WriterText::tr("Class: %1").arg(header.group);
+    return lines;
 }
 
-QString plainText(std::span<const Entry> entries) {
+} // namespace
+
+QString documentTitle(const Header& header) {
+    return header.title.isEmpty() ? WriterText::tr("Worksheet") : header.title;
+}
+
+QString plainText(std::span<const Entry> entries, const Settings& settings) {
     QStringList blocks;
+    if (!settings.header.isEmpty())
+        blocks << (QStringList{documentTitle(settings.header)} + studentLines(settings.header))
+                      .join(u'\n');
     eachBlock(entries, [&](std::size_t start, std::size_t end) {
         const Entry& first = entries[start];
-        QStringList lines{first.caption};
+        QStringList lines;
+        if (!first.taskNote.isEmpty())
+            lines << first.taskNote;
+        lines << first.caption;
         if (onTape(first)) {
-            for (std::size_t i = start; i < end; i++)
-                lines << QStringLiteral("  ") + (entries[i].kind == Entry::Kind::Rule
-                                                     ? ruleText
-                                                     : entries[i].lines.join(u' '));
+            for (std::size_t i = start; i < end; i++) {
+                lines << QStringLiteral("  ") +
+                             (entries[i].kind == Entry::Kind::Rule
+                                  ? ruleText
+                                  : shownLines(entries[i], settings.rounding).join(u' '));
+                if (!entries[i].answerNote.isEmpty())
+                    lines << entries[i].answerNote;
+            }
         } else {
             if (const QString read = inputsLine(first); !read.isEmpty())
                 lines << QStringLiteral("  ") + read;
-            for (const QString& line : first.lines)
+            for (const QString& line : shownLines(first, settings.rounding))
                 lines << QStringLiteral("  ") + line;
+            if (!first.answerNote.isEmpty())
+                lines << first.answerNote;
         }
         blocks << lines.join(u'\n');
     });
     return blocks.isEmpty() ? QString() : blocks.join(QStringLiteral("\n\n")) + u'\n';
 }
 
-QString html(std::span<const Entry> entries, const FigureSources& figures, bool heading) {
+QString html(std::span<const Entry> entries, const FigureSources& figures, bool heading,
+             const Settings& settings) {
     QString body;
+    const auto answer = [&](const Entry& entry) {
+        if (!entry.answerNote.isEmpty())
+            body += QStringLiteral("<p class=\"answer\">%1</p>\n").arg(escaped(entry.answerNote));
+    };
     eachBlock(entries, [&](std::size_t start, std::size_t end) {
         const Entry& first = entries[start];
+        if (!first.taskNote.isEmpty())
+            body += QStringLiteral("<p class=\"task\">%1</p>\n").arg(escaped(first.taskNote));
         body += QStringLiteral("<h2>%1</h2>\n").arg(escaped(first.caption));
         if (onTape(first)) {
             body += QStringLiteral("<p class=\"tape\">");
-            for (std::size_t i = start; i < end; i++)
-                body += entries[i].kind == Entry::Kind::Rule
-                            ? QStringLiteral("</p>\n<hr>\n<p class=\"tape\">")
-                            : escaped(entries[i].lines.join(u' ')) + QStringLiteral("<br>\n");
+            for (std::size_t i = start; i < end; i++) {
+                if (entries[i].kind == Entry::Kind::Rule) {
+                    body += QStringLiteral("</p>\n<hr>\n<p class=\"tape\">");
+                    continue;
+                }
+                body += escaped(shownLines(entries[i], settings.rounding).join(u' ')) +
+                        QStringLiteral("<br>\n");
+                if (!entries[i].answerNote.isEmpty()) {
+                    body += QStringLiteral("</p>\n");
+                    answer(entries[i]);
+                    body += QStringLiteral("<p class=\"tape\">");
+                }
+            }
             body += QStringLiteral("</p>\n");
             return;
         }
         if (const QString read = inputsLine(first); !read.isEmpty())
             body += QStringLiteral("<p class=\"inputs\">%1</p>\n").arg(escaped(read));
-        for (const QString& line : first.lines)
+        for (const QString& line : shownLines(first, settings.rounding))
             body += QStringLiteral("<p class=\"working\">%1</p>\n").arg(escaped(line));
         if (figures) {
             const FigureSource figure = figures(first, int(start));
@@ -95,9 +136,14 @@ QString html(std::span<const Entry> entries, const FigureSources& figures, bool 
                                              ? figure::figureOf(*first.figure).description
                                              : WriterText::tr("Figure of %1").arg(first.caption)));
         }
+        answer(first);
     });
     body.replace(QStringLiteral("<p class=\"tape\"></p>\n"), QString());
-    const QString title = escaped(documentTitle());
+    const QString title = escaped(documentTitle(settings.header));
+    QString top = QStringLiteral("<h1>%1</h1>\n").arg(title);
+    if (const QStringList student = studentLines(settings.header); !student.isEmpty())
+        top += QStringLiteral("<p class=\"student\">%1</p>\n")
+                   .arg(escaped(student.join(u'\n')).replace(u'\n', QStringLiteral("<br>\n")));
     //: The language of the documents' words, as a language code: "de" for German.
     const QString language = escaped(WriterText::tr("en"));
     return QStringLiteral("<!DOCTYPE html>\n<html lang=\"%4\">\n<head>\n<meta charset=\"utf-8\">\n"
@@ -106,9 +152,10 @@ QString html(std::span<const Entry> entries, const FigureSources& figures, bool 
                           "h2 { font-size: 1.1em; margin: 1em 0 0.3em 0; }\n"
                           "p { margin: 0.2em 0; }\n"
                           "p.inputs { color: #444; }\n"
+                          "p.task, p.answer { font-weight: bold; }\n"
+                          "p.task { margin-top: 1em; }\n"
                           "</style>\n</head>\n<body>\n%2%3</body>\n</html>\n")
-        .arg(title, heading ? QStringLiteral("<h1>%1</h1>\n").arg(title) : QString(), body,
-             language);
+        .arg(title, heading ? top : QString(), body, language);
 }
 
 } // namespace worksheet

@@ -14,11 +14,13 @@
 
 namespace worksheet {
 
-// The title of the documents.
-QString documentTitle();
+// The title of the documents: the header's, else "Worksheet".
+QString documentTitle(const Header& header = {});
 
-// Plain text, one block per computation or tape, a blank line between blocks.
-QString plainText(std::span<const Entry> entries);
+// Plain text, one block per computation or tape, a blank line between blocks; the header, when
+// there is one, at the top. Notes stand above and below their entries, answers are rounded as
+// the settings say.
+QString plainText(std::span<const Entry> entries, const Settings& settings = {});
 
 // Where an entry's figure is: the source of its picture, and its size in pixels. An empty source
 // when the entry has no figure.
@@ -29,10 +31,10 @@ struct FigureSource {
 };
 using FigureSources = std::function<FigureSource(const Entry& entry, int index)>;
 
-// A whole HTML document (UTF-8) with its title as heading; `figures`, when given, names the
-// picture of each entry, by its index in `entries`. `heading` false leaves out the title
-// heading and makes a fragment for the clipboard.
-QString html(std::span<const Entry> entries, const FigureSources& figures = {},
-             bool heading = true);
+// A whole HTML document (UTF-8) with its title and the student's name and class as heading;
+// `figures`, when given, names the picture of each entry, by its index in `entries`. `heading`
+// false leaves out the heading and makes a fragment for the clipboard.
+QString html(std::span<const Entry> entries, const FigureSources& figures = {}, bool heading = true,
+             const Settings& settings = {});
 
 } // namespace worksheet
