@@ -16,19 +16,26 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFocusEvent>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHash>
+#include <QLabel>
 #include <QLibrary>
+#include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -93,6 +100,8 @@ WorksheetWindow::WorksheetWindow(Worksheet& sheet, ui::FormHost* program, QWidge
     , clear_(new QPushButton(tr("C&lear")))
     , undo_(new QPushButton(tr("&Undo")))
     , useResult_(new QPushButton(tr("Use &Result")))
+    , notes_(new QPushButton(tr("&Notes…")))
+    , header_(new QPushButton(tr("&Header…")))
     , saveAs_(new QPushButton(tr("&Save As…")))
     , print_(new QPushButton(tr("&Print…"))) {
     setObjectName(QStringLiteral("Worksheet"));
@@ -122,14 +131,18 @@ WorksheetWindow::WorksheetWindow(Worksheet& sheet, ui::FormHost* program, QWidge
         {useResult_, "UseResult",
          QT_TR_NOOP(
              "Puts the result of the selected calculator line on the calculator's display.")},
+        {notes_, "Notes",
+         QT_TR_NOOP("Gives the selected entry a task line above it and an answer line below it.")},
+        {header_, "Header",
+         QT_TR_NOOP("Your name, class and the worksheet's title, and how answers are rounded.")},
         {saveAs_, "SaveAs",
          QT_TR_NOOP("Saves the worksheet as plain text, a web page or a PDF document (Ctrl+S).")},
         {print_, "Print", QT_TR_NOOP("Prints the worksheet (Ctrl+P).")},
     };
-    // Two rows of four, so that the window fits beside another on a small screen or at a large
+    // Two rows of five, so that the window fits beside another on a small screen or at a large
     // scale.
     auto* buttons = new QGridLayout;
-    constexpr int perRow = 4;
+    constexpr int perRow = 5;
     int placed = 0;
     for (const auto& command : commands) {
         command.button->setObjectName(QString::fromLatin1(command.name));
@@ -150,6 +163,8 @@ WorksheetWindow::WorksheetWindow(Worksheet& sheet, ui::FormHost* program, QWidge
     connect(clear_, &QPushButton::clicked, this, &WorksheetWindow::clearAll);
     connect(undo_, &QPushButton::clicked, this, &WorksheetWindow::undo);
     connect(useResult_, &QPushButton::clicked, this, &WorksheetWindow::useResult);
+    connect(notes_, &QPushButton::clicked, this, &WorksheetWindow::editNotes);
+    connect(header_, &QPushButton::clicked, this, &WorksheetWindow::editHeader);
     connect(saveAs_, &QPushButton::clicked, this, &WorksheetWindow::saveAs);
     connect(print_, &QPushButton::clicked, this, &WorksheetWindow::print);
 
@@ -171,10 +186,16 @@ WorksheetWindow::WorksheetWindow(Worksheet& sheet, ui::FormHost* program, QWidge
     connect(list_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         // Each line shows the keys that do the same in the window.
         const std::pair<QPushButton*, QKeySequence> lines[] = {
-            {copy_, QKeySequence::Copy},     {copyAll_, {}},
-            {delete_, QKeySequence::Delete}, {clear_, {}},
-            {undo_, QKeySequence::Undo},     {useResult_, {}},
-            {saveAs_, QKeySequence::Save},   {print_, QKeySequence::Print},
+            {copy_, QKeySequence::Copy},
+            {copyAll_, {}},
+            {delete_, QKeySequence::Delete},
+            {clear_, {}},
+            {undo_, QKeySequence::Undo},
+            {useResult_, {}},
+            {notes_, {}},
+            {header_, {}},
+            {saveAs_, QKeySequence::Save},
+            {print_, QKeySequence::Print},
         };
         std::vector<ui::MenuCommand> commands;
         for (const auto& [button, keys] : lines)
@@ -280,20 +301,23 @@ void WorksheetWindow::updateCommands() {
     print_->setEnabled(any);
     undo_->setEnabled(sheet_.canUndo());
     useResult_->setEnabled(rows.size() == 1 && sheet_.entry(rows.front()).result.has_value());
+    notes_->setEnabled(rows.size() == 1);
 }
 
 void WorksheetWindow::copySelected() {
     const std::vector<int> rows = selectedRows();
     if (rows.empty())
         return;
-    QGuiApplication::clipboard()->setMimeData(clipboardData(entriesOf(sheet_, rows)));
+    QGuiApplication::clipboard()->setMimeData(
+        clipboardData(entriesOf(sheet_, rows), sheet_.settings().rounding));
     say(doneTo(QT_TR_NOOP("Copied: %1"), QT_TR_NOOP("Copied %1 entries"), rows));
 }
 
 void WorksheetWindow::copyAll() {
     if (sheet_.rowCount() == 0)
         return;
-    QGuiApplication::clipboard()->setMimeData(clipboardData(sheet_.entries()));
+    QGuiApplication::clipboard()->setMimeData(
+        clipboardData(sheet_.entries(), sheet_.settings().rounding));
     say(tr("Copied the whole worksheet"));
 }
 
@@ -355,6 +379,95 @@ void WorksheetWindow::useResult() {
             worksheet::useResult(*program_, *result);
 }
 
+namespace {
+
+// A small dialog of labelled fields over the worksheet window, with OK and Cancel; Enter is OK.
+class FieldsDialog : public QDialog {
+public:
+    FieldsDialog(QWidget* over, const QString& name, const QString& title)
+        : QDialog(over)
+        , form_(new QFormLayout) {
+        setObjectName(name);
+        setWindowTitle(title);
+        setWindowModality(Qt::WindowModal);
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        auto* layout = new QVBoxLayout(this);
+        layout->addLayout(form_);
+        layout->addWidget(buttons);
+    }
+    // A field with its label, which names it for a screen reader and gives its access key.
+    template <class Field> Field* add(Field* field, const char* objectName, const QString& label) {
+        field->setObjectName(QString::fromLatin1(objectName));
+        auto* named = new QLabel(label);
+        named->setBuddy(field);
+        field->setAccessibleName(QString(label).remove(u'&').remove(u':'));
+        form_->addRow(named, field);
+        return field;
+    }
+
+private:
+    QFormLayout* form_;
+};
+
+} // namespace
+
+void WorksheetWindow::editNotes() {
+    const std::vector<int> rows = selectedRows();
+    if (rows.size() != 1)
+        return;
+    const int row = rows.front();
+    const Entry& entry = sheet_.entry(row);
+    FieldsDialog dialog(this, QStringLiteral("NotesDialog"), tr("Notes"));
+    const bool onTape = entry.kind != Entry::Kind::Computation;
+    auto* task = dialog.add(new QLineEdit(entry.taskNote), "Task",
+                            onTape ? tr("&Heading, above the tape lines from here:")
+                                   : tr("&Task, above the entry:"));
+    auto* answer =
+        dialog.add(new QLineEdit(entry.answerNote), "Answer", tr("&Answer, below the entry:"));
+    // The answer to write in it, rounded as chosen.
+    if (const auto result = firstResultText(entry, sheet_.settings().rounding))
+        answer->setPlaceholderText(*result);
+    task->setFocus();
+    if (dialog.exec() != QDialog::Accepted || row >= sheet_.rowCount())
+        return;
+    sheet_.setNotes(row, task->text().trimmed(), answer->text().trimmed());
+    selectRow(row);
+    say(placed(row));
+}
+
+void WorksheetWindow::editHeader() {
+    const Settings was = sheet_.settings();
+    FieldsDialog dialog(this, QStringLiteral("HeaderDialog"), tr("Header and Rounding"));
+    auto* name = dialog.add(new QLineEdit(was.header.name), "Name", tr("&Name:"));
+    auto* group = dialog.add(new QLineEdit(was.header.group), "Class", tr("&Class or course:"));
+    auto* title = dialog.add(new QLineEdit(was.header.title), "Title", tr("&Title:"));
+    title->setPlaceholderText(documentTitle());
+    auto* rounding = dialog.add(new QComboBox, "Rounding", tr("&Round answers:"));
+    using Kind = numtext::Rounding::Kind;
+    rounding->addItem(tr("Not rounded"), int(Kind::None));
+    rounding->addItem(tr("To decimal places"), int(Kind::DecimalPlaces));
+    rounding->addItem(tr("To significant figures"), int(Kind::SignificantFigures));
+    rounding->setCurrentIndex(rounding->findData(int(was.rounding.kind)));
+    auto* digits = dialog.add(new QSpinBox, "Digits", tr("&Places or figures:"));
+    digits->setRange(0, numtext::Rounding::mostDigits);
+    digits->setValue(was.rounding.digits);
+    const auto follow = [rounding, digits] {
+        const auto kind = Kind(rounding->currentData().toInt());
+        digits->setEnabled(kind != Kind::None);
+        digits->setMinimum(kind == Kind::SignificantFigures ? 1 : 0);
+    };
+    follow();
+    connect(rounding, &QComboBox::currentIndexChanged, &dialog, follow);
+    name->setFocus();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    Settings chosen{{name->text().trimmed(), group->text().trimmed(), title->text().trimmed()},
+                    {Kind(rounding->currentData().toInt()), digits->value()}};
+    sheet_.setSettings(chosen);
+}
+
 void WorksheetWindow::saveAs() {
     if (sheet_.rowCount() == 0)
         return;
@@ -377,7 +490,8 @@ void WorksheetWindow::saveAs() {
     if (destination.path != path && QFileInfo::exists(destination.path) &&
         !ui::askToReplace(this, destination.path, tr("Save Worksheet As")))
         return;
-    if (const QString error = save(sheet_.entries(), destination); !error.isEmpty()) {
+    if (const QString error = save(sheet_.entries(), destination, sheet_.settings());
+        !error.isEmpty()) {
         tell(tr("The worksheet cannot be saved as %1: %2.")
                  .arg(QDir::toNativeSeparators(destination.path), error));
         return;
@@ -401,14 +515,18 @@ void WorksheetWindow::print() {
         tell(tr("The worksheet cannot be printed: %1.").arg(module.errorString()));
         return;
     }
-    std::vector<Entry> entries = sheet_.entries();
+    struct Printed {
+        std::vector<Entry> entries;
+        Settings settings;
+    } printed{sheet_.entries(), sheet_.settings()};
     printWith(
         // The document's name, not a command: the print job and a file printed to are named so.
-        this, windowTitle(),
+        this, documentTitle(printed.settings.header),
         [](QPagedPaintDevice& printer, void* context) {
-            paint(*static_cast<std::vector<Entry>*>(context), printer);
+            const auto& what = *static_cast<Printed*>(context);
+            paint(what.entries, printer, what.settings);
         },
-        &entries);
+        &printed);
 }
 
 void WorksheetWindow::closeEvent(QCloseEvent* event) {

@@ -3,7 +3,9 @@
 #pragma once
 // The worksheet window: the entries as a list, newest last, and the commands that work on them:
 // Copy (the selected entries) and Copy All, as text and HTML; Delete and Clear, with Undo until
-// the window closes; Use Result of a calculator line; Save As and Print.
+// the window closes; Use Result of a calculator line; Notes (the task above an entry, the answer
+// below it); Header (the student's name, class and title, and the rounding of the answers);
+// Save As and Print.
 
 #include <QPersistentModelIndex>
 #include <QWidget>
@@ -34,6 +36,10 @@ public:
     void clearAll();
     void undo();
     void useResult();
+    // The selected entry's task and answer, in a small dialog.
+    void editNotes();
+    // The header and the rounding, in a small dialog.
+    void editHeader();
     void saveAs();
     void print();
 
@@ -67,6 +73,8 @@ private:
     QPushButton* clear_;
     QPushButton* undo_;
     QPushButton* useResult_;
+    QPushButton* notes_;
+    QPushButton* header_;
     QPushButton* saveAs_;
     QPushButton* print_;
     QPersistentModelIndex chosen_; // the entry the student moved to last

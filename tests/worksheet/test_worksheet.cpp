@@ -6,6 +6,7 @@
 // an unreadable one moved aside, a failed write told once with the worksheet kept in memory.
 
 #include "calculator/calcengine.h"
+#include "numtext/numtext.h"
 #include "worksheet/storage.h"
 #include "worksheet/worksheet.h"
 #include "worksheet/writers.h"
@@ -284,7 +285,7 @@ private slots:
         const QByteArray kept = readAll(folder.filePath("worksheet.json"));
         for (const char* word : {"Théorème", "Premier", "Autre", "caption", "label"})
             QVERIFY2(!kept.contains(word), word);
-        QVERIFY(kept.contains("\"version\": 2"));
+        QVERIFY(kept.contains("\"version\": 3"));
         const auto spanish = [](const QString& window) -> std::optional<worksheet::WindowWords> {
             if (window != "Form2")
                 return std::nullopt;
@@ -298,6 +299,114 @@ private slots:
                  "c = √(a² + b²) = √(3² + 4²) = √25 = 5");
         QCOMPARE(again.entry(1).caption, "Calculator");
         QCOMPARE(again.entry(1).result, 5);
+    }
+
+    // The header, the rounding and the notes are kept with the entries and read back.
+    void fileKeepsHeaderRoundingAndNotes() {
+        QTemporaryDir folder;
+        Entry ladder = worksheet::tapeLine("√23.04 = 4.8", 4.8);
+        ladder.taskNote = "1. A ladder 5 m long leans against a wall, its foot 1.4 m from it.";
+        ladder.answerNote = "The ladder reaches 4.8 m.";
+        Entry circle = bodyTemperature;
+        circle.resultNumbers = {98.6};
+        circle.answerNote = "Hot.";
+        const worksheet::Settings settings{{"Ada Lovelace", "9b", "Homework 3"},
+                                           {numtext::Rounding::Kind::DecimalPlaces, 2}};
+        {
+            Worksheet sheet(std::make_unique<worksheet::Storage>(folder.path()), {});
+            sheet.add(threeFourFive);
+            sheet.add(ladder);
+            sheet.add(circle);
+            sheet.setSettings(settings);
+        }
+        const QByteArray kept = readAll(folder.filePath("worksheet.json"));
+        QVERIFY2(
+            kept.contains(R"("header": {"class":"9b","name":"Ada Lovelace","title":"Homework 3"})"),
+            kept.constData());
+        QVERIFY2(kept.contains(R"("rounding": {"decimals":2})"), kept.constData());
+        Worksheet again(std::make_unique<worksheet::Storage>(folder.path()), {});
+        QCOMPARE(again.entries(), (std::vector<Entry>{threeFourFive, ladder, circle}));
+        QCOMPARE(again.settings(), settings);
+        QCOMPARE(listed(again)[1], ladder.taskNote + "\n√23.04 = 4.8\n" + ladder.answerNote);
+    }
+
+    // A copy that did not change the header writes the one another copy wrote meanwhile; one
+    // that changed it writes its own.
+    void theHeaderIsMergedAcrossCopies() {
+        QTemporaryDir folder;
+        worksheet::Storage first(folder.path());
+        worksheet::Storage second(folder.path());
+        first.load();
+        second.load();
+        const worksheet::Settings named{{"Ada", "9b", ""}, {}};
+        QCOMPARE(first.save({threeFourFive}, named), QString());
+        QCOMPARE(second.save({hexadecimal}, {}), QString());
+        auto read = worksheet::decode(readAll(folder.filePath("worksheet.json")));
+        QCOMPARE(read.settings, named);
+        QCOMPARE(read.entries, (std::vector<Entry>{threeFourFive, hexadecimal}));
+        const worksheet::Settings renamed{{"Ada L.", "9b", ""}, {}};
+        QCOMPARE(second.save({hexadecimal}, renamed), QString());
+        QCOMPARE(worksheet::decode(readAll(folder.filePath("worksheet.json"))).settings, renamed);
+    }
+
+    // A version 2 file, written before the header, the rounding and the notes, reads as it did:
+    // without them, and without rounding.
+    void aVersionTwoFileReadsWithoutHeaderOrNotes() {
+        const auto read = worksheet::decode(
+            R"({"format": "Mensuratrix worksheet", "version": 2, "entries": [
+            {"kind": "computation", "window": "Form18", "inputs": [{"box": "Text1", "text": "3.5",
+             "value": 3.5}], "figure": {"shape": "circle", "inputs": ["3.5"],
+             "results": ["38.484510006475", "21.991148575129"]}},
+            {"kind": "tape", "window": "Calculator", "inputs": [], "lines": ["√23.04 = 4.8"],
+             "result": 4.8}]})");
+        QCOMPARE(read.reading, worksheet::Reading::Read);
+        QCOMPARE(read.settings, worksheet::Settings{});
+        QCOMPARE(read.entries.size(), std::size_t(2));
+        QVERIFY(read.entries[0].lines.value(0).startsWith("A = π"));
+        for (const Entry& entry : read.entries) {
+            QCOMPARE(entry.taskNote, QString());
+            QCOMPARE(entry.answerNote, QString());
+        }
+        QCOMPARE(worksheet::listedText(read.entries[1]), "√23.04 = 4.8");
+    }
+
+    // An answer rounded as chosen ends its worked line with "≈" and the rounded value, when
+    // rounding drops digits; the exact value stays before it.
+    void roundedAnswersEndTheirLine_data() {
+        using Kind = numtext::Rounding::Kind;
+        QTest::addColumn<double>("number");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("digits");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("not rounded")
+            << 38.484510006475 << int(Kind::None) << 2 << "A = 38.484510006475";
+        QTest::newRow("two places")
+            << 38.484510006475 << int(Kind::DecimalPlaces) << 2 << "A = 38.484510006475 ≈ 38.48";
+        QTest::newRow("nothing lost: no ≈") << 2.5 << int(Kind::DecimalPlaces) << 2 << "A = 2.5";
+        QTest::newRow("half up as it reads")
+            << 2.675 << int(Kind::DecimalPlaces) << 2 << "A = 2.675 ≈ 2.68";
+        QTest::newRow("whole numbers")
+            << 904.77868423386 << int(Kind::DecimalPlaces) << 0 << "A = 904.77868423386 ≈ 905";
+        QTest::newRow("three significant figures")
+            << 904.77868423386 << int(Kind::SignificantFigures) << 3 << "A = 904.77868423386 ≈ 905";
+        QTest::newRow("significant figures of a small number")
+            << 0.00123456 << int(Kind::SignificantFigures) << 2 << "A = 0.00123456 ≈ 0.0012";
+        QTest::newRow("negative") << -1.23456 << int(Kind::DecimalPlaces) << 1
+                                  << "A = -1.23456 ≈ -1.2";
+    }
+    void roundedAnswersEndTheirLine() {
+        QFETCH(double, number);
+        QFETCH(int, kind);
+        QFETCH(int, digits);
+        QFETCH(QString, line);
+        const numtext::Rounding rounding{numtext::Rounding::Kind(kind), digits};
+        Entry computed = worksheet::computation("Form18", "Circle", {{"Radius", "1", 1}},
+                                                {"A = " + *numtext::toText(number)});
+        computed.resultNumbers = {number};
+        QCOMPARE(worksheet::shownLines(computed, rounding), QStringList{line});
+        // A tape line's result is rounded the same way.
+        const Entry taped = worksheet::tapeLine("A = " + *numtext::toText(number), number);
+        QCOMPARE(worksheet::listedText(taped, rounding), line);
     }
 
     // A file of version 1 kept the words as shown: they are read as they are.
@@ -352,8 +461,17 @@ private slots:
                    R"([{"kind": "drawing", "window": "", "caption": "", "inputs": [], "lines": []}]})")
             << "cannot be read";
         QTest::newRow("a newer version")
-            << QByteArray(R"({"format": "Mensuratrix worksheet", "version": 3, "entries": []})")
+            << QByteArray(R"({"format": "Mensuratrix worksheet", "version": 4, "entries": []})")
             << "written by a newer version";
+        QTest::newRow("a note that is not a text")
+            << QByteArray(R"({"format": "Mensuratrix worksheet", "version": 3, "entries": )"
+                          R"([{"kind": "tape", "window": "Calculator", "inputs": [], )"
+                          R"("lines": ["2 + 3 = 5"], "task": 7}]})")
+            << "cannot be read";
+        QTest::newRow("a rounding of no number of places")
+            << QByteArray(R"({"format": "Mensuratrix worksheet", "version": 3, )"
+                          R"("rounding": {"decimals": "two"}, "entries": []})")
+            << "cannot be read";
         QTest::newRow("empty file") << QByteArray() << "cannot be read";
     }
     void unreadableFileIsMovedAside() {
@@ -427,6 +545,12 @@ private slots:
             << QStringList{"2 + 3 = 5"} << QStringList{"2 + 3 = 5"};
         QTest::newRow("a new file since")
             << QStringList{} << QStringList{"a"} << QStringList{"a", "b"} << QStringList{"b"};
+        QTest::newRow("this one gave b a note: it stays in its place")
+            << QStringList{"a", "b", "c", "x"} << QStringList{"a", "b", "c"}
+            << QStringList{"a", "b + note", "c"} << QStringList{"a", "b + note", "c", "x"};
+        QTest::newRow("a note on the first of two equal entries")
+            << QStringList{"5", "5", "x"} << QStringList{"5", "5"} << QStringList{"5 + note", "5"}
+            << QStringList{"5 + note", "5", "x"};
     }
     void writesMergeWithWhatOtherCopiesWrote() {
         QFETCH(QStringList, inFile);
