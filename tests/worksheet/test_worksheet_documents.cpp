@@ -7,6 +7,7 @@
 #include "fulldisk.h"
 #include "worksheet/document.h"
 #include "worksheet/printmodule.h"
+#include "worksheet/writers.h"
 
 #include <memory>
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <QLocale>
 #include <QMimeData>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -46,6 +48,25 @@ const std::vector<Entry> homework{
     worksheet::computation("Form7", "Temperature", {{"Celsius", "37", 37}},
                            {"°F = °C × 9 ÷ 5 + 32 = 37 × 9 ÷ 5 + 32 = 98.6"}),
 };
+
+// The homework as a student hands it in: a header, a task and an answer on an entry, a heading
+// on the calculator's tape, answers rounded to two places.
+std::vector<Entry> notedHomework() {
+    Entry circle =
+        withFigure(worksheet::computation("Form18", "Circle", {{"Radius", "3.5", 3.5}},
+                                          {"A = π·r² = π × 3.5² = 38.484510006475"}),
+                   {figure::Shape::Circle, {"3.5"}, {"38.484510006475", "21.991148575129"}});
+    circle.resultNumbers = {38.484510006475};
+    circle.taskNote = "3. A circle has a radius of 3.5 cm. Find its area.";
+    circle.answerNote = "The area is 38.48 square centimetres.";
+    Entry ladder = worksheet::tapeLine("√23.04 = 4.8", 4.8);
+    ladder.answerNote = "The ladder reaches 4.8 m.";
+    Entry square = worksheet::tapeLine("5² = 25", 25.0);
+    square.taskNote = "1. A ladder 5 m long leans against a wall.";
+    return {square, worksheet::tapeLine("25 − 1.96 = 23.04", 23.04), ladder, circle};
+}
+const worksheet::Settings handedIn{{"Ada Lovelace", "9b", "Homework 3"},
+                                   {numtext::Rounding::Kind::DecimalPlaces, 2}};
 
 QByteArray readAll(const QString& path) {
     QFile file(path);
@@ -233,6 +254,65 @@ private slots:
         QCOMPARE(shown, "Print Worksheet");
         QVERIFY(!printed);
         QVERIFY(!painted);
+    }
+
+    // Every form of the hand-in begins with the title, the student's name and class, and holds
+    // the notes above and below their entries and the answers rounded after the exact values.
+    void theHandInCarriesHeaderNotesAndRounding_data() {
+        QTest::addColumn<Format>("format");
+        QTest::newRow("text") << Format::Text;
+        QTest::newRow("HTML") << Format::Html;
+        QTest::newRow("PDF") << Format::Pdf;
+    }
+    void theHandInCarriesHeaderNotesAndRounding() {
+        QFETCH(Format, format);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("homework");
+        const worksheet::Destination destination = worksheet::destinationOf(path, format);
+        QCOMPARE(worksheet::save(notedHomework(), destination, handedIn), QString());
+        QString text;
+        if (format == Format::Pdf) {
+            // The first page, where the header stands.
+            text = popplerOutput("pdftotext", {"-f", "1", "-l", "1", destination.path, "-"});
+            if (text.isEmpty())
+                QSKIP("pdftotext (poppler-utils) is not installed");
+        } else {
+            text = QString::fromUtf8(readAll(destination.path));
+        }
+        if (format == Format::Html)
+            text.remove(QRegularExpression("<[^>]*>"));
+        const QString words = text.simplified();
+        const QStringList inOrder{"Homework 3",
+                                  "Name: Ada Lovelace",
+                                  "Class: 9b",
+                                  "1. A ladder 5 m long leans against a wall.",
+                                  "Calculator",
+                                  "5² = 25",
+                                  "√23.04 = 4.8",
+                                  "The ladder reaches 4.8 m.",
+                                  "3. A circle has a radius of 3.5 cm. Find its area.",
+                                  "Circle",
+                                  "A = π·r² = π × 3.5² = 38.484510006475 ≈ 38.48",
+                                  "The area is 38.48 square centimetres."};
+        qsizetype at = 0;
+        for (const QString& part : inOrder) {
+            const qsizetype found = words.indexOf(part, at);
+            QVERIFY2(found >= 0, qPrintable(part + " not after " + words.left(at)));
+            at = found + part.size();
+        }
+        QVERIFY2(!words.contains("Worksheet"), qPrintable(words));
+        // The figure's labels are rounded too; the printed figure is drawn in text.
+        if (format == Format::Pdf)
+            QVERIFY2(words.contains("A = 38.48"), qPrintable(words));
+        if (format == Format::Pdf) {
+            const QString info = popplerOutput("pdfinfo", {destination.path});
+            QVERIFY2(info.contains("Homework 3"), qPrintable(info));
+        }
+    }
+
+    // Without a header the hand-in is as it was: the plain text begins with the first entry.
+    void withoutAHeaderTheTextBeginsWithTheEntries() {
+        QCOMPARE(worksheet::plainText(homework).section(u'\n', 0, 0), "Pythagorean Theorem");
     }
 
     void clipboardHoldsTextAndHtml() {
