@@ -176,7 +176,15 @@ QString spokenText(const Entry& entry, numtext::Rounding rounding) {
         said = entryLines(entry, rounding).join(QStringLiteral(". "));
         break;
     }
-    return withNotes(entry, {said}).join(QStringLiteral(". "));
+    // A note that ends its sentence itself is not given a second full stop.
+    QString spoken;
+    for (const QString& part : withNotes(entry, {said})) {
+        if (!spoken.isEmpty())
+            spoken += QStringView(u".!?").contains(spoken.back()) ? QStringLiteral(" ")
+                                                                  : QStringLiteral(". ");
+        spoken += part;
+    }
+    return spoken;
 }
 
 } // namespace worksheet

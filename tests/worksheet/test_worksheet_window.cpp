@@ -13,6 +13,7 @@
 #include "windowtest.h"
 #include "worksheet/companion.h"
 
+#include <memory>
 #include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -87,6 +88,31 @@ void selectEntry(int row) {
 void typeKeys(ui::Form& form, const QString& keys) {
     for (const QChar key : keys)
         QTest::keyClick(form.window()->focusWidget(), key.toLatin1());
+}
+
+// Answers the dialog of that name once it is up, as a user does: `keys` types into it. True
+// in the flag once answered (an access key clicks its button a moment after the key).
+template <class Keys> std::shared_ptr<bool> answerDialog(const QString& name, Keys keys) {
+    auto answered = std::make_shared<bool>(false);
+    auto* waiting = new QTimer;
+    QObject::connect(waiting, &QTimer::timeout, [waiting, name, keys, answered] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog || dialog->objectName() != name || !dialog->focusWidget())
+            return;
+        waiting->stop();
+        waiting->deleteLater();
+        keys(dialog);
+        *answered = true;
+    });
+    waiting->start(20);
+    return answered;
+}
+
+// Types the text into the dialog's focused field, then presses the key.
+void typeThen(QWidget* dialog, const QString& text, Qt::Key then) {
+    if (!text.isEmpty())
+        QTest::keyClicks(dialog->focusWidget(), text);
+    QTest::keyClick(dialog->focusWidget(), then);
 }
 
 QString readout(ui::Form& calculator) {
@@ -409,6 +435,91 @@ private slots:
         // As a typed entry: the next operator takes it.
         typeKeys(calculator, "+1=");
         QCOMPARE(readout(calculator), "5.8");
+    }
+
+    // The student writes the header once, chooses two decimal places, and gives the circle a
+    // task and an answer, all by keyboard: the list reads them with the entry, the answer rounded
+    // after its exact value, and the file keeps them.
+    void headerRoundingAndNotesByKeyboard() {
+        ui::Form& circle = windowtest::open(*program, FormId::Form18);
+        windowtest::typeAndEnter(control<QLineEdit>(circle, "Text1"), "3.5");
+        const QString exact = control<QLineEdit>(circle, "Text2")->text();
+        pressF3(QApplication::focusWidget());
+        pressF3(QApplication::focusWidget());
+        QTRY_COMPARE(QApplication::activeWindow(), worksheetWindow());
+
+        auto answered = answerDialog("HeaderDialog", [](QWidget* dialog) {
+            typeThen(dialog, "Ada Lovelace", Qt::Key_Tab);
+            typeThen(dialog, "9b", Qt::Key_Tab);
+            typeThen(dialog, "Homework 3", Qt::Key_Tab);
+            // Round answers: "To decimal places", then two places.
+            typeThen(dialog, "", Qt::Key_Down);
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            typeThen(dialog, "2", Qt::Key_Return);
+        });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);
+        QTRY_VERIFY(*answered);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        const QString roundedArea = exact + " ≈ 38.48";
+        QVERIFY2(spokenEntries().value(0).contains(roundedArea),
+                 qPrintable(spokenEntries().join(u'|')));
+        // The box keeps every digit.
+        QCOMPARE(control<QLineEdit>(circle, "Text2")->text(), exact);
+
+        // Back in the worksheet, as the window manager makes it once the dialog is gone.
+        QApplication::setActiveWindow(worksheetWindow());
+        QTest::keyClick(entryList(), Qt::Key_End);
+        QVERIFY(worksheetWindow()->findChild<QPushButton*>("Notes")->isEnabled());
+        windowtest::ScreenReader reader;
+        answered = answerDialog("NotesDialog", [](QWidget* dialog) {
+            typeThen(dialog, "3. Find the area of a circle of radius 3.5 cm.", Qt::Key_Tab);
+            typeThen(dialog, "The area is 38.48 cm².", Qt::Key_Return);
+        });
+        QTest::keyClick(entryList(), Qt::Key_N, Qt::AltModifier);
+        QTRY_VERIFY(*answered);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QApplication::setActiveWindow(worksheetWindow());
+        const QString spoken = spokenEntries().value(0);
+        QVERIFY2(spoken.startsWith(
+                     "3. Find the area of a circle of radius 3.5 cm. Two-Dimensional Figures. "),
+                 qPrintable(spoken));
+        QVERIFY2(spoken.endsWith(". The area is 38.48 cm²."), qPrintable(spoken));
+        QTRY_VERIFY2(reader.announced.join(u'|').contains("The area is 38.48 cm²., 1 of 1"),
+                     qPrintable(reader.announced.join(u'|')));
+
+        // Emptied, the notes are gone.
+        answered = answerDialog("NotesDialog", [](QWidget* dialog) {
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            typeThen(dialog, "", Qt::Key_Delete);
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            typeThen(dialog, "", Qt::Key_Delete);
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+        });
+        QTest::keyClick(entryList(), Qt::Key_N, Qt::AltModifier);
+        QTRY_VERIFY(*answered);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QVERIFY2(spokenEntries().value(0).startsWith("Two-Dimensional Figures. "),
+                 qPrintable(spokenEntries().join(u'|')));
+
+        // The header and the rounding are there again after a restart.
+        program.reset();
+        program = std::make_unique<ui::Program>(windowList, companionList);
+        windowtest::open(*program, FormId::Form1);
+        pressF3(QApplication::focusWidget());
+        QTRY_VERIFY(entryList());
+        QVERIFY(spokenEntries().value(0).contains(roundedArea));
+        pressF3(QApplication::focusWidget());
+        QTRY_COMPARE(QApplication::activeWindow(), worksheetWindow());
+        QString name;
+        answered = answerDialog("HeaderDialog", [&name](QWidget* dialog) {
+            name = qobject_cast<QLineEdit*>(dialog->focusWidget())->text();
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
+        });
+        QTest::mouseClick(worksheetWindow()->findChild<QPushButton*>("Header"), Qt::LeftButton);
+        QTRY_VERIFY(*answered);
+        QCOMPARE(name, "Ada Lovelace");
     }
 
     void clearIsUndoneUntilTheWindowCloses() {
