@@ -1745,6 +1745,11 @@ Soll die Datei ersetzt werden?</translation>
         <source>Calculator cleared</source>
         <translation>Rechner gelöscht</translation>
     </message>
+    <message>
+        <source>%1 ≈ %2</source>
+        <extracomment>The end of a worked line whose answer is rounded as the student chose: &quot;38.484510575 ≈ 38.48&quot;.</extracomment>
+        <translation>%1 ≈ %2</translation>
+    </message>
 </context>
 <context>
     <name>worksheet::Storage</name>
@@ -1932,6 +1937,74 @@ Soll die Datei ersetzt werden?</translation>
         <extracomment>Said once the worksheet is saved: %1 is the file&apos;s name, %2 its folder&apos;s.</extracomment>
         <translation>%1 in %2 gespeichert</translation>
     </message>
+    <message>
+        <source>&amp;Notes…</source>
+        <translation>&amp;Notizen…</translation>
+    </message>
+    <message>
+        <source>&amp;Header…</source>
+        <translation>Kop&amp;fzeile…</translation>
+    </message>
+    <message>
+        <source>Gives the selected entry a task line above it and an answer line below it.</source>
+        <translation>Gibt dem gewählten Eintrag eine Aufgabenzeile darüber und eine Antwortzeile darunter.</translation>
+    </message>
+    <message>
+        <source>Your name, class and the worksheet&apos;s title, and how answers are rounded.</source>
+        <translation>Name, Klasse und Titel des Arbeitsblatts, und wie die Antworten gerundet werden.</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>&amp;Heading, above the tape lines from here:</source>
+        <translation>&amp;Überschrift, über den Streifenzeilen ab hier:</translation>
+    </message>
+    <message>
+        <source>&amp;Task, above the entry:</source>
+        <translation>Auf&amp;gabe, über dem Eintrag:</translation>
+    </message>
+    <message>
+        <source>&amp;Answer, below the entry:</source>
+        <translation>&amp;Antwort, unter dem Eintrag:</translation>
+    </message>
+    <message>
+        <source>Header and Rounding</source>
+        <translation>Kopfzeile und Runden</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Class or course:</source>
+        <translation>&amp;Klasse oder Kurs:</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titel:</translation>
+    </message>
+    <message>
+        <source>&amp;Round answers:</source>
+        <translation>Antworten &amp;runden:</translation>
+    </message>
+    <message>
+        <source>Not rounded</source>
+        <translation>Nicht gerundet</translation>
+    </message>
+    <message>
+        <source>To decimal places</source>
+        <translation>Auf Nachkommastellen</translation>
+    </message>
+    <message>
+        <source>To significant figures</source>
+        <translation>Auf geltende Ziffern</translation>
+    </message>
+    <message>
+        <source>&amp;Places or figures:</source>
+        <translation>&amp;Stellen oder Ziffern:</translation>
+    </message>
 </context>
 <context>
     <name>worksheet::Writer</name>
@@ -1947,6 +2020,16 @@ Soll die Datei ersetzt werden?</translation>
         <source>en</source>
         <extracomment>The language of the documents&apos; words, as a language code: &quot;de&quot; for German.</extracomment>
         <translation>de</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <extracomment>In the header of a worksheet handed in: the student&apos;s name.</extracomment>
+        <translation>Name: %1</translation>
+    </message>
+    <message>
+        <source>Class: %1</source>
+        <extracomment>In the header of a worksheet handed in: the student&apos;s class or course.</extracomment>
+        <translation>Klasse: %1</translation>
     </message>
 </context>
 </TS>

@@ -1745,6 +1745,11 @@ Do you want to replace it?</source>
         <source>Calculator cleared</source>
         <translation>Calculadora borrada</translation>
     </message>
+    <message>
+        <source>%1 ≈ %2</source>
+        <extracomment>The end of a worked line whose answer is rounded as the student chose: &quot;38.484510575 ≈ 38.48&quot;.</extracomment>
+        <translation>%1 ≈ %2</translation>
+    </message>
 </context>
 <context>
     <name>worksheet::Storage</name>
@@ -1932,6 +1937,74 @@ Do you want to replace it?</source>
         <extracomment>Said once the worksheet is saved: %1 is the file&apos;s name, %2 its folder&apos;s.</extracomment>
         <translation>%1 guardado en %2</translation>
     </message>
+    <message>
+        <source>&amp;Notes…</source>
+        <translation>&amp;Notas…</translation>
+    </message>
+    <message>
+        <source>&amp;Header…</source>
+        <translation>Enca&amp;bezado…</translation>
+    </message>
+    <message>
+        <source>Gives the selected entry a task line above it and an answer line below it.</source>
+        <translation>Da a la entrada elegida una línea de enunciado encima y una línea de respuesta debajo.</translation>
+    </message>
+    <message>
+        <source>Your name, class and the worksheet&apos;s title, and how answers are rounded.</source>
+        <translation>Nombre, clase y título de la hoja, y cómo se redondean las respuestas.</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>&amp;Heading, above the tape lines from here:</source>
+        <translation>&amp;Título, encima de las líneas de la cinta desde aquí:</translation>
+    </message>
+    <message>
+        <source>&amp;Task, above the entry:</source>
+        <translation>&amp;Enunciado, encima de la entrada:</translation>
+    </message>
+    <message>
+        <source>&amp;Answer, below the entry:</source>
+        <translation>&amp;Respuesta, debajo de la entrada:</translation>
+    </message>
+    <message>
+        <source>Header and Rounding</source>
+        <translation>Encabezado y redondeo</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nombre:</translation>
+    </message>
+    <message>
+        <source>&amp;Class or course:</source>
+        <translation>&amp;Clase o curso:</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Título:</translation>
+    </message>
+    <message>
+        <source>&amp;Round answers:</source>
+        <translation>&amp;Redondear las respuestas:</translation>
+    </message>
+    <message>
+        <source>Not rounded</source>
+        <translation>Sin redondear</translation>
+    </message>
+    <message>
+        <source>To decimal places</source>
+        <translation>A decimales</translation>
+    </message>
+    <message>
+        <source>To significant figures</source>
+        <translation>A cifras significativas</translation>
+    </message>
+    <message>
+        <source>&amp;Places or figures:</source>
+        <translation>&amp;Decimales o cifras:</translation>
+    </message>
 </context>
 <context>
     <name>worksheet::Writer</name>
@@ -1947,6 +2020,16 @@ Do you want to replace it?</source>
         <source>en</source>
         <extracomment>The language of the documents&apos; words, as a language code: &quot;de&quot; for German.</extracomment>
         <translation>es</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <extracomment>In the header of a worksheet handed in: the student&apos;s name.</extracomment>
+        <translation>Nombre: %1</translation>
+    </message>
+    <message>
+        <source>Class: %1</source>
+        <extracomment>In the header of a worksheet handed in: the student&apos;s class or course.</extracomment>
+        <translation>Clase: %1</translation>
     </message>
 </context>
 </TS>

@@ -1746,6 +1746,11 @@ Voulez-vous le remplacer ?</translation>
         <source>Calculator cleared</source>
         <translation>Calculatrice remise à zéro</translation>
     </message>
+    <message>
+        <source>%1 ≈ %2</source>
+        <extracomment>The end of a worked line whose answer is rounded as the student chose: &quot;38.484510575 ≈ 38.48&quot;.</extracomment>
+        <translation>%1 ≈ %2</translation>
+    </message>
 </context>
 <context>
     <name>worksheet::Storage</name>
@@ -1933,6 +1938,74 @@ Voulez-vous le remplacer ?</translation>
         <extracomment>Said once the worksheet is saved: %1 is the file&apos;s name, %2 its folder&apos;s.</extracomment>
         <translation>%1 enregistré dans %2</translation>
     </message>
+    <message>
+        <source>&amp;Notes…</source>
+        <translation>N&amp;otes…</translation>
+    </message>
+    <message>
+        <source>&amp;Header…</source>
+        <translation>E&amp;n-tête…</translation>
+    </message>
+    <message>
+        <source>Gives the selected entry a task line above it and an answer line below it.</source>
+        <translation>Donne à l&apos;entrée choisie une ligne d&apos;énoncé au-dessus et une ligne de réponse en dessous.</translation>
+    </message>
+    <message>
+        <source>Your name, class and the worksheet&apos;s title, and how answers are rounded.</source>
+        <translation>Le nom, la classe et le titre de la feuille, et l&apos;arrondi des réponses.</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Annotations</translation>
+    </message>
+    <message>
+        <source>&amp;Heading, above the tape lines from here:</source>
+        <translation>&amp;Titre, au-dessus des lignes du ruban à partir d&apos;ici :</translation>
+    </message>
+    <message>
+        <source>&amp;Task, above the entry:</source>
+        <translation>&amp;Énoncé, au-dessus de l&apos;entrée :</translation>
+    </message>
+    <message>
+        <source>&amp;Answer, below the entry:</source>
+        <translation>&amp;Réponse, sous l&apos;entrée :</translation>
+    </message>
+    <message>
+        <source>Header and Rounding</source>
+        <translation>En-tête et arrondi</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nom :</translation>
+    </message>
+    <message>
+        <source>&amp;Class or course:</source>
+        <translation>&amp;Classe ou cours :</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titre :</translation>
+    </message>
+    <message>
+        <source>&amp;Round answers:</source>
+        <translation>&amp;Arrondir les réponses :</translation>
+    </message>
+    <message>
+        <source>Not rounded</source>
+        <translation>Sans arrondi</translation>
+    </message>
+    <message>
+        <source>To decimal places</source>
+        <translation>Au nombre de décimales</translation>
+    </message>
+    <message>
+        <source>To significant figures</source>
+        <translation>Aux chiffres significatifs</translation>
+    </message>
+    <message>
+        <source>&amp;Places or figures:</source>
+        <translation>&amp;Décimales ou chiffres :</translation>
+    </message>
 </context>
 <context>
     <name>worksheet::Writer</name>
@@ -1948,6 +2021,16 @@ Voulez-vous le remplacer ?</translation>
         <source>en</source>
         <extracomment>The language of the documents&apos; words, as a language code: &quot;de&quot; for German.</extracomment>
         <translation>fr</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <extracomment>In the header of a worksheet handed in: the student&apos;s name.</extracomment>
+        <translation>Nom : %1</translation>
+    </message>
+    <message>
+        <source>Class: %1</source>
+        <extracomment>In the header of a worksheet handed in: the student&apos;s class or course.</extracomment>
+        <translation>Classe : %1</translation>
     </message>
 </context>
 </TS>
