@@ -139,10 +139,9 @@ WorksheetWindow::WorksheetWindow(Worksheet& sheet, ui::FormHost* program, QWidge
          QT_TR_NOOP("Saves the worksheet as plain text, a web page or a PDF document (Ctrl+S).")},
         {print_, "Print", QT_TR_NOOP("Prints the worksheet (Ctrl+P).")},
     };
-    // Two rows of five, so that the window fits beside another on a small screen or at a large
-    // scale.
+    // Rows of four, so that the window fits beside another on a small screen or at a large scale.
     auto* buttons = new QGridLayout;
-    constexpr int perRow = 5;
+    constexpr int perRow = 4;
     int placed = 0;
     for (const auto& command : commands) {
         command.button->setObjectName(QString::fromLatin1(command.name));

@@ -312,6 +312,8 @@ private slots:
                                                                 "Clear, Alt+l",
                                                                 "Undo, Ctrl+Z (unavailable)",
                                                                 "Use Result, Alt+R (unavailable)",
+                                                                "Notes…, Alt+N",
+                                                                "Header…, Alt+H",
                                                                 "Save As…, Ctrl+S",
                                                                 "Print…, Ctrl+P"};
     }
