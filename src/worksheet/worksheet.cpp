@@ -53,7 +53,13 @@ bool Worksheet::add(Entry entry) {
         const auto newestOfWindow =
             std::find_if(entries_.rbegin(), entries_.rend(),
                          [&](const Entry& made) { return made.window == entry.window; });
-        if (newestOfWindow != entries_.rend() && *newestOfWindow == entry)
+        // The student's notes on it make it no other computation.
+        const auto withoutNotes = [](Entry made) {
+            made.taskNote.clear();
+            made.answerNote.clear();
+            return made;
+        };
+        if (newestOfWindow != entries_.rend() && withoutNotes(*newestOfWindow) == entry)
             return false;
     }
     if (entry.kind == Entry::Kind::Rule &&

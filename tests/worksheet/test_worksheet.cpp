@@ -202,6 +202,10 @@ private slots:
             << QList<Entry>{worksheet::tapeLine("2 + 3 = 5", 5.0),
                             worksheet::tapeLine("2 + 3 = 5", 5.0)}
             << 2;
+        Entry noted = threeFourFive;
+        noted.taskNote = "2. Find the hypotenuse.";
+        QTest::newRow("the same computation again under the student's note")
+            << QList<Entry>{noted, threeFourFive} << 1;
         QTest::newRow("no rule under no tape")
             << QList<Entry>{worksheet::rule(), threeFourFive, worksheet::rule()} << 1;
         QTest::newRow("one rule for C pressed twice")
@@ -216,6 +220,8 @@ private slots:
         for (const Entry& entry : added)
             sheet.add(entry);
         QCOMPARE(sheet.rowCount(), kept);
+        // The notes stay on the entry that was kept.
+        QCOMPARE(sheet.entry(0).taskNote, added.front().taskNote);
     }
 
     void theOldestEntriesGoBeyondTheCap() {
