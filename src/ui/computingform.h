@@ -18,6 +18,7 @@
 // Every computation written is handed, as one value (core/computed.h), to the program's companion
 // windows: the worksheet keeps it, the figure draws it.
 
+#include "core/computations.h"
 #include "core/computed.h"
 #include "numtext/numtext.h"
 #include "ui/enterkey.h"
@@ -96,7 +97,16 @@ protected:
         return run<N>(computation, formula);
     }
 
+    // The window's computation of that name, as the table of computations gives it
+    // (core/computations.h): the boxes it reads and writes, by name, and its formula.
+    bool compute(QStringView name);
+    // The same for a computation that writes the box the user pressed Ctrl+Enter in.
+    bool computeInto(QStringView name);
+
 private:
+    bool run(const core::Computation& row, Computation& computation);
+    const core::Computation& rowOf(QStringView name) const;
+    TextBox* boxNamed(const char* name) const;
     template <std::size_t N, class Formula> bool run(Computation& computation, Formula& formula) {
         if (!read(computation))
             return conclude(computation);
