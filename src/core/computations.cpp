@@ -98,8 +98,7 @@ const Computation* computationOf(const QString& window, QStringView name) {
     return nullptr;
 }
 
-std::optional<QStringList> workedLines(const QString& window,
-                                       const std::map<QString, double>& read) {
+std::optional<Solution> solve(const QString& window, const std::map<QString, double>& read) {
     for (const Computation& row : computations) {
         if (window != QLatin1String(row.window) || read.size() != readCount(row))
             continue;
@@ -110,17 +109,23 @@ std::optional<QStringList> workedLines(const QString& window,
                 break;
             numbers.push_back(box->second);
         }
-        if (numbers.size() != read.size())
-            continue;
-        const Solved solved = row.formula(numbers);
-        QStringList lines;
-        for (const Worked& result : solved.written)
-            lines << result.working;
-        for (const Worked& found : solved.also)
-            lines << found.working;
-        return lines;
+        if (numbers.size() == read.size())
+            return Solution{&row, row.formula(numbers)};
     }
     return std::nullopt;
+}
+
+std::optional<QStringList> workedLines(const QString& window,
+                                       const std::map<QString, double>& read) {
+    const auto solution = solve(window, read);
+    if (!solution)
+        return std::nullopt;
+    QStringList lines;
+    for (const Worked& result : solution->solved.written)
+        lines << result.working;
+    for (const Worked& found : solution->solved.also)
+        lines << found.working;
+    return lines;
 }
 
 } // namespace core

@@ -39,6 +39,14 @@ struct Computation {
 // The row of that window of that name; null when there is none.
 const Computation* computationOf(const QString& window, QStringView name);
 
+// The row of `window` that reads exactly these boxes (object name and number), with what its
+// formula makes of their numbers; none when no row reads them.
+struct Solution {
+    const Computation* row = nullptr;
+    numtext::Solved solved;
+};
+std::optional<Solution> solve(const QString& window, const std::map<QString, double>& read);
+
 // The lines of the computation of `window` that read these boxes (object name and number): its
 // results' worked lines in the order written, then those of what it found besides. None for a
 // computation not in the table.
