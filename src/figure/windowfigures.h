@@ -42,7 +42,8 @@ inline constexpr WindowFigure windowFigures[] = {
 // The window's figure of that shape, or its first one without a shape; null when it has none.
 const WindowFigure* figureOfWindow(const QString& window, std::optional<Shape> shape = {});
 
-// The numbers of the figure from its boxes' texts: `input(box)` and `result(box)` give the text
+// The numbers of the figure from its boxes' texts, each read once: `input(box)` and `result(box)`
+// give the text
 // of the box of that name (a result's is empty while it is not current); `name(box)`, when
 // given, the box's name as its label reads.
 Numbers numbersOf(const WindowFigure& drawn, const std::function<QString(const QString&)>& input,
