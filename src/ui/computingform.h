@@ -6,6 +6,11 @@
 //
 //   compute({text1, text2}, {text3}, [](double a, double b) { return hypotenuse(a, b); });
 //
+// or, for the program's windows, names its row of the table of computations, which says the same
+// for the window and for the worksheet's worked lines (core/computations.h):
+//
+//   compute(u"hypotenuse");
+//
 // and the call does the rest, always in this order: the result boxes lose the working they
 // carry; the boxes are read in the order given; a box that holds no number, or a result that
 // does not fit in a double, refuses the computation before anything is written (a message names
