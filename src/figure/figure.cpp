@@ -94,18 +94,7 @@ namespace {
 
 using Text = FigureText;
 
-// One box as the figure reads it.
-struct Box {
-    QString shown; // the text as the box shows it, without the spaces around it
-    numtext::Reading reading = numtext::Reading::NotANumber;
-    double value = 0;
-    bool isNumber() const { return reading == numtext::Reading::Number; }
-};
-
-Box boxOf(const QString& text) {
-    const auto read = numtext::toNumber(text);
-    return {text.trimmed(), read.reading, read.value};
-}
+using Box = Number;
 
 QString lengthText(double length) {
     return numtext::toText(length).value_or(QString());
@@ -174,7 +163,7 @@ public:
         , rounding_(rounding) {
         figure_.shape = numbers.shape;
         for (qsizetype i = 0; i < inputCount(numbers.shape); i++)
-            inputs_.push_back(boxOf(numbers.inputs.value(i)));
+            inputs_.push_back(numbers.inputs.value(i));
     }
 
     Figure build() {
@@ -213,11 +202,11 @@ private:
     const Box& input(qsizetype i) const { return inputs_.at(std::size_t(i)); }
     // A result as its box shows it, or rounded as the student chose for the worksheet.
     QString result(qsizetype i) const {
-        const QString text = numbers_.results.value(i);
-        if (const auto read = numtext::toNumber(text); read.ok())
-            if (const auto shown = numtext::roundedText(read.value, rounding_))
-                return *shown;
-        return text;
+        const Number& shown = numbers_.results.value(i);
+        if (shown.isNumber())
+            if (const auto rounded = numtext::roundedText(shown.value, rounding_))
+                return *rounded;
+        return shown.text;
     }
     bool anyMissing() const {
         return std::any_of(inputs_.begin(), inputs_.end(),
@@ -225,11 +214,11 @@ private:
     }
     // The input's letter with its number, or the letter alone.
     QString inputLabel(qsizetype i) const {
-        return named(Text::letter(numbers_.shape, i), input(i).isNumber() ? input(i).shown : "");
+        return named(Text::letter(numbers_.shape, i), input(i).isNumber() ? input(i).text : "");
     }
     // An input as a coordinate: its text, or its letter.
     QString coordinate(qsizetype i) const {
-        return input(i).isNumber() ? input(i).shown : Text::letter(numbers_.shape, i);
+        return input(i).isNumber() ? input(i).text : Text::letter(numbers_.shape, i);
     }
 
     Figure nothingDrawn(const QString& why) {
@@ -404,7 +393,8 @@ void Builder::rightTriangle() {
     label((endA + endB) / 2, named(QStringLiteral("c"), c), QPointF(db, da));
     QStringList more;
     if (!anyMissing() && !c.isEmpty())
-        more = rightTriangleRest(geometry::rightTriangleRest(a, b, boxOf(c).value), endA, endB);
+        more = rightTriangleRest(geometry::rightTriangleRest(a, b, numbers_.results.value(0).value),
+                                 endA, endB);
     describe(subject, scale, more);
 }
 
@@ -796,6 +786,25 @@ void Builder::sphere() {
 }
 
 } // namespace
+
+Number computedNumber(const QString& text, double value) {
+    return {text.trimmed(), numtext::Reading::Number, value};
+}
+
+Number typedNumber(const QString& text) {
+    const auto read = numtext::toNumber(text);
+    return {text.trimmed(), read.reading, read.value};
+}
+
+Numbers typedNumbers(Shape shape, const QStringList& inputs, const QStringList& results,
+                     const QStringList& names) {
+    Numbers numbers{shape, {}, {}, names};
+    for (const QString& text : inputs)
+        numbers.inputs << typedNumber(text);
+    for (const QString& text : results)
+        numbers.results << typedNumber(text);
+    return numbers;
+}
 
 Figure figureOf(const Numbers& numbers, numtext::Rounding rounding) {
     return Builder(numbers, rounding).build();

@@ -41,7 +41,7 @@ const std::vector<Entry> homework{
     withFigure(worksheet::computation("Form2", "Pythagorean Theorem",
                                       {{"One Leg", "3", 3}, {"Other Leg", "4", 4}},
                                       {"c = √(a² + b²) = √(3² + 4²) = √25 = 5"}),
-               {figure::Shape::RightTriangle, {"3", "4"}, {"5"}}),
+               figure::typedNumbers(figure::Shape::RightTriangle, {"3", "4"}, {"5"})),
     worksheet::tapeLine("5² = 25", 25.0),
     worksheet::tapeLine("√23.04 = 4.8", 4.8),
     worksheet::rule(),
@@ -52,10 +52,10 @@ const std::vector<Entry> homework{
 // The homework as a student hands it in: a header, a task and an answer on an entry, a heading
 // on the calculator's tape, answers rounded to two places.
 std::vector<Entry> notedHomework() {
-    Entry circle =
-        withFigure(worksheet::computation("Form18", "Circle", {{"Radius", "3.5", 3.5}},
-                                          {"A = π·r² = π × 3.5² = 38.484510006475"}),
-                   {figure::Shape::Circle, {"3.5"}, {"38.484510006475", "21.991148575129"}});
+    Entry circle = withFigure(worksheet::computation("Form18", "Circle", {{"Radius", "3.5", 3.5}},
+                                                     {"A = π·r² = π × 3.5² = 38.484510006475"}),
+                              figure::typedNumbers(figure::Shape::Circle, {"3.5"},
+                                                   {"38.484510006475", "21.991148575129"}));
     circle.resultNumbers = {38.484510006475};
     circle.taskNote = "3. A circle has a radius of 3.5 cm. Find its area.";
     circle.answerNote = "The area is 38.48 square centimetres.";
