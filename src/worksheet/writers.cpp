@@ -19,14 +19,9 @@ bool onTape(const Entry& entry) {
     return entry.kind != Entry::Kind::Computation;
 }
 
-// The runs of entries that form one block: one computation, or tape lines in a row.
 template <class Block> void eachBlock(std::span<const Entry> entries, Block block) {
     std::size_t start = 0;
-    while (start < entries.size()) {
-        std::size_t end = start + 1;
-        if (onTape(entries[start]))
-            while (end < entries.size() && onTape(entries[end]))
-                end++;
+    for (const std::size_t end : blockEnds(entries)) {
         block(start, end);
         start = end;
     }
@@ -39,6 +34,20 @@ QString escaped(const QString& text) {
 }
 
 } // namespace
+
+std::vector<std::size_t> blockEnds(std::span<const Entry> entries) {
+    std::vector<std::size_t> ends;
+    std::size_t end = 0;
+    while (end < entries.size()) {
+        const bool tape = onTape(entries[end]);
+        end++;
+        if (tape)
+            while (end < entries.size() && onTape(entries[end]))
+                end++;
+        ends.push_back(end);
+    }
+    return ends;
+}
 
 QString documentTitle() {
     return WriterText::tr("Worksheet");

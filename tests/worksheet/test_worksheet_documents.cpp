@@ -211,6 +211,68 @@ private slots:
         QVERIFY(text.contains("200 + 1 = 201"));
     }
 
+    // Every entry stays whole on one page: its heading, the boxes it read, its working and its
+    // figure; no page ends with a heading. A run of tape lines taller than a page is the one
+    // thing that goes on over pages. The worksheet is longer than any part the layout might
+    // work in, so that the pages are checked well beyond its first few hundred entries.
+    void entriesStayWholeOnTheirPages() {
+        std::vector<Entry> many;
+        for (int n = 1; n <= 320; n++) {
+            const QString leg = QString::number(n);
+            many.push_back(withFigure(
+                worksheet::computation("Form2", "Pythagorean Theorem",
+                                       {{"One Leg", leg, double(n)}, {"Other Leg", "4", 4}},
+                                       {"c = √(" + leg + "² + 4²) = c" + leg}),
+                {figure::Shape::RightTriangle, {leg, "4"}, {}}));
+            many.push_back(worksheet::computation("Form7", "Temperature", {{"Celsius", leg, 1.0}},
+                                                  {QStringLiteral("°F = t%1").arg(n)}));
+            many.push_back(worksheet::tapeLine(QStringLiteral("%1 + 1 = tape%1").arg(n), 1));
+            if (n == 100)
+                for (int line = 0; line < 120; line++)
+                    many.push_back(worksheet::tapeLine(QStringLiteral("long run %1").arg(line), 1));
+        }
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath("whole.pdf");
+        QCOMPARE(worksheet::save(many, {pdf, Format::Pdf}), QString());
+        const QString text = popplerOutput("pdftotext", {pdf, "-"});
+        if (text.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        const QStringList pages = text.split(u'\f', Qt::SkipEmptyParts);
+        QVERIFY(pages.size() > 20);
+        int seen = 0;
+        for (qsizetype number = 0; number < pages.size(); number++) {
+            const QString& page = pages[number];
+            const QString where = QStringLiteral(" on page %1: ").arg(number + 1) + page;
+            for (int n = 1; n <= 320; n++) {
+                const QString working = QStringLiteral("= c%1\n").arg(n);
+                if (!page.contains(working))
+                    continue;
+                seen++;
+                // Heading, inputs and working in their order, the figure's sentence after them.
+                const QString inputs = QStringLiteral("One Leg: %1; Other Leg: 4").arg(n);
+                const qsizetype at = page.indexOf(inputs);
+                QVERIFY2(at >= 0, qPrintable(inputs + where));
+                QVERIFY2(page.lastIndexOf("Pythagorean Theorem", at) >= 0, qPrintable(where));
+                QVERIFY2(page.indexOf(working) > at, qPrintable(where));
+                QVERIFY2(page.indexOf("Drawn ", page.indexOf(working)) >= 0,
+                         qPrintable(where));
+                const QString celsius = QStringLiteral("Celsius: %1\n").arg(n);
+                if (page.contains(celsius))
+                    QVERIFY2(page.contains(QStringLiteral("= t%1").arg(n)), qPrintable(where));
+            }
+            // The last line above the footer is no heading.
+            QStringList lines = page.split(u'\n', Qt::SkipEmptyParts);
+            while (!lines.isEmpty() &&
+                   (lines.last().contains(QStringLiteral("Page ")) ||
+                    lines.last().contains(QString::number(QDate::currentDate().year()))))
+                lines.removeLast();
+            QVERIFY2(!lines.isEmpty(), qPrintable(where));
+            for (const QString heading : {"Pythagorean Theorem", "Temperature", "Calculator"})
+                QVERIFY2(lines.last().trimmed() != heading, qPrintable(where));
+        }
+        QCOMPARE(seen, 320);
+    }
+
     // The print module, loaded as the program loads it on Print, shows the print dialog; cancelled,
     // nothing is printed.
     void printModuleShowsThePrintDialog() {
