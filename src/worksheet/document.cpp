@@ -193,8 +193,8 @@ void paint(std::span<const Entry> entries, QPagedPaintDevice& device) {
     device.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
     QPainter painter(&device);
     const double toDevice = device.logicalDpiY() / 72.0; // device pixels per point
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSizeF(11);
+    QFont font(QString::fromLatin1(paperTypeface));
+    font.setPointSizeF(bodyPoints);
     const QRect page = painter.viewport();
     const double footerHeight = 24 * toDevice;
     const QSizeF body(page.width(), page.height() - footerHeight);

@@ -111,7 +111,7 @@ QString html(std::span<const Entry> entries, const FigureSources& figures, bool 
     const QString language = escaped(WriterText::tr("en"));
     return QStringLiteral("<!DOCTYPE html>\n<html lang=\"%4\">\n<head>\n<meta charset=\"utf-8\">\n"
                           "<title>%1</title>\n<style>\n"
-                          "body { font-family: sans-serif; }\n"
+                          "body { font-family: \"Liberation Sans\", Arial, sans-serif; }\n"
                           "h2 { font-size: 1.1em; margin: 1em 0 0.3em 0; }\n"
                           "p { margin: 0.2em 0; }\n"
                           "p.inputs { color: #444; }\n"

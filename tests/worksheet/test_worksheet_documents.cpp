@@ -18,6 +18,7 @@
 #include <QLocale>
 #include <QMimeData>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -195,6 +196,36 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 
+    // The figure on the PDF page is a drawing whose labels are text in the page's one typeface,
+    // as large as the body text beside it.
+    void pdfFigureLabelsAreInTheTypefaceAndSizeOfThePage() {
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath("homework.pdf");
+        QCOMPARE(worksheet::save(homework, {pdf, Format::Pdf}), QString());
+        const QString fonts = popplerOutput("pdffonts", {pdf});
+        if (fonts.isEmpty())
+            QSKIP("pdffonts (poppler-utils) is not installed");
+        const QStringList rows = fonts.split(u'\n', Qt::SkipEmptyParts).mid(2);
+        QVERIFY(!rows.isEmpty());
+        for (const QString& row : rows) {
+            const QString name = row.section(u' ', 0, 0).section(u'+', -1);
+            QVERIFY2(name.startsWith("LiberationSans"), qPrintable(fonts));
+        }
+        // The height of a word's box as pdftotext finds it: of the body's "One" and of the
+        // figure's label "a = 3".
+        const QString boxes = popplerOutput("pdftotext", {"-bbox", pdf, "-"});
+        const auto heightOf = [&](const QString& word) {
+            const QRegularExpression box(
+                QString("yMin=\"([0-9.]+)\"[^>]*yMax=\"([0-9.]+)\">%1</word>").arg(word));
+            const auto match = box.match(boxes);
+            return match.hasMatch() ? match.captured(2).toDouble() - match.captured(1).toDouble()
+                                    : 0.0;
+        };
+        const double body = heightOf("One"), label = heightOf("a");
+        QVERIFY2(body > 0 && label > 0, qPrintable(boxes));
+        QVERIFY2(std::abs(label / body - 1) < 0.1, qPrintable(QString::number(label / body)));
+    }
+
     void longWorksheetHasNumberedPages() {
         std::vector<Entry> many;
         for (int n = 1; n <= 200; n++)
@@ -254,8 +285,7 @@ private slots:
                 QVERIFY2(at >= 0, qPrintable(inputs + where));
                 QVERIFY2(page.lastIndexOf("Pythagorean Theorem", at) >= 0, qPrintable(where));
                 QVERIFY2(page.indexOf(working) > at, qPrintable(where));
-                QVERIFY2(page.indexOf("Drawn ", page.indexOf(working)) >= 0,
-                         qPrintable(where));
+                QVERIFY2(page.indexOf("Drawn ", page.indexOf(working)) >= 0, qPrintable(where));
                 const QString celsius = QStringLiteral("Celsius: %1\n").arg(n);
                 if (page.contains(celsius))
                     QVERIFY2(page.contains(QStringLiteral("= t%1").arg(n)), qPrintable(where));
