@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <QRegularExpression>
 #include <utility>
 #include <vector>
 
@@ -76,6 +77,15 @@ public:
         return u'(' + coordinates.join(tr(", ", "between the coordinates of a point")) + u')';
     }
 
+    // The names of the points on a figure, written before their coordinates: "A(1, 2)".
+    static QString firstPoint() {
+        return tr("A", "the name of the first point on a figure: A(1, 2)");
+    }
+    static QString secondPoint() {
+        return tr("B", "the name of the second point on a figure: B(4, 6)");
+    }
+    static QString midpoint() { return tr("M", "the name of the midpoint on a figure: M(3, 5)"); }
+
     // "a, b and c": the names in a sentence.
     static QString list(const QStringList& names) {
         if (names.size() < 2)
@@ -127,6 +137,59 @@ QString angleText(const QString& letter, double degrees) {
 
 QString pointText(const QStringList& coordinates) {
     return FigureText::point(coordinates);
+}
+
+// The significant digits of a number on a label: more than a teacher reads at a glance are cut
+// to the first few, rounded; the description keeps every digit.
+constexpr int labelDigits = 7;
+constexpr int shortDigits = 4;
+
+// A number's text as short as a label shows it: unchanged when it has few digits, else rounded
+// to a few significant digits, in the exponent form beyond a million.
+QString shortNumber(const QString& shown, bool& shortened) {
+    qsizetype digits = 0;
+    for (const QChar c : shown) {
+        if (c == u'E' || c == u'e')
+            break;
+        digits += c.isDigit() ? 1 : 0;
+    }
+    const auto read = numtext::toNumber(shown);
+    if (digits <= labelDigits || read.reading != numtext::Reading::Number || read.value == 0)
+        return shown;
+    const int exponent = int(std::floor(std::log10(std::abs(read.value))));
+    const double power = std::pow(10.0, exponent - (shortDigits - 1));
+    const double rounded = std::round(read.value / power) * power;
+    QString text;
+    if (std::abs(exponent) >= 6) {
+        const double mantissa = std::round(read.value / std::pow(10.0, exponent) * 1000) / 1000;
+        text = lengthText(mantissa) + (exponent < 0 ? QStringLiteral("E-") : QStringLiteral("E+")) +
+               QString::number(std::abs(exponent)).rightJustified(2, u'0');
+    } else {
+        text = lengthText(rounded);
+    }
+    if (text.isEmpty())
+        return shown;
+    shortened = true;
+    return text;
+}
+
+// A label's text with its long numbers shortened; "a = 1.235E+14" then reads "a ≈ 1.235E+14".
+QString shortLabel(const QString& text) {
+    static const QRegularExpression number(
+        QStringLiteral("-?[0-9]+(?:[.,][0-9]+)?(?:E[+-][0-9]+)?"));
+    QString shorter;
+    qsizetype done = 0;
+    bool shortened = false;
+    for (auto match = number.globalMatch(text); match.hasNext();) {
+        const auto found = match.next();
+        shorter += text.mid(done, found.capturedStart() - done);
+        shorter += shortNumber(found.captured(), shortened);
+        done = found.capturedEnd();
+    }
+    shorter += text.mid(done);
+    if (shortened)
+        shorter.replace(QStringLiteral(" = "), QStringLiteral(" ≈ "));
+    return shorter;
 }
 
 QPointF unit(QPointF direction) {
@@ -276,7 +339,7 @@ private:
         figure_.paths.push_back({std::move(points), pen, closed});
     }
     void label(QPointF at, const QString& text, QPointF towards, bool tick = false) {
-        figure_.labels.push_back({at, text, unit(towards), tick});
+        figure_.labels.push_back({at, shortLabel(text), unit(towards), tick});
     }
 
     // The two marks of a segment's equal halves: a short stroke across the middle of each.
@@ -537,7 +600,7 @@ void Builder::planeDistance() {
     QStringList more;
     if (across == 0 && up == 0 && !anyMissing()) {
         figure_.points = {p1};
-        label(p1, first, QPointF(-1, 1));
+        label(p1, Text::firstPoint() + u'=' + Text::secondPoint() + first, QPointF(-1, 1));
         label(p1, d, QPointF(1, -1));
         more << FigureText::tr("No segment to draw: the two points coincide.");
         describe(subject, scale, more);
@@ -562,8 +625,8 @@ void Builder::planeDistance() {
         more << FigureText::tr("The points lie on one horizontal line: the vertical leg is 0.");
     add({p1, p2}, Pen::Result);
     figure_.points = {p1, p2};
-    label(p1, first, p1 - p2);
-    label(p2, second, p2 - p1);
+    label(p1, Text::firstPoint() + first, p1 - p2);
+    label(p2, Text::secondPoint() + second, p2 - p1);
     // The distance's label on the side away from the legs.
     const QPointF middle = (p1 + p2) / 2;
     QPointF away = middle - corner;
@@ -594,7 +657,8 @@ void Builder::spaceDistance() {
     if (largest == 0 && !anyMissing()) {
         figure_.points = {QPointF(0, 0)};
         figure_.view = QRectF(-0.5, -0.5, 1, 1);
-        label(QPointF(0, 0), first, QPointF(-1, 1));
+        label(QPointF(0, 0), Text::firstPoint() + u'=' + Text::secondPoint() + first,
+              QPointF(-1, 1));
         label(QPointF(0, 0), d, QPointF(1, -1));
         describe(subject, {FigureText::tr("no box to draw: the two points coincide"), false});
         return;
@@ -666,8 +730,8 @@ void Builder::spaceDistance() {
     const QRectF view(corner(0, 0, 0), corner(1, 1, 1));
     figure_.view = view;
     const QPointF centre = view.center();
-    label(p1, first, p1 - centre);
-    label(p2, second, p2 - centre);
+    label(p1, Text::firstPoint() + first, p1 - centre);
+    label(p2, Text::secondPoint() + second, p2 - centre);
     label((p1 + p2) / 2, d, QPointF(p1.y() - p2.y(), p2.x() - p1.x()));
     if (!anyMissing()) {
         label((corner(0, 0, 0) + corner(1, 0, 0)) / 2, lengthText(edges[0]), QPointF(0, -1));
@@ -695,6 +759,9 @@ void Builder::midpoint() {
                                                            y.isEmpty() ? QStringLiteral("y") : y}));
     const QString subject = FigureText::tr("Segment from %1 to %2 with its midpoint %3 halving it")
                                 .arg(first, second, middle);
+    const QString midpointLabel =
+        Text::midpoint() +
+        pointText({x.isEmpty() ? QStringLiteral("x") : x, y.isEmpty() ? QStringLiteral("y") : y});
     const double longer = std::max(std::abs(c - a), std::abs(d - b));
     const double span = longer > 0 ? longer : std::max(1.0, std::max(std::abs(a), std::abs(b)));
     figure_.scale = QPointF(1 / span, 1 / span);
@@ -706,7 +773,7 @@ void Builder::midpoint() {
     if (longer == 0 && !anyMissing()) {
         figure_.points = {p};
         label(p, first, QPointF(-1, 1));
-        label(p, middle, QPointF(1, -1));
+        label(p, midpointLabel, QPointF(1, -1));
         describe(subject, scale,
                  {FigureText::tr("No segment to draw: the two endpoints coincide.")});
         return;
@@ -716,7 +783,7 @@ void Builder::midpoint() {
     figure_.points = {p, q, m};
     label(p, first, p - q);
     label(q, second, q - p);
-    label(m, middle, QPointF(p.y() - q.y(), q.x() - p.x()));
+    label(m, midpointLabel, QPointF(p.y() - q.y(), q.x() - p.x()));
     describe(subject, scale);
 }
 
