@@ -197,8 +197,15 @@ QPointF unit(QPointF direction) {
     return length > 0 ? direction / length : QPointF();
 }
 
-// A step of 1, 2 or 5 times a power of ten that parts the range into about five.
+// Grid lines one unit apart as long as there are no more than this many: the spacing stays
+// readable in a figure of a few hundred pixels.
+constexpr double mostUnitLines = 20;
+
+// One unit where the range counts a few units, as school exercises do; else a step of 1, 2 or 5
+// times a power of ten that parts the range into about five.
 double tickStep(double range) {
+    if (range >= 2 && range <= mostUnitLines)
+        return 1;
     const double raw = range / 5;
     const double power = std::pow(10.0, std::floor(std::log10(raw)));
     const double mantissa = raw / power;

@@ -16,6 +16,7 @@ using figure::Numbers;
 using figure::Shape;
 
 Q_DECLARE_METATYPE(figure::Shape)
+Q_DECLARE_METATYPE(figure::Numbers)
 
 namespace {
 
@@ -340,6 +341,26 @@ private slots:
         const Figure figure = figure::figureOf({Shape::PlaneDistance, {"0", "0", "1", "1"}, {}});
         QCOMPARE(ticksAlong(figure, true), along);
         QCOMPARE(ticksAlong(figure, false), along);
+    }
+
+    // A task that counts in units gets a grid line at every unit; a wide range a coarser step.
+    void theGridHasALineAtEveryUnit_data() {
+        QTest::addColumn<Numbers>("numbers");
+        QTest::addColumn<QStringList>("alongX");
+        QTest::newRow("distance (1, 2) to (4, 6)")
+            << Numbers{Shape::PlaneDistance, {"1", "2", "4", "6"}, {"5"}}
+            << QStringList{"-1", "0", "1", "2", "3", "4", "5"};
+        QTest::newRow("midpoint of (-4, 7) and (4, 1)")
+            << Numbers{Shape::Midpoint, {"-4", "7", "4", "1"}, {"0", "4"}}
+            << QStringList{"-5", "-4", "-3", "-2", "-1", "0", "1", "2", "3", "4", "5"};
+        QTest::newRow("distance (0, 0) to (60, 80)")
+            << Numbers{Shape::PlaneDistance, {"0", "0", "60", "80"}, {"100"}}
+            << QStringList{"-20", "0", "20", "40", "60", "80"};
+    }
+    void theGridHasALineAtEveryUnit() {
+        QFETCH(Numbers, numbers);
+        QFETCH(QStringList, alongX);
+        QCOMPARE(ticksAlong(figure::figureOf(numbers), true), alongX);
     }
 
     void aSphereOfAHugeRadiusIsDrawnWithoutItsUncomputableVolume() {
