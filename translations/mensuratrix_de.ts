@@ -1305,6 +1305,29 @@ wayland), -style NAME und -reverse.
         <extracomment>Under the right triangle&apos;s figure: %1 and %2 its acute angles (&quot;α ≈ 36.87°&quot;).</extracomment>
         <translation>Winkel %1 und %2.</translation>
     </message>
+    <message>
+        <source>A</source>
+        <comment>the name of the first point on a figure: A(1, 2)</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <comment>the name of the second point on a figure: B(4, 6)</comment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>the name of the midpoint on a figure: M(3, 5)</comment>
+        <translation>M</translation>
+    </message>
+</context>
+<context>
+    <name>figure::Painter</name>
+    <message>
+        <source>Too small to draw: make the window larger.</source>
+        <extracomment>In place of a figure whose window is too small for it.</extracomment>
+        <translation>Zu klein zum Zeichnen: Vergrößern Sie das Fenster.</translation>
+    </message>
 </context>
 <context>
     <name>figure::FigureView</name>
