@@ -141,7 +141,7 @@ QString pointText(const QStringList& coordinates) {
 
 // The significant digits of a number on a label: more than a teacher reads at a glance are cut
 // to the first few, rounded; the description keeps every digit.
-constexpr int labelDigits = 7;
+constexpr int labelDigits = 9;
 constexpr int shortDigits = 4;
 
 // A number's text as short as a label shows it: unchanged when it has few digits, else rounded

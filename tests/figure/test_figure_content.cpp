@@ -218,12 +218,12 @@ private slots:
 
         QTest::newRow("circle")
             << "." << Shape::Circle << QStringList{"1"} << QStringList{"3.1415927", "6.2831854"}
-            << QStringList{"r = 1", "A ≈ 3.142", "C ≈ 6.283"}
+            << QStringList{"r = 1", "A = 3.1415927", "C = 6.2831854"}
             << "Circle with radius r = 1, area A = 3.1415927 and circumference C = 6.2831854, "
                "drawn to scale.";
         QTest::newRow("circle of negative radius")
             << "." << Shape::Circle << QStringList{"-1"} << QStringList{"3.1415927", "-6.2831854"}
-            << QStringList{"r = -1", "A ≈ 3.142", "C ≈ -6.283"}
+            << QStringList{"r = -1", "A = 3.1415927", "C = -6.2831854"}
             << "Circle with radius r = -1, area A = 3.1415927 and circumference C = -6.2831854, "
                "drawn to scale.";
         QTest::newRow("15 digits shortened on the labels, whole in the description")
