@@ -351,13 +351,13 @@ private slots:
         QTest::addColumn<Numbers>("numbers");
         QTest::addColumn<QStringList>("alongX");
         QTest::newRow("distance (1, 2) to (4, 6)")
-            << Numbers{Shape::PlaneDistance, {"1", "2", "4", "6"}, {"5"}}
+            << figure::typedNumbers(Shape::PlaneDistance, {"1", "2", "4", "6"}, {"5"})
             << QStringList{"-1", "0", "1", "2", "3", "4", "5"};
         QTest::newRow("midpoint of (-4, 7) and (4, 1)")
-            << Numbers{Shape::Midpoint, {"-4", "7", "4", "1"}, {"0", "4"}}
+            << figure::typedNumbers(Shape::Midpoint, {"-4", "7", "4", "1"}, {"0", "4"})
             << QStringList{"-5", "-4", "-3", "-2", "-1", "0", "1", "2", "3", "4", "5"};
         QTest::newRow("distance (0, 0) to (60, 80)")
-            << Numbers{Shape::PlaneDistance, {"0", "0", "60", "80"}, {"100"}}
+            << figure::typedNumbers(Shape::PlaneDistance, {"0", "0", "60", "80"}, {"100"})
             << QStringList{"-20", "0", "20", "40", "60", "80"};
     }
     void theGridHasALineAtEveryUnit() {

@@ -50,30 +50,33 @@ class TestFigureLayout : public QObject {
 private slots:
     void labelsKeepClear_data() {
         QTest::addColumn<Numbers>("numbers");
-        const auto row = [](const char* name, Numbers numbers) { QTest::newRow(name) << numbers; };
-        row("triangle", {Shape::RightTriangle, {"3", "4"}, {"5"}});
-        row("triangle, long", {Shape::RightTriangle, {long15, "4"}, {long15}});
-        row("triangle, long legs alike",
-            {Shape::RightTriangle, {long15, long15}, {"1.74594265634913E+14"}});
-        row("triangle, one leg", {Shape::RightTriangle, {"3", ""}, {""}});
-        row("plane", {Shape::PlaneDistance, {"1", "2", "4", "6"}, {"5"}});
-        row("plane, d on the axis", {Shape::PlaneDistance, {"0", "0", "6", "8"}, {"10"}});
-        row("plane, long", {Shape::PlaneDistance, {long15, "2", "4", "6"}, {long15}});
-        row("plane, x1 alone", {Shape::PlaneDistance, {"4", "", "", ""}, {""}});
-        row("plane, the second point alone", {Shape::PlaneDistance, {"", "", "4", "2"}, {""}});
-        row("plane, x1 and y2", {Shape::PlaneDistance, {"4", "", "", "2"}, {""}});
-        row("space", {Shape::SpaceDistance, {"1", "2", "3", "4", "6", "8"}, {"7.07106781186548"}});
-        row("space, long", {Shape::SpaceDistance, {long15, "2", "3", "4", "6", "8"}, {long15}});
-        row("space, one box", {Shape::SpaceDistance, {"1", "", "", "", "", ""}, {""}});
-        row("midpoint", {Shape::Midpoint, {"1", "2", "5", "8"}, {"3", "5"}});
-        row("midpoint, long", {Shape::Midpoint, {long15, "2", "5", "8"}, {"61728394506175", "5"}});
-        row("midpoint, partial", {Shape::Midpoint, {"1", "", "5", ""}, {"", ""}});
-        row("circle", {Shape::Circle, {"3"}, {"28.2743338823081", "18.8495559215388"}});
-        row("circle, long", {Shape::Circle, {long15}, {"4.78830131304817E+28", "775701678437577"}});
-        row("circle, no radius", {Shape::Circle, {""}, {"", ""}});
-        row("sphere", {Shape::Sphere, {"3"}, {"113.097335529233", "113.097335529233"}});
-        row("sphere, long",
-            {Shape::Sphere, {long15}, {"7.88247213114858E+42", "1.91532052521727E+29"}});
+        const auto row = [](const char* name, Shape shape, const QStringList& inputs,
+                            const QStringList& results) {
+            QTest::newRow(name) << figure::typedNumbers(shape, inputs, results);
+        };
+        row("triangle", Shape::RightTriangle, {"3", "4"}, {"5"});
+        row("triangle, long", Shape::RightTriangle, {long15, "4"}, {long15});
+        row("triangle, long legs alike", Shape::RightTriangle, {long15, long15},
+            {"1.74594265634913E+14"});
+        row("triangle, one leg", Shape::RightTriangle, {"3", ""}, {""});
+        row("plane", Shape::PlaneDistance, {"1", "2", "4", "6"}, {"5"});
+        row("plane, d on the axis", Shape::PlaneDistance, {"0", "0", "6", "8"}, {"10"});
+        row("plane, long", Shape::PlaneDistance, {long15, "2", "4", "6"}, {long15});
+        row("plane, x1 alone", Shape::PlaneDistance, {"4", "", "", ""}, {""});
+        row("plane, the second point alone", Shape::PlaneDistance, {"", "", "4", "2"}, {""});
+        row("plane, x1 and y2", Shape::PlaneDistance, {"4", "", "", "2"}, {""});
+        row("space", Shape::SpaceDistance, {"1", "2", "3", "4", "6", "8"}, {"7.07106781186548"});
+        row("space, long", Shape::SpaceDistance, {long15, "2", "3", "4", "6", "8"}, {long15});
+        row("space, one box", Shape::SpaceDistance, {"1", "", "", "", "", ""}, {""});
+        row("midpoint", Shape::Midpoint, {"1", "2", "5", "8"}, {"3", "5"});
+        row("midpoint, long", Shape::Midpoint, {long15, "2", "5", "8"}, {"61728394506175", "5"});
+        row("midpoint, partial", Shape::Midpoint, {"1", "", "5", ""}, {"", ""});
+        row("circle", Shape::Circle, {"3"}, {"28.2743338823081", "18.8495559215388"});
+        row("circle, long", Shape::Circle, {long15}, {"4.78830131304817E+28", "775701678437577"});
+        row("circle, no radius", Shape::Circle, {""}, {"", ""});
+        row("sphere", Shape::Sphere, {"3"}, {"113.097335529233", "113.097335529233"});
+        row("sphere, long", Shape::Sphere, {long15},
+            {"7.88247213114858E+42", "1.91532052521727E+29"});
     }
     void labelsKeepClear() {
         QFETCH(Numbers, numbers);
@@ -107,8 +110,8 @@ private slots:
     // The window made as small as it goes leaves no room for the drawing: it says so, and no
     // longer that it is drawn to scale.
     void tooSmallSaysSo() {
-        const figure::Figure drawn =
-            figure::figureOf({Shape::PlaneDistance, {"1", "2", "4", "6"}, {"5"}});
+        const figure::Figure drawn = figure::figureOf(
+            figure::typedNumbers(Shape::PlaneDistance, {"1", "2", "4", "6"}, {"5"}));
         QCOMPARE(figure::layoutOf(drawn, QRectF(0, 0, 384, 288), styleOf(15)).notes.first(),
                  "Drawn to scale.");
         const figure::Layout small = figure::layoutOf(drawn, QRectF(0, 0, 160, 60), styleOf(15));

@@ -254,7 +254,7 @@ private slots:
                 worksheet::computation("Form2", "Pythagorean Theorem",
                                        {{"One Leg", leg, double(n)}, {"Other Leg", "4", 4}},
                                        {"c = √(" + leg + "² + 4²) = c" + leg}),
-                {figure::Shape::RightTriangle, {leg, "4"}, {}}));
+                figure::typedNumbers(figure::Shape::RightTriangle, {leg, "4"}, {})));
             many.push_back(worksheet::computation("Form7", "Temperature", {{"Celsius", leg, 1.0}},
                                                   {QStringLiteral("°F = t%1").arg(n)}));
             many.push_back(worksheet::tapeLine(QStringLiteral("%1 + 1 = tape%1").arg(n), 1));
