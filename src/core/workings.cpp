@@ -4,21 +4,48 @@
 
 #include "conversions/length.h"
 #include "conversions/temperature.h"
+#include "figure/windowfigures.h"
 #include "geometry/formulas.h"
 
 #include <initializer_list>
+#include <QCoreApplication>
 #include <vector>
 
 namespace core {
+
+// The texts of the lines that convert a box's length, for translation.
+class UnitWorking {
+    Q_DECLARE_TR_FUNCTIONS(core::UnitWorking)
+};
+
 namespace {
 
+using conversions::LengthUnit;
 using numtext::Worked;
 
-QStringList linesOf(const std::vector<Worked>& results) {
+QStringList linesInUnit(const std::vector<Worked>& results, std::optional<LengthUnit> unit) {
     QStringList lines;
     for (const Worked& result : results)
-        lines << result.working;
+        lines << withUnit(result, unit);
     return lines;
+}
+
+// The letter a box's number has in the window's worked lines ("b" for the other leg), from the
+// window's figure rows; the box's own name where none has it.
+QString letterOf(const QString& window, const QString& box) {
+    for (const figure::WindowFigure& drawn : figure::windowFigures) {
+        if (window != QLatin1String(drawn.window))
+            continue;
+        for (std::size_t i = 0; i < drawn.inputs.size(); i++)
+            if (drawn.inputs[i] && box == QLatin1String(drawn.inputs[i]))
+                return figure::inputLetter(drawn.shape, qsizetype(i));
+    }
+    return box;
+}
+
+// A number with its unit's symbol after it: "50 cm".
+QString measure(double number, LengthUnit unit) {
+    return numtext::toText(number).value_or(QString()) + u' ' + conversions::lengthSymbol(unit);
 }
 
 // Whether exactly these boxes were read.
@@ -31,10 +58,11 @@ bool reads(const std::map<QString, double>& read, std::initializer_list<const ch
     return true;
 }
 
-} // namespace
-
-std::optional<QStringList> workedLines(const QString& window,
-                                       const std::map<QString, double>& read) {
+std::optional<QStringList> linesIn(const QString& window, const std::map<QString, double>& read,
+                                   std::optional<LengthUnit> unit) {
+    const auto linesOf = [unit](const std::vector<Worked>& results) {
+        return linesInUnit(results, unit);
+    };
     const auto n = [&read](const char* box) { return read.at(QString::fromLatin1(box)); };
     if (window == QLatin1String("Form2")) {
         if (reads(read, {"Text1", "Text2"})) {
@@ -92,6 +120,53 @@ std::optional<QStringList> workedLines(const QString& window,
         }
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QStringList> workedLines(const QString& window,
+                                       const std::map<QString, double>& read) {
+    return linesIn(window, read, std::nullopt);
+}
+
+QString withUnit(const Worked& result, std::optional<LengthUnit> unit) {
+    if (!unit || result.working.isEmpty() || result.lengthPower == 0)
+        return result.working;
+    return result.working + u' ' + conversions::lengthSymbol(*unit, result.lengthPower);
+}
+
+InOneUnit inOneUnit(const QString& window, const std::vector<Measured>& read) {
+    InOneUnit converted;
+    for (const Measured& box : read)
+        if (!converted.unit && !box.unit.isEmpty())
+            converted.unit = conversions::lengthUnitNamed(box.unit);
+    for (const Measured& box : read) {
+        const auto unit = conversions::lengthUnitNamed(box.unit);
+        if (box.unit.isEmpty() || !unit || !converted.unit || *unit == *converted.unit) {
+            converted.numbers.push_back(box.number);
+            continue;
+        }
+        const double number = conversions::convertLength(box.number, *unit, *converted.unit).value;
+        converted.numbers.push_back(number);
+        //: A length typed in another unit than the first box's, converted to that unit before
+        //: the computation: %1 the box's letter, %2 the length typed, %3 the same converted
+        //: ("b = 50 cm = 0.5 m").
+        converted.lines << UnitWorking::tr("%1 = %2 = %3")
+                               .arg(letterOf(window, box.box), measure(box.number, *unit),
+                                    measure(number, *converted.unit));
+    }
+    return converted;
+}
+
+std::optional<QStringList> workedLines(const QString& window, const std::vector<Measured>& read) {
+    const InOneUnit converted = inOneUnit(window, read);
+    std::map<QString, double> numbers;
+    for (std::size_t i = 0; i < read.size(); i++)
+        numbers[read[i].box] = converted.numbers[i];
+    const auto lines = linesIn(window, numbers, converted.unit);
+    if (!lines)
+        return std::nullopt;
+    return converted.lines + *lines;
 }
 
 } // namespace core

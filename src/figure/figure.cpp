@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "figure/figure.h"
 
+#include "conversions/length.h"
 #include "geometry/formulas.h"
 #include "numtext/numtext.h"
 
@@ -101,9 +102,12 @@ struct Box {
     bool isNumber() const { return reading == numtext::Reading::Number; }
 };
 
+// A number may carry a length unit ("3.5 cm"), which its label shows with it.
 Box boxOf(const QString& text) {
-    const auto read = numtext::toNumber(text);
-    return {text.trimmed(), read.reading, read.value};
+    const auto length = conversions::readLength(text);
+    if (!length.unknownUnit.isEmpty())
+        return {text.trimmed(), numtext::Reading::NotANumber, 0};
+    return {text.trimmed(), length.number.reading, length.number.value};
 }
 
 QString lengthText(double length) {
@@ -786,6 +790,10 @@ void Builder::sphere() {
 }
 
 } // namespace
+
+QString inputLetter(Shape shape, qsizetype input) {
+    return FigureText::letter(shape, input);
+}
 
 Figure figureOf(const Numbers& numbers) {
     return Builder(numbers).build();

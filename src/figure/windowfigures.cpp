@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "figure/windowfigures.h"
 
+#include "core/workings.h"
+
 namespace figure {
 namespace {
 
@@ -30,14 +32,23 @@ Numbers numbersOf(const WindowFigure& drawn, const std::function<QString(const Q
 }
 
 std::optional<Numbers> numbersOf(const core::Computed& computed) {
+    // Where the boxes named units, every length in the computation's one unit, with its symbol.
+    std::vector<core::Measured> measured;
+    for (const core::Read& read : computed.read)
+        measured.push_back({read.box, read.number, read.unit});
+    const core::InOneUnit inOneUnit = core::inOneUnit(computed.window, measured);
     // The text of a box the computation read or wrote; none for a box it did not touch.
-    const auto textOf = [&computed](const QString& box) -> std::optional<QString> {
-        for (const core::Read& read : computed.read)
-            if (read.box == box)
-                return read.text;
+    const auto textOf = [&](const QString& box) -> std::optional<QString> {
+        for (std::size_t i = 0; i < computed.read.size(); i++)
+            if (computed.read[i].box == box) {
+                if (!inOneUnit.unit)
+                    return computed.read[i].text;
+                return numtext::toText(inOneUnit.numbers[i]).value_or(QString()) + u' ' +
+                       conversions::lengthSymbol(*inOneUnit.unit);
+            }
         for (const core::Written& written : computed.written)
             if (written.box == box)
-                return written.text;
+                return written.unit.isEmpty() ? written.text : written.text + u' ' + written.unit;
         return std::nullopt;
     };
     const auto touched = computed.read.size() + computed.written.size();
