@@ -146,6 +146,9 @@ Length readLength(QStringView text) {
         return {numtext::toNumber(text), std::nullopt, {}};
     if (const auto unit = lengthUnitNamed(word))
         return {read, unit, {}};
+    // A single letter other than m is a slip of the keyboard ("5x"), not a unit: no number.
+    if (word.size() == 1)
+        return {numtext::toNumber(text), std::nullopt, {}};
     return {read, std::nullopt, word.toString()};
 }
 

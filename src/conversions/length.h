@@ -34,7 +34,8 @@ std::optional<LengthUnit> lengthUnitNamed(QStringView name);
 // A number typed with or without a length unit after it ("1.4 m", "3,5cm", "12"), read by the
 // number grammar of numtext::toNumber. `unit` is the unit named; `unknownUnit` the word written
 // after a number where it names no unit ("parsecs"). A text that is no number, with or without a
-// word after it, reads as no number.
+// word after it, reads as no number; so does a number with a single letter after it that is no
+// unit ("5x": a slip of the keyboard, not a unit).
 struct Length {
     numtext::NumberResult number;
     std::optional<LengthUnit> unit;
