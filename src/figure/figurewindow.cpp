@@ -209,6 +209,12 @@ FigureWindow::FigureWindow()
     });
 }
 
+// The window is gone for whoever asks from now on: its widgets' own teardown moves the focus,
+// which asks for the window the figure follows while only its QWidget part is left.
+FigureWindow::~FigureWindow() {
+    theWindow = nullptr;
+}
+
 QString FigureWindow::caption() const {
     return source_ ? source_->windowTitle() : QString();
 }

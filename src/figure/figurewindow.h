@@ -38,6 +38,7 @@ class FigureWindow : public QWidget {
     Q_OBJECT
 public:
     FigureWindow();
+    ~FigureWindow() override;
 
     // Shows the figure of that geometry window from now on.
     void follow(QWidget* window);
