@@ -1107,6 +1107,14 @@ wayland), -style NAME und -reverse.
     </message>
 </context>
 <context>
+    <name>core::UnitWorking</name>
+    <message>
+        <source>%1 = %2 = %3</source>
+        <extracomment>A length typed in another unit than the first box&apos;s, converted to that unit before the computation: %1 the box&apos;s letter, %2 the length typed, %3 the same converted (&quot;b = 50 cm = 0.5 m&quot;).</extracomment>
+        <translation>%1 = %2 = %3</translation>
+    </message>
+</context>
+<context>
     <name>figure::Figure</name>
     <message>
         <source>One Leg</source>
@@ -1689,6 +1697,10 @@ wayland), -style NAME und -reverse.
     <message>
         <source>This result came from earlier numbers: press Ctrl+Enter in the %1 box to compute it again.</source>
         <translation>Dieses Ergebnis stammt von früheren Zahlen: zum Neuberechnen im Feld „%1“ Strg+Eingabe drücken.</translation>
+    </message>
+    <message>
+        <source>The %1 box names a unit this program does not know: %2. Type a number alone, or with one of the units in, ft, yd, mi, mm, cm, m and km.</source>
+        <translation>Im Feld „%1“ steht eine Einheit, die dieses Programm nicht kennt: %2. Geben Sie eine Zahl allein ein oder mit einer der Einheiten in, ft, yd, mi, mm, cm, m und km.</translation>
     </message>
 </context>
 <context>

@@ -1107,6 +1107,14 @@ wayland), -style NAME and -reverse.
     </message>
 </context>
 <context>
+    <name>core::UnitWorking</name>
+    <message>
+        <source>%1 = %2 = %3</source>
+        <extracomment>A length typed in another unit than the first box&apos;s, converted to that unit before the computation: %1 the box&apos;s letter, %2 the length typed, %3 the same converted (&quot;b = 50 cm = 0.5 m&quot;).</extracomment>
+        <translation>%1 = %2 = %3</translation>
+    </message>
+</context>
+<context>
     <name>figure::Figure</name>
     <message>
         <source>One Leg</source>
@@ -1689,6 +1697,10 @@ wayland), -style NAME and -reverse.
     <message>
         <source>This result came from earlier numbers: press Ctrl+Enter in the %1 box to compute it again.</source>
         <translation>Este resultado viene de números anteriores: pulse Ctrl+Intro en la casilla «%1» para volver a calcularlo.</translation>
+    </message>
+    <message>
+        <source>The %1 box names a unit this program does not know: %2. Type a number alone, or with one of the units in, ft, yd, mi, mm, cm, m and km.</source>
+        <translation>La casilla «%1» contiene una unidad que este programa no conoce: %2. Escriba un número solo, o con una de las unidades in, ft, yd, mi, mm, cm, m y km.</translation>
     </message>
 </context>
 <context>

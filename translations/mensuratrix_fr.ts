@@ -1108,6 +1108,14 @@ wayland), -style NOM et -reverse.
     </message>
 </context>
 <context>
+    <name>core::UnitWorking</name>
+    <message>
+        <source>%1 = %2 = %3</source>
+        <extracomment>A length typed in another unit than the first box&apos;s, converted to that unit before the computation: %1 the box&apos;s letter, %2 the length typed, %3 the same converted (&quot;b = 50 cm = 0.5 m&quot;).</extracomment>
+        <translation>%1 = %2 = %3</translation>
+    </message>
+</context>
+<context>
     <name>figure::Figure</name>
     <message>
         <source>One Leg</source>
@@ -1690,6 +1698,10 @@ wayland), -style NOM et -reverse.
     <message>
         <source>This result came from earlier numbers: press Ctrl+Enter in the %1 box to compute it again.</source>
         <translation>Ce résultat vient de nombres précédents&#x202f;: appuyez sur Ctrl+Entrée dans la case «&#x202f;%1&#x202f;» pour le recalculer.</translation>
+    </message>
+    <message>
+        <source>The %1 box names a unit this program does not know: %2. Type a number alone, or with one of the units in, ft, yd, mi, mm, cm, m and km.</source>
+        <translation>La case «&#x202f;%1&#x202f;» contient une unité que ce programme ne connaît pas&#x202f;: %2. Tapez un nombre seul, ou suivi d&apos;une des unités in, ft, yd, mi, mm, cm, m et km.</translation>
     </message>
 </context>
 <context>
