@@ -139,17 +139,16 @@ Length readLength(QStringView text) {
         start--;
     const QStringView word = trimmed.sliced(start);
     const QStringView number = trimmed.first(start);
-    if (word.isEmpty() || number.trimmed().isEmpty())
-        return {numtext::toNumber(text), std::nullopt, {}};
+    const auto unit = lengthUnitNamed(word);
+    const bool aUnit = unit || word.size() > 1; // a single letter is a slip ("5x"), not a unit
+    if (!aUnit || number.trimmed().isEmpty())
+        return {numtext::toNumber(text), std::nullopt, {}, text.toString()};
     const numtext::NumberResult read = numtext::toNumber(number);
     if (read.reading == numtext::Reading::NotANumber)
-        return {numtext::toNumber(text), std::nullopt, {}};
-    if (const auto unit = lengthUnitNamed(word))
-        return {read, unit, {}};
-    // A single letter other than m is a slip of the keyboard ("5x"), not a unit: no number.
-    if (word.size() == 1)
-        return {numtext::toNumber(text), std::nullopt, {}};
-    return {read, std::nullopt, word.toString()};
+        return {read, std::nullopt, {}, number.toString()};
+    if (unit)
+        return {read, unit, {}, number.toString()};
+    return {read, std::nullopt, word.toString(), number.toString()};
 }
 
 numtext::Worked convertLength(double value, LengthUnit from, LengthUnit to) {

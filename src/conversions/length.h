@@ -40,6 +40,7 @@ struct Length {
     numtext::NumberResult number;
     std::optional<LengthUnit> unit;
     QString unknownUnit;
+    QString numberText; // the text without the word after the number, for advice on its writing
 };
 Length readLength(QStringView text);
 

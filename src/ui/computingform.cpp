@@ -106,8 +106,9 @@ bool ComputingForm::read(Computation& computation) {
             forget(output.box);
     const bool lengths = takesLengths();
     for (TextBox* input : computation.inputs) {
-        const auto length = lengths ? conversions::readLength(input->text())
-                                    : conversions::Length{numtext::toNumber(input->text()), {}, {}};
+        const auto length =
+            lengths ? conversions::readLength(input->text())
+                    : conversions::Length{numtext::toNumber(input->text()), {}, {}, input->text()};
         const auto& read = length.number;
         if (read.ok() && !length.unknownUnit.isEmpty()) {
             computation.refusedAt = input;
@@ -143,7 +144,7 @@ bool ComputingForm::read(Computation& computation) {
         computation.refusal = computation.refusal.arg(spokenNameOf(*input));
         // A number written with the other decimal separator or with group separators: the
         // message says how to write it.
-        if (const auto advice = numtext::numberAdvice(input->text()))
+        if (const auto advice = numtext::numberAdvice(length.numberText))
             computation.refusal = *advice;
         return false;
     }

@@ -408,6 +408,10 @@ private slots:
             << "The Radius box names a unit this program does not know: parsecs. Type a number "
                "alone, or with one of the units in, ft, yd, mi, mm, cm, m and km."
             << "Text1";
+        QTest::newRow("circle in centimeters with the other decimal separator")
+            << FormId::Form18 << QStringList{"Text1=1 cm"} << QStringList{"Text1=3,5 cm"} << "Text1"
+            << "Use a point for decimals: 3.5"
+            << "Text1";
         QTest::newRow("ladder with a unit the program does not know")
             << FormId::Form2 << QStringList{"Text1=1.4 m", "Text2=5 m"}
             << QStringList{"Text2=5 cubits"} << "Text2"

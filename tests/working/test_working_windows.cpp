@@ -403,14 +403,8 @@ private slots:
         typeInto(form, typed);
         windowtest::ScreenReader reader;
         pressEnter(form, enterIn);
-        QWidget* sheet = nullptr;
-        QWidget* drawing = nullptr;
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (top->objectName() == "Worksheet" && top->isVisible())
-                sheet = top;
-            if (top->objectName() == "Figure" && top->isVisible())
-                drawing = top->findChild<QWidget*>("Drawing");
-        }
+        QWidget* sheet = shownWorksheet();
+        QWidget* drawing = shownDrawing();
         QVERIFY(sheet);
         auto* entries = sheet->findChild<QListView*>("Entries");
         QVERIFY(entries);
@@ -505,14 +499,8 @@ private slots:
         QCOMPARE(workingOf(form, boxes::nameOf(written)), working);
         QVERIFY(!reader.announced.isEmpty());
         QVERIFY2(reader.announced.last().contains(spoken), qPrintable(reader.announced.last()));
-        QWidget* sheet = nullptr;
-        QWidget* drawing = nullptr;
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (top->objectName() == "Worksheet" && top->isVisible())
-                sheet = top;
-            if (top->objectName() == "Figure" && top->isVisible())
-                drawing = top->findChild<QWidget*>("Drawing");
-        }
+        QWidget* sheet = shownWorksheet();
+        QWidget* drawing = shownDrawing();
         QVERIFY(sheet && drawing);
         auto* entries = sheet->findChild<QListView*>("Entries");
         QVERIFY(entries);
@@ -525,6 +513,20 @@ private slots:
     }
 
 private:
+    // The worksheet window and the figure's drawing, where they are shown; null where not.
+    static QWidget* shownWorksheet() {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == "Worksheet" && top->isVisible())
+                return top;
+        return nullptr;
+    }
+    static QWidget* shownDrawing() {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == "Figure" && top->isVisible())
+                return top->findChild<QWidget*>("Drawing");
+        return nullptr;
+    }
+
     static QString tipOf(ui::Form& form, const QString& name) {
         QWidget* found = control(form, name);
         return found ? found->toolTip() : QStringLiteral("(missing)");
