@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -99,6 +100,7 @@ struct Box {
     QString shown; // the text as the box shows it, without the spaces around it
     numtext::Reading reading = numtext::Reading::NotANumber;
     double value = 0;
+    std::optional<conversions::LengthUnit> unit = {}; // the unit typed after the number, if any
     bool isNumber() const { return reading == numtext::Reading::Number; }
 };
 
@@ -107,7 +109,7 @@ Box boxOf(const QString& text) {
     const auto length = conversions::readLength(text);
     if (!length.unknownUnit.isEmpty())
         return {text.trimmed(), numtext::Reading::NotANumber, 0};
-    return {text.trimmed(), length.number.reading, length.number.value};
+    return {text.trimmed(), length.number.reading, length.number.value, length.unit};
 }
 
 QString lengthText(double length) {
@@ -213,6 +215,14 @@ public:
 
 private:
     const Box& input(qsizetype i) const { return inputs_.at(std::size_t(i)); }
+    // A length the figure works out (a leg between two points), in the unit of the inputs; an
+    // area (power 2) in its square.
+    QString lengthLabel(double length, int power = 1) const {
+        for (const Box& box : inputs_)
+            if (box.unit)
+                return lengthText(length) + u' ' + conversions::lengthSymbol(*box.unit, power);
+        return lengthText(length);
+    }
     QString result(qsizetype i) const { return numbers_.results.value(i); }
     bool anyMissing() const {
         return std::any_of(inputs_.begin(), inputs_.end(),
@@ -408,7 +418,7 @@ QStringList Builder::rightTriangleRest(const geometry::RightTriangleRest& rest, 
     if (rest.area && rest.perimeter)
         //: Under the right triangle's figure: %1 its area, %2 its perimeter.
         said << FigureText::tr("Area A = %1, perimeter P = %2.")
-                    .arg(lengthText(rest.area->value), lengthText(rest.perimeter->value));
+                    .arg(lengthLabel(rest.area->value, 2), lengthLabel(rest.perimeter->value));
     if (!rest.alpha || !rest.beta)
         return said;
     // Each acute angle marked by an arc inside it, its value beside the vertex, outside the
@@ -515,7 +525,7 @@ void Builder::planeDistance() {
         FigureText::tr("Points %1 and %2 in the plane at distance %3").arg(first, second, d);
     if (!anyMissing())
         subject = FigureText::tr("%1, with horizontal leg %2 and vertical leg %3")
-                      .arg(subject, lengthText(across), lengthText(up));
+                      .arg(subject, lengthLabel(across), lengthLabel(up));
 
     // One scale for both axes, unless one leg is so much longer than the other that the
     // triangle would be a line: then each axis has its own.
@@ -553,12 +563,12 @@ void Builder::planeDistance() {
     if (across > 0) {
         add({p1, corner}, Pen::Dashed);
         if (!anyMissing())
-            label((p1 + corner) / 2, lengthText(across), QPointF(0, side));
+            label((p1 + corner) / 2, lengthLabel(across), QPointF(0, side));
     }
     if (up > 0) {
         add({corner, p2}, Pen::Dashed);
         if (!anyMissing())
-            label((corner + p2) / 2, lengthText(up), QPointF(outward, 0));
+            label((corner + p2) / 2, lengthLabel(up), QPointF(outward, 0));
     }
     if (!anyMissing() && across == 0)
         more << FigureText::tr("The points lie on one vertical line: the horizontal leg is 0.");
@@ -593,7 +603,7 @@ void Builder::spaceDistance() {
     if (!anyMissing())
         subject =
             FigureText::tr("%1, its edges %2, %3 and %4")
-                .arg(subject, lengthText(edges[0]), lengthText(edges[1]), lengthText(edges[2]));
+                .arg(subject, lengthLabel(edges[0]), lengthLabel(edges[1]), lengthLabel(edges[2]));
     const double largest = *std::max_element(edges.begin(), edges.end());
     if (largest == 0 && !anyMissing()) {
         figure_.points = {QPointF(0, 0)};
@@ -674,9 +684,9 @@ void Builder::spaceDistance() {
     label(p2, second, p2 - centre);
     label((p1 + p2) / 2, d, QPointF(p1.y() - p2.y(), p2.x() - p1.x()));
     if (!anyMissing()) {
-        label((corner(0, 0, 0) + corner(1, 0, 0)) / 2, lengthText(edges[0]), QPointF(0, -1));
-        label((corner(0, 0, 0) + corner(0, 1, 0)) / 2, lengthText(edges[1]), QPointF(-1, 0));
-        label((corner(1, 0, 0) + corner(1, 0, 1)) / 2, lengthText(edges[2]), QPointF(1, -1));
+        label((corner(0, 0, 0) + corner(1, 0, 0)) / 2, lengthLabel(edges[0]), QPointF(0, -1));
+        label((corner(0, 0, 0) + corner(0, 1, 0)) / 2, lengthLabel(edges[1]), QPointF(-1, 0));
+        label((corner(1, 0, 0) + corner(1, 0, 1)) / 2, lengthLabel(edges[2]), QPointF(1, -1));
     }
     describe(subject, scale);
 }
