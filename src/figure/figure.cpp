@@ -179,6 +179,14 @@ public:
         figure_.shape = numbers.shape;
         for (qsizetype i = 0; i < inputCount(numbers.shape); i++)
             inputs_.push_back(boxOf(numbers.inputs.value(i)));
+        // Lengths in different units are drawn in the first one's, as the computation takes them.
+        std::optional<conversions::LengthUnit> first;
+        for (Box& box : inputs_) {
+            if (!first)
+                first = box.unit;
+            else if (box.unit && *box.unit != *first)
+                box.value = conversions::convertLength(box.value, *box.unit, *first).value;
+        }
     }
 
     Figure build() {

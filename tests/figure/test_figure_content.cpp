@@ -245,6 +245,11 @@ private slots:
             << QStringList{"3 m", "4 m", "(1 m, 2 m)", "(4 m, 6 m)", "d = 5 m"}
             << "Points (1 m, 2 m) and (4 m, 6 m) in the plane at distance d = 5 m, with horizontal "
                "leg 3 m and vertical leg 4 m, drawn to scale.";
+        QTest::newRow("legs in different units, drawn in the first one's")
+            << "." << triangle << QStringList{"50 cm", "1.2 m"} << QStringList{""}
+            << QStringList{"a = 50 cm", "b = 1.2 m", "c"}
+            << "Right triangle with legs a = 50 cm and b = 1.2 m and hypotenuse c, drawn to "
+               "scale.";
         QTest::newRow("a unit the program does not know is no number")
             << "." << Shape::Circle << QStringList{"3 parsecs"} << QStringList{"", ""}
             << QStringList{"r", "A", "C"}
@@ -294,6 +299,10 @@ private slots:
             << triangle << QStringList{"1", "51"} << 1.0 / 6 << false;
         QTest::newRow("a leg of 0 at a readable length")
             << triangle << QStringList{"0", "4"} << 1.0 / 6 << false;
+        QTest::newRow("legs of 50 cm and 1 m drawn in one unit")
+            << triangle << QStringList{"50 cm", "1 m"} << 0.5 << true;
+        QTest::newRow("legs of 1 ft and 6 in drawn in one unit")
+            << triangle << QStringList{"1 ft", "6in"} << 2.0 << true;
         QTest::newRow("a missing leg drawn as long as the other")
             << triangle << QStringList{"", "4"} << 1.0 << false;
 
