@@ -95,21 +95,11 @@ namespace {
 
 using Text = FigureText;
 
-// One box as the figure reads it.
-struct Box {
-    QString shown; // the text as the box shows it, without the spaces around it
-    numtext::Reading reading = numtext::Reading::NotANumber;
-    double value = 0;
-    std::optional<conversions::LengthUnit> unit = {}; // the unit typed after the number, if any
-    bool isNumber() const { return reading == numtext::Reading::Number; }
-};
+using Box = Number;
 
-// A number may carry a length unit ("3.5 cm"), which its label shows with it.
-Box boxOf(const QString& text) {
-    const auto length = conversions::readLength(text);
-    if (!length.unknownUnit.isEmpty())
-        return {text.trimmed(), numtext::Reading::NotANumber, 0};
-    return {text.trimmed(), length.number.reading, length.number.value, length.unit};
+// The length unit typed after a number's text ("3.5 cm"), if any.
+std::optional<conversions::LengthUnit> unitOf(const Number& number) {
+    return conversions::readLength(number.text).unit;
 }
 
 QString lengthText(double length) {
@@ -178,14 +168,16 @@ public:
         : numbers_(numbers) {
         figure_.shape = numbers.shape;
         for (qsizetype i = 0; i < inputCount(numbers.shape); i++)
-            inputs_.push_back(boxOf(numbers.inputs.value(i)));
-        // Lengths in different units are drawn in the first one's, as the computation takes them.
+            inputs_.push_back(numbers.inputs.value(i));
+        // Lengths typed in different units are drawn in the first one's, as the computation
+        // takes them.
         std::optional<conversions::LengthUnit> first;
         for (Box& box : inputs_) {
+            const auto unit = unitOf(box);
             if (!first)
-                first = box.unit;
-            else if (box.unit && *box.unit != *first)
-                box.value = conversions::convertLength(box.value, *box.unit, *first).value;
+                first = unit;
+            else if (unit && *unit != *first)
+                box.value = conversions::convertLength(box.value, *unit, *first).value;
         }
     }
 
@@ -227,22 +219,22 @@ private:
     // area (power 2) in its square.
     QString lengthLabel(double length, int power = 1) const {
         for (const Box& box : inputs_)
-            if (box.unit)
-                return lengthText(length) + u' ' + conversions::lengthSymbol(*box.unit, power);
+            if (const auto unit = unitOf(box))
+                return lengthText(length) + u' ' + conversions::lengthSymbol(*unit, power);
         return lengthText(length);
     }
-    QString result(qsizetype i) const { return numbers_.results.value(i); }
+    QString result(qsizetype i) const { return numbers_.results.value(i).text; }
     bool anyMissing() const {
         return std::any_of(inputs_.begin(), inputs_.end(),
                            [](const Box& box) { return !box.isNumber(); });
     }
     // The input's letter with its number, or the letter alone.
     QString inputLabel(qsizetype i) const {
-        return named(Text::letter(numbers_.shape, i), input(i).isNumber() ? input(i).shown : "");
+        return named(Text::letter(numbers_.shape, i), input(i).isNumber() ? input(i).text : "");
     }
     // An input as a coordinate: its text, or its letter.
     QString coordinate(qsizetype i) const {
-        return input(i).isNumber() ? input(i).shown : Text::letter(numbers_.shape, i);
+        return input(i).isNumber() ? input(i).text : Text::letter(numbers_.shape, i);
     }
 
     Figure nothingDrawn(const QString& why) {
@@ -416,7 +408,8 @@ void Builder::rightTriangle() {
     label((endA + endB) / 2, named(QStringLiteral("c"), c), QPointF(db, da));
     QStringList more;
     if (!anyMissing() && !c.isEmpty())
-        more = rightTriangleRest(geometry::rightTriangleRest(a, b, boxOf(c).value), endA, endB);
+        more = rightTriangleRest(geometry::rightTriangleRest(a, b, numbers_.results.value(0).value),
+                                 endA, endB);
     describe(subject, scale, more);
 }
 
@@ -811,6 +804,29 @@ void Builder::sphere() {
 
 QString inputLetter(Shape shape, qsizetype input) {
     return FigureText::letter(shape, input);
+}
+
+Number computedNumber(const QString& text, double value) {
+    return {text.trimmed(), numtext::Reading::Number, value};
+}
+
+// A number may carry a length unit ("3.5 cm"), which its label shows with it; a word that names
+// no unit makes it no number.
+Number typedNumber(const QString& text) {
+    const auto length = conversions::readLength(text);
+    if (!length.unknownUnit.isEmpty())
+        return {text.trimmed(), numtext::Reading::NotANumber, 0};
+    return {text.trimmed(), length.number.reading, length.number.value};
+}
+
+Numbers typedNumbers(Shape shape, const QStringList& inputs, const QStringList& results,
+                     const QStringList& names) {
+    Numbers numbers{shape, {}, {}, names};
+    for (const QString& text : inputs)
+        numbers.inputs << typedNumber(text);
+    for (const QString& text : results)
+        numbers.results << typedNumber(text);
+    return numbers;
 }
 
 Figure figureOf(const Numbers& numbers) {

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "figure/windowfigures.h"
 
-#include "core/workings.h"
+#include "core/units.h"
 
 namespace figure {
 namespace {
@@ -27,8 +27,8 @@ const WindowFigure* figureOfWindow(const QString& window, std::optional<Shape> s
 Numbers numbersOf(const WindowFigure& drawn, const std::function<QString(const QString&)>& input,
                   const std::function<QString(const QString&)>& result,
                   const std::function<QString(const QString&)>& name) {
-    return {drawn.shape, textsOf(drawn.inputs, input), textsOf(drawn.results, result),
-            name ? textsOf(drawn.inputs, name) : QStringList()};
+    return typedNumbers(drawn.shape, textsOf(drawn.inputs, input), textsOf(drawn.results, result),
+                        name ? textsOf(drawn.inputs, name) : QStringList());
 }
 
 std::optional<Numbers> numbersOf(const core::Computed& computed) {
@@ -37,18 +37,25 @@ std::optional<Numbers> numbersOf(const core::Computed& computed) {
     for (const core::Read& read : computed.read)
         measured.push_back({read.box, read.number, read.unit});
     const core::InOneUnit inOneUnit = core::inOneUnit(computed.window, measured);
-    // The text of a box the computation read or wrote; none for a box it did not touch.
-    const auto textOf = [&](const QString& box) -> std::optional<QString> {
-        for (std::size_t i = 0; i < computed.read.size(); i++)
-            if (computed.read[i].box == box) {
-                if (!inOneUnit.unit)
-                    return computed.read[i].text;
-                return numtext::toText(inOneUnit.numbers[i]).value_or(QString()) + u' ' +
-                       conversions::lengthSymbol(*inOneUnit.unit);
-            }
+    // The number of a box the computation read or wrote, with its text; none for a box it did
+    // not touch.
+    const auto numberOf = [&](const char* box) -> std::optional<Number> {
+        for (std::size_t i = 0; i < computed.read.size(); i++) {
+            const core::Read& read = computed.read[i];
+            if (read.box != QLatin1String(box))
+                continue;
+            if (!inOneUnit.unit)
+                return computedNumber(read.text, read.number);
+            const double number = inOneUnit.numbers[i];
+            return computedNumber(numtext::toText(number).value_or(QString()) + u' ' +
+                                      conversions::lengthSymbol(*inOneUnit.unit),
+                                  number);
+        }
         for (const core::Written& written : computed.written)
-            if (written.box == box)
-                return written.unit.isEmpty() ? written.text : written.text + u' ' + written.unit;
+            if (written.box == QLatin1String(box))
+                return computedNumber(written.unit.isEmpty() ? written.text
+                                                             : written.text + u' ' + written.unit,
+                                      written.number);
         return std::nullopt;
     };
     const auto touched = computed.read.size() + computed.written.size();
@@ -57,21 +64,22 @@ std::optional<Numbers> numbersOf(const core::Computed& computed) {
             continue;
         // The figure whose boxes are exactly those the computation read and wrote: a side of
         // the triangle from the other two, whichever it is; the distance in the plane or in space.
+        Numbers numbers{drawn.shape, {}, {}};
         std::size_t boxes = 0;
         bool all = true;
-        const auto count = [&](const auto& list) {
+        const auto take = [&](const auto& list, QList<Number>& into) {
             for (const char* box : list)
                 if (box) {
                     boxes++;
-                    all = all && textOf(QString::fromLatin1(box)).has_value();
+                    const auto number = numberOf(box);
+                    all = all && number.has_value();
+                    into << number.value_or(Number());
                 }
         };
-        count(drawn.inputs);
-        count(drawn.results);
-        if (!all || boxes != touched)
-            continue;
-        const auto text = [&textOf](const QString& box) { return textOf(box).value_or(QString()); };
-        return numbersOf(drawn, text, text);
+        take(drawn.inputs, numbers.inputs);
+        take(drawn.results, numbers.results);
+        if (all && boxes == touched)
+            return numbers;
     }
     return std::nullopt;
 }

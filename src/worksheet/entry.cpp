@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheet/entry.h"
 
-#include "core/workings.h"
+#include "core/computations.h"
+#include "core/units.h"
 
 #include <algorithm>
 #include <QCoreApplication>

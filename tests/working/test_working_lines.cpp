@@ -7,7 +7,7 @@
 
 #include "conversions/length.h"
 #include "conversions/temperature.h"
-#include "core/workings.h"
+#include "core/units.h"
 #include "geometry/formulas.h"
 #include "numtext/numtext.h"
 

@@ -1,26 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The worked lines of a window's computation, made again from the numbers it read, in the
-// language in use: a computation's entry on the worksheet keeps its numbers, not its lines, and
-// reads in the language of the day. One case per computation of the computing windows.
+// Lengths typed with their units in the geometry windows' boxes ("1.4 m", "50 cm"): a
+// computation takes every number in the unit of the first box that names one, says which boxes
+// it converted, and ends each result's worked line in its unit (cm, cm², cm³).
 
 #include "conversions/length.h"
 #include "numtext/numtext.h"
 
-#include <map>
 #include <optional>
 #include <QString>
 #include <QStringList>
 #include <vector>
 
 namespace core {
-
-// The lines of the computation of `window` that read these boxes (object name and number): its
-// results' worked lines in the order written, then those of what it found besides. None for a
-// computation not known here.
-std::optional<QStringList> workedLines(const QString& window,
-                                       const std::map<QString, double>& read);
 
 // A box a computation read: its object name, the number typed and the symbol of the length unit
 // typed after it ("cm"; empty where none was).
@@ -45,7 +38,8 @@ InOneUnit inOneUnit(const QString& window, const std::vector<Measured>& read);
 QString withUnit(const numtext::Worked& result, std::optional<conversions::LengthUnit> unit);
 
 // The lines of a computation that read boxes with units: the conversions, then its worked lines
-// ending in their units (the same as the lines above where no box names a unit).
+// ending in their units; the same as core::workedLines (computations.h) where no box names a
+// unit. None for a computation not in the table.
 std::optional<QStringList> workedLines(const QString& window, const std::vector<Measured>& read);
 
 } // namespace core
