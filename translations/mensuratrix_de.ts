@@ -132,10 +132,6 @@
         <translation>Einfügen</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
         <source>Copy (Ctrl+C), Paste (Ctrl+V), Square (Q), Square Root (@); right-click for these</source>
         <translation>Kopieren (Strg+C), Einfügen (Strg+V), Quadrat (Q), Quadratwurzel (@); Rechtsklick für alle</translation>
     </message>
@@ -146,10 +142,6 @@
     <message>
         <source>Square Root</source>
         <translation>Quadratwurzel</translation>
-    </message>
-    <message>
-        <source>Show Worksheet</source>
-        <translation>Arbeitsblatt zeigen</translation>
     </message>
 </context>
 <context>
@@ -1117,34 +1109,6 @@ wayland), -style NAME und -reverse.
 <context>
     <name>figure::Figure</name>
     <message>
-        <source>One Leg</source>
-        <translation>Eine Kathete</translation>
-    </message>
-    <message>
-        <source>Other Leg</source>
-        <translation>Andere Kathete</translation>
-    </message>
-    <message>
-        <source>Endpoint (a)</source>
-        <translation>Endpunkt (a)</translation>
-    </message>
-    <message>
-        <source>Endpoint (b)</source>
-        <translation>Endpunkt (b)</translation>
-    </message>
-    <message>
-        <source>Endpoint (c)</source>
-        <translation>Endpunkt (c)</translation>
-    </message>
-    <message>
-        <source>Endpoint (d)</source>
-        <translation>Endpunkt (d)</translation>
-    </message>
-    <message>
-        <source>Radius</source>
-        <translation>Radius</translation>
-    </message>
-    <message>
         <source>%1 and %2</source>
         <extracomment>The last two of a list of box names: &quot;x1 and y2&quot;.</extracomment>
         <translation>%1 und %2</translation>
@@ -1897,10 +1861,6 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>The worksheet cannot be printed: %1.</source>
         <translation>Das Arbeitsblatt kann nicht gedruckt werden: %1.</translation>
-    </message>
-    <message>
-        <source>Print Worksheet</source>
-        <translation type="vanished">Arbeitsblatt drucken</translation>
     </message>
     <message>
         <source>%1, %2 of %3</source>

@@ -132,10 +132,6 @@
         <translation>Pegar</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
-    </message>
-    <message>
         <source>Copy (Ctrl+C), Paste (Ctrl+V), Square (Q), Square Root (@); right-click for these</source>
         <translation>Copiar (Ctrl+C), Pegar (Ctrl+V), Cuadrado (Q), Raíz cuadrada (@); clic derecho para todos</translation>
     </message>
@@ -146,10 +142,6 @@
     <message>
         <source>Square Root</source>
         <translation>Raíz cuadrada</translation>
-    </message>
-    <message>
-        <source>Show Worksheet</source>
-        <translation>Mostrar la hoja de trabajo</translation>
     </message>
 </context>
 <context>
@@ -1117,34 +1109,6 @@ wayland), -style NAME and -reverse.
 <context>
     <name>figure::Figure</name>
     <message>
-        <source>One Leg</source>
-        <translation>Un cateto</translation>
-    </message>
-    <message>
-        <source>Other Leg</source>
-        <translation>Otro cateto</translation>
-    </message>
-    <message>
-        <source>Endpoint (a)</source>
-        <translation>Extremo (a)</translation>
-    </message>
-    <message>
-        <source>Endpoint (b)</source>
-        <translation>Extremo (b)</translation>
-    </message>
-    <message>
-        <source>Endpoint (c)</source>
-        <translation>Extremo (c)</translation>
-    </message>
-    <message>
-        <source>Endpoint (d)</source>
-        <translation>Extremo (d)</translation>
-    </message>
-    <message>
-        <source>Radius</source>
-        <translation>Radio</translation>
-    </message>
-    <message>
         <source>%1 and %2</source>
         <extracomment>The last two of a list of box names: &quot;x1 and y2&quot;.</extracomment>
         <translation>%1 y %2</translation>
@@ -1897,10 +1861,6 @@ Do you want to replace it?</source>
     <message>
         <source>The worksheet cannot be printed: %1.</source>
         <translation>La hoja de trabajo no se puede imprimir: %1.</translation>
-    </message>
-    <message>
-        <source>Print Worksheet</source>
-        <translation type="vanished">Imprimir la hoja de trabajo</translation>
     </message>
     <message>
         <source>%1, %2 of %3</source>
