@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "figure/figure.h"
 
+#include "conversions/length.h"
 #include "geometry/formulas.h"
 #include "numtext/numtext.h"
 
@@ -9,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <QRegularExpression>
 #include <utility>
 #include <vector>
@@ -104,6 +106,11 @@ namespace {
 using Text = FigureText;
 
 using Box = Number;
+
+// The length unit typed after a number's text ("3.5 cm"), if any.
+std::optional<conversions::LengthUnit> unitOf(const Number& number) {
+    return conversions::readLength(number.text).unit;
+}
 
 QString lengthText(double length) {
     return numtext::toText(length).value_or(QString());
@@ -232,6 +239,16 @@ public:
         figure_.shape = numbers.shape;
         for (qsizetype i = 0; i < inputCount(numbers.shape); i++)
             inputs_.push_back(numbers.inputs.value(i));
+        // Lengths typed in different units are drawn in the first one's, as the computation
+        // takes them.
+        std::optional<conversions::LengthUnit> first;
+        for (Box& box : inputs_) {
+            const auto unit = unitOf(box);
+            if (!first)
+                first = unit;
+            else if (unit && *unit != *first)
+                box.value = conversions::convertLength(box.value, *unit, *first).value;
+        }
     }
 
     Figure build() {
@@ -268,6 +285,14 @@ public:
 
 private:
     const Box& input(qsizetype i) const { return inputs_.at(std::size_t(i)); }
+    // A length the figure works out (a leg between two points), in the unit of the inputs; an
+    // area (power 2) in its square.
+    QString lengthLabel(double length, int power = 1) const {
+        for (const Box& box : inputs_)
+            if (const auto unit = unitOf(box))
+                return lengthText(length) + u' ' + conversions::lengthSymbol(*unit, power);
+        return lengthText(length);
+    }
     QString result(qsizetype i) const { return numbers_.results.value(i).text; }
     bool anyMissing() const {
         return std::any_of(inputs_.begin(), inputs_.end(),
@@ -464,7 +489,7 @@ QStringList Builder::rightTriangleRest(const geometry::RightTriangleRest& rest, 
     if (rest.area && rest.perimeter)
         //: Under the right triangle's figure: %1 its area, %2 its perimeter.
         said << FigureText::tr("Area A = %1, perimeter P = %2.")
-                    .arg(lengthText(rest.area->value), lengthText(rest.perimeter->value));
+                    .arg(lengthLabel(rest.area->value, 2), lengthLabel(rest.perimeter->value));
     if (!rest.alpha || !rest.beta)
         return said;
     // Each acute angle marked by an arc inside it, its value beside the vertex, outside the
@@ -571,7 +596,7 @@ void Builder::planeDistance() {
         FigureText::tr("Points %1 and %2 in the plane at distance %3").arg(first, second, d);
     if (!anyMissing())
         subject = FigureText::tr("%1, with horizontal leg %2 and vertical leg %3")
-                      .arg(subject, lengthText(across), lengthText(up));
+                      .arg(subject, lengthLabel(across), lengthLabel(up));
 
     // One scale for both axes, unless one leg is so much longer than the other that the
     // triangle would be a line: then each axis has its own.
@@ -609,12 +634,12 @@ void Builder::planeDistance() {
     if (across > 0) {
         add({p1, corner}, Pen::Dashed);
         if (!anyMissing())
-            label((p1 + corner) / 2, lengthText(across), QPointF(0, side));
+            label((p1 + corner) / 2, lengthLabel(across), QPointF(0, side));
     }
     if (up > 0) {
         add({corner, p2}, Pen::Dashed);
         if (!anyMissing())
-            label((corner + p2) / 2, lengthText(up), QPointF(outward, 0));
+            label((corner + p2) / 2, lengthLabel(up), QPointF(outward, 0));
     }
     if (!anyMissing() && across == 0)
         more << FigureText::tr("The points lie on one vertical line: the horizontal leg is 0.");
@@ -649,7 +674,7 @@ void Builder::spaceDistance() {
     if (!anyMissing())
         subject =
             FigureText::tr("%1, its edges %2, %3 and %4")
-                .arg(subject, lengthText(edges[0]), lengthText(edges[1]), lengthText(edges[2]));
+                .arg(subject, lengthLabel(edges[0]), lengthLabel(edges[1]), lengthLabel(edges[2]));
     const double largest = *std::max_element(edges.begin(), edges.end());
     if (largest == 0 && !anyMissing()) {
         figure_.points = {QPointF(0, 0)};
@@ -731,9 +756,9 @@ void Builder::spaceDistance() {
     label(p2, Text::secondPoint() + second, p2 - centre);
     label((p1 + p2) / 2, d, QPointF(p1.y() - p2.y(), p2.x() - p1.x()));
     if (!anyMissing()) {
-        label((corner(0, 0, 0) + corner(1, 0, 0)) / 2, lengthText(edges[0]), QPointF(0, -1));
-        label((corner(0, 0, 0) + corner(0, 1, 0)) / 2, lengthText(edges[1]), QPointF(-1, 0));
-        label((corner(1, 0, 0) + corner(1, 0, 1)) / 2, lengthText(edges[2]), QPointF(1, -1));
+        label((corner(0, 0, 0) + corner(1, 0, 0)) / 2, lengthLabel(edges[0]), QPointF(0, -1));
+        label((corner(0, 0, 0) + corner(0, 1, 0)) / 2, lengthLabel(edges[1]), QPointF(-1, 0));
+        label((corner(1, 0, 0) + corner(1, 0, 1)) / 2, lengthLabel(edges[2]), QPointF(1, -1));
     }
     describe(subject, scale);
 }
@@ -851,13 +876,21 @@ void Builder::sphere() {
 
 } // namespace
 
+QString inputLetter(Shape shape, qsizetype input) {
+    return FigureText::letter(shape, input);
+}
+
 Number computedNumber(const QString& text, double value) {
     return {text.trimmed(), numtext::Reading::Number, value};
 }
 
+// A number may carry a length unit ("3.5 cm"), which its label shows with it; a word that names
+// no unit makes it no number.
 Number typedNumber(const QString& text) {
-    const auto read = numtext::toNumber(text);
-    return {text.trimmed(), read.reading, read.value};
+    const auto length = conversions::readLength(text);
+    if (!length.unknownUnit.isEmpty())
+        return {text.trimmed(), numtext::Reading::NotANumber, 0};
+    return {text.trimmed(), length.number.reading, length.number.value};
 }
 
 Numbers typedNumbers(Shape shape, const QStringList& inputs, const QStringList& results,

@@ -3,6 +3,7 @@
 #include "worksheet/entry.h"
 
 #include "core/computations.h"
+#include "core/units.h"
 
 #include <algorithm>
 #include <QCoreApplication>
@@ -32,8 +33,8 @@ Entry computation(const QString& window, const QString& caption, std::vector<Inp
 Entry computationOf(const core::Computed& value) {
     std::vector<Input> read;
     for (const core::Read& box : value.read)
-        read.push_back({box.label, box.text, box.number, box.box});
-    QStringList lines;
+        read.push_back({box.label, box.text, box.number, box.box, box.unit});
+    QStringList lines = value.converted;
     for (const core::Written& box : value.written)
         lines << box.working;
     lines << value.found;
@@ -65,9 +66,9 @@ Entry rule() {
 std::optional<QStringList> linesAgain(const Entry& entry) {
     if (entry.kind != Entry::Kind::Computation || !wordsFromWindow(entry))
         return std::nullopt;
-    std::map<QString, double> read;
+    std::vector<core::Measured> read;
     for (const Input& input : entry.inputs)
-        read[input.box] = input.value;
+        read.push_back({input.box, input.value, input.unit});
     return core::workedLines(entry.window, read);
 }
 

@@ -241,6 +241,27 @@ private slots:
             << "." << Shape::Sphere << QStringList{"2"} << QStringList{"", ""}
             << QStringList{"r = 2", "V", "S"}
             << "Sphere with radius r = 2, volume V and surface area S, drawn to scale.";
+        QTest::newRow("lengths with their unit")
+            << "." << triangle << QStringList{"3 cm", "4cm"} << QStringList{"5 cm"}
+            << QStringList{"a = 3 cm", "b = 4cm", "c = 5 cm", "α ≈ 36.87°", "β ≈ 53.13°"}
+            << "Right triangle with legs a = 3 cm and b = 4cm and hypotenuse c = 5 cm, drawn to "
+               "scale. Area A = 6 cm², perimeter P = 12 cm. Angles α ≈ 36.87° and β ≈ 53.13°.";
+        QTest::newRow("the legs between two points in the points' unit")
+            << "." << Shape::PlaneDistance << QStringList{"1 m", "2 m", "4 m", "6 m"}
+            << QStringList{"5 m"}
+            << QStringList{"3 m", "4 m", "A(1 m, 2 m)", "B(4 m, 6 m)", "d = 5 m"}
+            << "Points (1 m, 2 m) and (4 m, 6 m) in the plane at distance d = 5 m, with horizontal "
+               "leg 3 m and vertical leg 4 m, drawn to scale.";
+        QTest::newRow("legs in different units, drawn in the first one's")
+            << "." << triangle << QStringList{"50 cm", "1.2 m"} << QStringList{""}
+            << QStringList{"a = 50 cm", "b = 1.2 m", "c"}
+            << "Right triangle with legs a = 50 cm and b = 1.2 m and hypotenuse c, drawn to "
+               "scale.";
+        QTest::newRow("a unit the program does not know is no number")
+            << "." << Shape::Circle << QStringList{"3 parsecs"} << QStringList{"", ""}
+            << QStringList{"r", "A", "C"}
+            << "Circle with radius r, area A and circumference C, drawn not to scale until every "
+               "box holds a number. Type Radius.";
         QTest::newRow("sphere without a radius")
             << "." << Shape::Sphere << QStringList{"two"} << QStringList{"", ""}
             << QStringList{"r", "V", "S"}
@@ -286,6 +307,10 @@ private slots:
             << triangle << QStringList{"1", "51"} << 1.0 / 6 << false;
         QTest::newRow("a leg of 0 at a readable length")
             << triangle << QStringList{"0", "4"} << 1.0 / 6 << false;
+        QTest::newRow("legs of 50 cm and 1 m drawn in one unit")
+            << triangle << QStringList{"50 cm", "1 m"} << 0.5 << true;
+        QTest::newRow("legs of 1 ft and 6 in drawn in one unit")
+            << triangle << QStringList{"1 ft", "6in"} << 2.0 << true;
         QTest::newRow("a missing leg drawn as long as the other")
             << triangle << QStringList{"", "4"} << 1.0 << false;
 

@@ -62,6 +62,9 @@ private slots:
         row("plane", Shape::PlaneDistance, {"1", "2", "4", "6"}, {"5"});
         row("plane, d on the axis", Shape::PlaneDistance, {"0", "0", "6", "8"}, {"10"});
         row("plane, long", Shape::PlaneDistance, {long15, "2", "4", "6"}, {long15});
+        row("plane, in metres", Shape::PlaneDistance, {"1 m", "2 m", "4 m", "6 m"}, {"5 m"});
+        row("plane, long in centimetres", Shape::PlaneDistance,
+            {long15 + " cm", "2 cm", "4 cm", "6 cm"}, {long15 + " cm"});
         row("plane, x1 alone", Shape::PlaneDistance, {"4", "", "", ""}, {""});
         row("plane, the second point alone", Shape::PlaneDistance, {"", "", "4", "2"}, {""});
         row("plane, x1 and y2", Shape::PlaneDistance, {"4", "", "", "2"}, {""});
