@@ -113,13 +113,15 @@ package() {
 # .deb, .dsc and source tarball compared byte for byte with build-package/'s; the folder is
 # removed when they match. The tests change no byte of the package, so this build skips them.
 reproducible() {
-    local work name failed=0
-    compgen -G 'build-package/*.dsc' >/dev/null || DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}" package >/dev/null
+    local work name tree failed=0
+    compgen -G 'build-package/*.dsc' >/dev/null ||
+        DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}" package >/dev/null
     work=$(mktemp -d)
     mkdir "$work/built-elsewhere"
     cp build-package/*.orig.tar.* "$work/built-elsewhere/" 2>/dev/null || true
-    dpkg-source --no-check -x build-package/*.dsc "$work/built-elsewhere/source" >/dev/null
-    (cd "$work/built-elsewhere/source" &&
+    tree=$work/built-elsewhere/mensuratrix-$(dpkg-parsechangelog -S Version)
+    dpkg-source --no-check -x build-package/*.dsc "$tree" >/dev/null
+    (cd "$tree" &&
         DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}" dpkg-buildpackage -us -uc --build=full) \
         >"$work/build.log" 2>&1 || { tail -n 100 "$work/build.log"; return 1; }
     for name in $(cd build-package && ls ./*.deb ./*.dsc ./*.tar.*); do

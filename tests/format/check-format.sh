@@ -24,7 +24,8 @@ case $found in
 *) skip "$found is not clang-format $version, which the tree is formatted with" ;;
 esac
 command -v git >/dev/null || skip "git is not installed"
-top=$(git -C "$source_dir" rev-parse --show-toplevel 2>/dev/null) || skip "$source_dir is no git checkout"
+top=$(git -C "$source_dir" rev-parse --show-toplevel 2>/dev/null) ||
+    skip "$source_dir is no git checkout"
 [ "$(cd "$top" && pwd -P)" = "$(cd "$source_dir" && pwd -P)" ] ||
     skip "$source_dir is no git checkout of its own"
 
@@ -41,7 +42,7 @@ files | xargs -0 -r sh -c '
     clang_format=$1
     shift
     for file; do
-        "$clang_format" --style=file "$file" | diff -u --label "$file" --label "$file, formatted" "$file" - ||
-            true
+        "$clang_format" --style=file "$file" |
+            diff -u --label "$file" --label "$file, formatted" "$file" - || true
     done' check "$clang_format"
 exit 1
