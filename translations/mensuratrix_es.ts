@@ -550,16 +550,8 @@
         <translation>Un cateto</translation>
     </message>
     <message>
-        <source>Type the length of one leg of the right triangle.</source>
-        <translation>Escriba la longitud de un cateto del triángulo rectángulo.</translation>
-    </message>
-    <message>
         <source>Other Leg</source>
         <translation>Otro cateto</translation>
-    </message>
-    <message>
-        <source>Type the length of the other leg, then press Enter to compute the hypotenuse.</source>
-        <translation>Escriba la longitud del otro cateto y pulse Intro para calcular la hipotenusa.</translation>
     </message>
     <message>
         <source>Hypotenuse</source>
@@ -577,6 +569,22 @@
         <source>SECRET</source>
         <extracomment>A hidden button that leads to a secret message.</extracomment>
         <translation>SECRETO</translation>
+    </message>
+    <message>
+        <source>Type the length of one leg of the right triangle, or press Ctrl+Enter to compute it from the other leg and the hypotenuse.</source>
+        <translation>Escriba la longitud de un cateto del triángulo rectángulo, o pulse Ctrl+Intro para calcularlo a partir del otro cateto y la hipotenusa.</translation>
+    </message>
+    <message>
+        <source>Type the length of the other leg, then press Enter to compute the hypotenuse. Ctrl+Enter computes this leg from the first leg and the hypotenuse.</source>
+        <translation>Escriba la longitud del otro cateto y pulse Intro para calcular la hipotenusa. Ctrl+Intro calcula este cateto a partir del primero y de la hipotenusa.</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+Enter to compute the hypotenuse from the two legs.</source>
+        <translation>Pulse Ctrl+Intro para calcular la hipotenusa a partir de los dos catetos.</translation>
+    </message>
+    <message>
+        <source>Compute This Side</source>
+        <translation>Calcular este lado</translation>
     </message>
 </context>
 <context>
@@ -1250,6 +1258,21 @@ wayland), -style NAME and -reverse.
         <source>no sphere to draw: with radius 0 the sphere is a single point</source>
         <translation>no hay esfera que dibujar: con radio 0 la esfera es un solo punto</translation>
     </message>
+    <message>
+        <source>%1 ≈ %2</source>
+        <extracomment>An angle on a figure rounded for it: its letter and its value (&quot;α ≈ 36.87°&quot;).</extracomment>
+        <translation>%1 ≈ %2</translation>
+    </message>
+    <message>
+        <source>Area A = %1, perimeter P = %2.</source>
+        <extracomment>Under the right triangle&apos;s figure: %1 its area, %2 its perimeter.</extracomment>
+        <translation>Área A = %1, perímetro P = %2.</translation>
+    </message>
+    <message>
+        <source>Angles %1 and %2.</source>
+        <extracomment>Under the right triangle&apos;s figure: %1 and %2 its acute angles (&quot;α ≈ 36.87°&quot;).</extracomment>
+        <translation>Ángulos %1 y %2.</translation>
+    </message>
 </context>
 <context>
     <name>figure::FigureView</name>
@@ -1424,6 +1447,49 @@ wayland), -style NAME and -reverse.
         <extracomment>The midpoint&apos;s y from endpoints whose sum a double cannot hold: %1 b, %2 d, %3 2, %4 b ÷ 2, %5 d ÷ 2, %6 the result.</extracomment>
         <translation>y = (b + d) ÷ %3 = (%1 + %2) ÷ %3 = %1 ÷ %3 + %2 ÷ %3 = %4 + %5 = %6</translation>
     </message>
+    <message>
+        <source>The hypotenuse must be longer than the leg: %1 is not longer than %2.</source>
+        <extracomment>%1 is the hypotenuse, %2 the leg, as their boxes show them.</extracomment>
+        <translation>La hipotenusa debe ser más larga que el cateto: %1 no es más largo que %2.</translation>
+    </message>
+    <message>
+        <source>a = √(c² − b²) = √(%1² − %2²) = √%3 = %4</source>
+        <extracomment>A leg from the hypotenuse c and the other leg: %1 the hypotenuse, %2 the other leg, %3 the difference of their squares.</extracomment>
+        <translation>a = √(c² − b²) = √(%1² − %2²) = √%3 = %4</translation>
+    </message>
+    <message>
+        <source>b = √(c² − a²) = √(%1² − %2²) = √%3 = %4</source>
+        <translation>b = √(c² − a²) = √(%1² − %2²) = √%3 = %4</translation>
+    </message>
+    <message>
+        <source>a = √(c² − b²) = √(%1² − %2²) = %3</source>
+        <extracomment>A leg from a hypotenuse and a leg whose squares a double cannot hold: %1 the hypotenuse, %2 the other leg.</extracomment>
+        <translation>a = √(c² − b²) = √(%1² − %2²) = %3</translation>
+    </message>
+    <message>
+        <source>b = √(c² − a²) = √(%1² − %2²) = %3</source>
+        <translation>b = √(c² − a²) = √(%1² − %2²) = %3</translation>
+    </message>
+    <message>
+        <source>A = a·b ÷ %3 = %1 × %2 ÷ %3 = %4</source>
+        <extracomment>The area A of a right triangle with legs a and b: %1 and %2 the legs, %3 2.</extracomment>
+        <translation>A = a·b ÷ %3 = %1 × %2 ÷ %3 = %4</translation>
+    </message>
+    <message>
+        <source>P = a + b + c = %1 + %2 + %3 = %4</source>
+        <extracomment>The perimeter P of a triangle with sides a, b and c: %1 to %3 the sides.</extracomment>
+        <translation>P = a + b + c = %1 + %2 + %3 = %4</translation>
+    </message>
+    <message>
+        <source>α = tan⁻¹(a ÷ b) = tan⁻¹(%1 ÷ %2) = %3°</source>
+        <extracomment>The angle α opposite the leg a, in degrees: %1 a, %2 b.</extracomment>
+        <translation>α = tan⁻¹(a ÷ b) = tan⁻¹(%1 ÷ %2) = %3°</translation>
+    </message>
+    <message>
+        <source>β = tan⁻¹(b ÷ a) = tan⁻¹(%1 ÷ %2) = %3°</source>
+        <extracomment>The angle β opposite the leg b, in degrees: %1 b, %2 a.</extracomment>
+        <translation>β = tan⁻¹(b ÷ a) = tan⁻¹(%1 ÷ %2) = %3°</translation>
+    </message>
 </context>
 <context>
     <name>help::HelpWindow</name>
@@ -1551,6 +1617,10 @@ wayland), -style NAME and -reverse.
     <message>
         <source>Copy Working</source>
         <translation>Copiar el cálculo</translation>
+    </message>
+    <message>
+        <source>This result came from earlier numbers: press Ctrl+Enter in the %1 box to compute it again.</source>
+        <translation>Este resultado viene de números anteriores: pulse Ctrl+Intro en la casilla «%1» para volver a calcularlo.</translation>
     </message>
 </context>
 <context>

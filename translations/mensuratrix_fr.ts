@@ -550,16 +550,8 @@
         <translation>Premier côté</translation>
     </message>
     <message>
-        <source>Type the length of one leg of the right triangle.</source>
-        <translation>Tapez la longueur d&apos;un côté de l&apos;angle droit du triangle rectangle.</translation>
-    </message>
-    <message>
         <source>Other Leg</source>
         <translation>Second côté</translation>
-    </message>
-    <message>
-        <source>Type the length of the other leg, then press Enter to compute the hypotenuse.</source>
-        <translation>Tapez la longueur de l&apos;autre côté de l&apos;angle droit, puis appuyez sur Entrée pour calculer l&apos;hypoténuse.</translation>
     </message>
     <message>
         <source>Hypotenuse</source>
@@ -577,6 +569,22 @@
         <source>SECRET</source>
         <extracomment>A hidden button that leads to a secret message.</extracomment>
         <translation>SECRET</translation>
+    </message>
+    <message>
+        <source>Type the length of one leg of the right triangle, or press Ctrl+Enter to compute it from the other leg and the hypotenuse.</source>
+        <translation>Tapez la longueur d&apos;un côté de l&apos;angle droit du triangle rectangle, ou appuyez sur Ctrl+Entrée pour le calculer à partir de l&apos;autre côté et de l&apos;hypoténuse.</translation>
+    </message>
+    <message>
+        <source>Type the length of the other leg, then press Enter to compute the hypotenuse. Ctrl+Enter computes this leg from the first leg and the hypotenuse.</source>
+        <translation>Tapez la longueur de l&apos;autre côté de l&apos;angle droit, puis appuyez sur Entrée pour calculer l&apos;hypoténuse. Ctrl+Entrée calcule ce côté à partir du premier et de l&apos;hypoténuse.</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+Enter to compute the hypotenuse from the two legs.</source>
+        <translation>Appuyez sur Ctrl+Entrée pour calculer l&apos;hypoténuse à partir des deux côtés de l&apos;angle droit.</translation>
+    </message>
+    <message>
+        <source>Compute This Side</source>
+        <translation>Calculer ce côté</translation>
     </message>
 </context>
 <context>
@@ -1249,6 +1257,21 @@ wayland), -style NOM et -reverse.
         <source>no sphere to draw: with radius 0 the sphere is a single point</source>
         <translation>pas de sphère à dessiner : de rayon 0, la sphère est un seul point</translation>
     </message>
+    <message>
+        <source>%1 ≈ %2</source>
+        <extracomment>An angle on a figure rounded for it: its letter and its value (&quot;α ≈ 36.87°&quot;).</extracomment>
+        <translation>%1 ≈ %2</translation>
+    </message>
+    <message>
+        <source>Area A = %1, perimeter P = %2.</source>
+        <extracomment>Under the right triangle&apos;s figure: %1 its area, %2 its perimeter.</extracomment>
+        <translation>Aire A = %1, périmètre P = %2.</translation>
+    </message>
+    <message>
+        <source>Angles %1 and %2.</source>
+        <extracomment>Under the right triangle&apos;s figure: %1 and %2 its acute angles (&quot;α ≈ 36.87°&quot;).</extracomment>
+        <translation>Angles %1 et %2.</translation>
+    </message>
 </context>
 <context>
     <name>figure::FigureView</name>
@@ -1423,6 +1446,49 @@ wayland), -style NOM et -reverse.
         <extracomment>The midpoint&apos;s y from endpoints whose sum a double cannot hold: %1 b, %2 d, %3 2, %4 b ÷ 2, %5 d ÷ 2, %6 the result.</extracomment>
         <translation>y = (b + d) ÷ %3 = (%1 + %2) ÷ %3 = %1 ÷ %3 + %2 ÷ %3 = %4 + %5 = %6</translation>
     </message>
+    <message>
+        <source>The hypotenuse must be longer than the leg: %1 is not longer than %2.</source>
+        <extracomment>%1 is the hypotenuse, %2 the leg, as their boxes show them.</extracomment>
+        <translation>L&apos;hypoténuse doit être plus longue que le côté&#x202f;: %1 n&apos;est pas plus long que %2.</translation>
+    </message>
+    <message>
+        <source>a = √(c² − b²) = √(%1² − %2²) = √%3 = %4</source>
+        <extracomment>A leg from the hypotenuse c and the other leg: %1 the hypotenuse, %2 the other leg, %3 the difference of their squares.</extracomment>
+        <translation>a = √(c² − b²) = √(%1² − %2²) = √%3 = %4</translation>
+    </message>
+    <message>
+        <source>b = √(c² − a²) = √(%1² − %2²) = √%3 = %4</source>
+        <translation>b = √(c² − a²) = √(%1² − %2²) = √%3 = %4</translation>
+    </message>
+    <message>
+        <source>a = √(c² − b²) = √(%1² − %2²) = %3</source>
+        <extracomment>A leg from a hypotenuse and a leg whose squares a double cannot hold: %1 the hypotenuse, %2 the other leg.</extracomment>
+        <translation>a = √(c² − b²) = √(%1² − %2²) = %3</translation>
+    </message>
+    <message>
+        <source>b = √(c² − a²) = √(%1² − %2²) = %3</source>
+        <translation>b = √(c² − a²) = √(%1² − %2²) = %3</translation>
+    </message>
+    <message>
+        <source>A = a·b ÷ %3 = %1 × %2 ÷ %3 = %4</source>
+        <extracomment>The area A of a right triangle with legs a and b: %1 and %2 the legs, %3 2.</extracomment>
+        <translation>A = a·b ÷ %3 = %1 × %2 ÷ %3 = %4</translation>
+    </message>
+    <message>
+        <source>P = a + b + c = %1 + %2 + %3 = %4</source>
+        <extracomment>The perimeter P of a triangle with sides a, b and c: %1 to %3 the sides.</extracomment>
+        <translation>P = a + b + c = %1 + %2 + %3 = %4</translation>
+    </message>
+    <message>
+        <source>α = tan⁻¹(a ÷ b) = tan⁻¹(%1 ÷ %2) = %3°</source>
+        <extracomment>The angle α opposite the leg a, in degrees: %1 a, %2 b.</extracomment>
+        <translation>α = tan⁻¹(a ÷ b) = tan⁻¹(%1 ÷ %2) = %3°</translation>
+    </message>
+    <message>
+        <source>β = tan⁻¹(b ÷ a) = tan⁻¹(%1 ÷ %2) = %3°</source>
+        <extracomment>The angle β opposite the leg b, in degrees: %1 b, %2 a.</extracomment>
+        <translation>β = tan⁻¹(b ÷ a) = tan⁻¹(%1 ÷ %2) = %3°</translation>
+    </message>
 </context>
 <context>
     <name>help::HelpWindow</name>
@@ -1550,6 +1616,10 @@ wayland), -style NOM et -reverse.
     <message>
         <source>Copy Working</source>
         <translation>Copier le calcul</translation>
+    </message>
+    <message>
+        <source>This result came from earlier numbers: press Ctrl+Enter in the %1 box to compute it again.</source>
+        <translation>Ce résultat vient de nombres précédents&#x202f;: appuyez sur Ctrl+Entrée dans la case «&#x202f;%1&#x202f;» pour le recalculer.</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -100,6 +101,15 @@ QString lengthText(double length) {
 QString named(const QString& letter, const QString& number) {
     //: A label on a figure: a letter of the worked line and its number ("a = 3").
     return number.isEmpty() ? letter : FigureText::tr("%1 = %2").arg(letter, number);
+}
+
+// An angle in degrees on a figure, to two decimal places: "α = 45°", "α ≈ 36.87°".
+QString angleText(const QString& letter, double degrees) {
+    const double rounded = std::round(degrees * 100) / 100;
+    const QString number = lengthText(rounded) + u'°';
+    //: An angle on a figure rounded for it: its letter and its value ("α ≈ 36.87°").
+    return rounded == degrees ? named(letter, number)
+                              : FigureText::tr("%1 ≈ %2").arg(letter, number);
 }
 
 QString pointText(const QStringList& coordinates) {
@@ -264,6 +274,9 @@ private:
     }
 
     void rightTriangle();
+    // The angles marked, and the sentences of the area, perimeter and angles.
+    QStringList rightTriangleRest(const geometry::RightTriangleRest& rest, QPointF endA,
+                                  QPointF endB);
     void planeDistance();
     void spaceDistance();
     void midpoint();
@@ -366,7 +379,36 @@ void Builder::rightTriangle() {
     label((right + endA) / 2, inputLabel(0), QPointF(0, -1));
     label((right + endB) / 2, inputLabel(1), QPointF(-1, 0));
     label((endA + endB) / 2, named(QStringLiteral("c"), c), QPointF(db, da));
-    describe(subject, scale);
+    QStringList more;
+    if (!anyMissing() && !c.isEmpty())
+        more = rightTriangleRest(geometry::rightTriangleRest(a, b, boxOf(c).value), endA, endB);
+    describe(subject, scale, more);
+}
+
+QStringList Builder::rightTriangleRest(const geometry::RightTriangleRest& rest, QPointF endA,
+                                       QPointF endB) {
+    QStringList said;
+    if (rest.area && rest.perimeter)
+        //: Under the right triangle's figure: %1 its area, %2 its perimeter.
+        said << FigureText::tr("Area A = %1, perimeter P = %2.")
+                    .arg(lengthText(rest.area->value), lengthText(rest.perimeter->value));
+    if (!rest.alpha || !rest.beta)
+        return said;
+    // Each acute angle marked by an arc inside it, its value beside the vertex, outside the
+    // triangle: α at the end of b (opposite a), β at the end of a (opposite b). The arcs follow
+    // the drawing, the numbers the triangle's own sides.
+    const double radius = std::min(0.12, std::min(endA.x(), endB.y()) * 0.3);
+    const double drawnAlpha = std::atan2(endA.x(), endB.y()) * 180 / std::numbers::pi;
+    figure_.ellipses.push_back({endB, radius, radius, Pen::Mark, false, 270, drawnAlpha});
+    figure_.ellipses.push_back(
+        {endA, radius, radius, Pen::Mark, false, 180 - (90 - drawnAlpha), 90 - drawnAlpha});
+    const QString alpha = angleText(QStringLiteral("α"), rest.alpha->value);
+    const QString beta = angleText(QStringLiteral("β"), rest.beta->value);
+    label(endB, alpha, QPointF(1, 1));
+    label(endA, beta, QPointF(1, -1));
+    //: Under the right triangle's figure: %1 and %2 its acute angles ("α ≈ 36.87°").
+    said << FigureText::tr("Angles %1 and %2.").arg(alpha, beta);
+    return said;
 }
 
 Builder::Axis Builder::axisThrough(std::initializer_list<double> numbers, double scale) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <numbers>
 #include <optional>
 #include <QCoreApplication>
 
@@ -119,6 +120,83 @@ Worked hypotenuse(double a, double b) {
         //: The hypotenuse c from legs whose squares a double cannot hold: %1 and %2 the legs.
         return Working::tr("c = √(a² + b²) = √(%1² + %2²) = %3").arg(raised(a), raised(b), result);
     });
+}
+
+Worked leg(Leg computed, double other, double c) {
+    if (!(std::abs(c) > std::abs(other)))
+        //: %1 is the hypotenuse, %2 the leg, as their boxes show them.
+        return numtext::refused(
+            Working::tr("The hypotenuse must be longer than the leg: %1 is not longer than %2.")
+                .arg(shown(c), shown(other)),
+            1);
+    const bool a = computed == Leg::A;
+    const double difference = squared(c) - squared(other);
+    if (fits(squared(c), c) && fits(squared(other), other) && fits(difference, c))
+        return numtext::worked(std::sqrt(difference), [&](const QString& result) {
+            //: A leg from the hypotenuse c and the other leg: %1 the hypotenuse, %2 the other
+            //: leg, %3 the difference of their squares.
+            return (a ? Working::tr("a = √(c² − b²) = √(%1² − %2²) = √%3 = %4")
+                      : Working::tr("b = √(c² − a²) = √(%1² − %2²) = √%3 = %4"))
+                .arg(raised(c), raised(other), shown(difference), result);
+        });
+    // The squares do not fit in a double: both sides are scaled by one power of two, which changes
+    // no digit, and the line leaves the difference out.
+    const int exponent = std::ilogb(c);
+    const double root = std::ldexp(
+        std::sqrt(squared(std::ldexp(c, -exponent)) - squared(std::ldexp(other, -exponent))),
+        exponent);
+    return numtext::worked(root, [&](const QString& result) {
+        //: A leg from a hypotenuse and a leg whose squares a double cannot hold: %1 the
+        //: hypotenuse, %2 the other leg.
+        return (a ? Working::tr("a = √(c² − b²) = √(%1² − %2²) = %3")
+                  : Working::tr("b = √(c² − a²) = √(%1² − %2²) = %3"))
+            .arg(raised(c), raised(other), result);
+    });
+}
+
+std::vector<Worked> RightTriangleRest::all() const {
+    std::vector<Worked> there;
+    for (const auto* found : {&area, &perimeter, &alpha, &beta})
+        if (*found)
+            there.push_back(**found);
+    return there;
+}
+
+RightTriangleRest rightTriangleRest(double a, double b, double c) {
+    a = std::abs(a);
+    b = std::abs(b);
+    c = std::abs(c);
+    RightTriangleRest rest;
+    const auto keep = [](std::optional<Worked>& into, Worked worked) {
+        if (!worked.underflowed && numtext::magnitudeOf(worked.value) == numtext::Magnitude::Shown)
+            into = std::move(worked);
+    };
+    const double product = a * b;
+    if (!numtext::lostDigits(product, a != 0 && b != 0))
+        keep(rest.area, numtext::worked(product / two, [&](const QString& result) {
+            //: The area A of a right triangle with legs a and b: %1 and %2 the legs, %3 2.
+            return Working::tr("A = a·b ÷ %3 = %1 × %2 ÷ %3 = %4")
+                .arg(first(a), after(b), after(two), result);
+        }));
+    keep(rest.perimeter, numtext::worked((a + b) + c, [&](const QString& result) {
+        //: The perimeter P of a triangle with sides a, b and c: %1 to %3 the sides.
+        return Working::tr("P = a + b + c = %1 + %2 + %3 = %4")
+            .arg(first(a), after(b), after(c), result);
+    }));
+    if (a == 0 || b == 0)
+        return rest;
+    const double degreesPerRadian = 180 / std::numbers::pi;
+    keep(rest.alpha, numtext::worked(std::atan2(a, b) * degreesPerRadian, [&](const QString& result) {
+        //: The angle α opposite the leg a, in degrees: %1 a, %2 b.
+        return Working::tr("α = tan⁻¹(a ÷ b) = tan⁻¹(%1 ÷ %2) = %3°")
+            .arg(first(a), after(b), result);
+    }));
+    keep(rest.beta, numtext::worked(std::atan2(b, a) * degreesPerRadian, [&](const QString& result) {
+        //: The angle β opposite the leg b, in degrees: %1 b, %2 a.
+        return Working::tr("β = tan⁻¹(b ÷ a) = tan⁻¹(%1 ÷ %2) = %3°")
+            .arg(first(b), after(a), result);
+    }));
+    return rest;
 }
 
 Worked planeDistance(double x1, double y1, double x2, double y2) {

@@ -20,6 +20,9 @@
 
 #include "numtext/numtext.h"
 
+#include <optional>
+#include <vector>
+
 namespace geometry {
 
 using numtext::Worked;
@@ -29,6 +32,23 @@ inline constexpr double pi = 3.1415927;
 
 // Hypotenuse of a right triangle: sqrt(a² + b²).
 Worked hypotenuse(double a, double b);
+
+// A leg of a right triangle from its hypotenuse c and its other leg: sqrt(c² − other²). The
+// hypotenuse must be longer than the other leg (by magnitude: signs are not lengths' business);
+// otherwise the result is refused and blames the hypotenuse (number 1 of the two).
+enum class Leg { A, B }; // the leg computed: a (one leg) or b (the other leg)
+Worked leg(Leg computed, double other, double c);
+
+// The rest of a right triangle with legs a, b and hypotenuse c, each with its working: the area
+// a·b ÷ 2, the perimeter a + b + c and the acute angles in degrees, α = tan⁻¹(a ÷ b) opposite a
+// and β = tan⁻¹(b ÷ a) opposite b. Lengths are magnitudes. A quantity whose result a double
+// cannot hold is left out, so are the angles of a triangle whose legs are not both longer than 0.
+struct RightTriangleRest {
+    std::optional<Worked> area, perimeter, alpha, beta;
+    // Those there, in that order.
+    std::vector<Worked> all() const;
+};
+RightTriangleRest rightTriangleRest(double a, double b, double c);
 
 // Distance between (x1, y1) and (x2, y2): sqrt((x2 - x1)² + (y2 - y1)²).
 Worked planeDistance(double x1, double y1, double x2, double y2);

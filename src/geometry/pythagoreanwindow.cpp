@@ -10,8 +10,19 @@
 
 using namespace ui;
 
-// The Pythagorean theorem: Enter in the second leg box writes the hypotenuse. A "SECRET" button
-// lies beyond the client area of the opening size; it leads to the secret message.
+namespace {
+
+// The hypotenuse from the legs, and the rest of the triangle.
+numtext::Solved withTheRest(double a, double b) {
+    numtext::Worked c = geometry::hypotenuse(a, b);
+    return {{c}, geometry::rightTriangleRest(a, b, c.value).all()};
+}
+
+} // namespace
+
+// The Pythagorean theorem: Enter in the second leg box writes the hypotenuse; Ctrl+Enter in any
+// of the three boxes computes that side from the other two. A "SECRET" button lies beyond the
+// client area of the opening size; it leads to the secret message.
 class Form2 : public ComputingForm {
     Q_DECLARE_TR_FUNCTIONS(Form2)
 
@@ -24,6 +35,10 @@ protected:
 
 private:
     void text2KeyPress(int& code);
+    // Ctrl+Enter, or the menu's Compute This Side, in each box.
+    void computeOneLeg();
+    void computeOtherLeg();
+    void computeHypotenuse();
 
     Label* label1 = nullptr;
     TextBox* text1 = nullptr;
@@ -40,11 +55,11 @@ FormDescription Form2::description() {
     return {.caption = tr("Pythagorean Theorem"), .place = {1725, 1860, 4545, 2865}, .controls = {
         //     member     name         caption         left  top   width height  tab
         label(label1,     "Label1",    tr("One Leg"),  {240,  120,  1215, 255},  3),
-        textBox(text1,    "Text1",                     {240,  360,  3255, 285},  0).labeledBy(label1).tip(tr("Type the length of one leg of the right triangle.")),
+        textBox(text1,    "Text1",                     {240,  360,  3255, 285},  0).labeledBy(label1).tip(tr("Type the length of one leg of the right triangle, or press Ctrl+Enter to compute it from the other leg and the hypotenuse.")),
         label(label2,     "Label2",    tr("Other Leg"), {240,  720,  1215, 255},  4),
-        textBox(text2,    "Text2",                     {240,  960,  3255, 285},  1).labeledBy(label2).tip(tr("Type the length of the other leg, then press Enter to compute the hypotenuse.")),
+        textBox(text2,    "Text2",                     {240,  960,  3255, 285},  1).labeledBy(label2).tip(tr("Type the length of the other leg, then press Enter to compute the hypotenuse. Ctrl+Enter computes this leg from the first leg and the hypotenuse.")),
         label(label3,     "Label3",    tr("Hypotenuse"), {240,  1560, 1335, 255},  5),
-        textBox(text3,    "Text3",                     {240,  1800, 3255, 285},  2).labeledBy(label3),
+        textBox(text3,    "Text3",                     {240,  1800, 3255, 285},  2).labeledBy(label3).tip(tr("Press Ctrl+Enter to compute the hypotenuse from the two legs.")),
         button(command2,  "Command2",  tr("Close"),    {3480, 2280, 975,  495},  6).closes().tip(tr("Closes this window.")),
         // Beyond the 4545 x 2865 client area: seen only in an enlarged window, yet a tab stop.
         //: A hidden button that leads to a secret message.
@@ -55,16 +70,47 @@ FormDescription Form2::description() {
 
 void Form2::connectHandlers() {
     onKeyPress(text2, &Form2::text2KeyPress);
+    const auto computeThisSide = [this](TextBox* box, void (Form2::*handler)()) {
+        box->addMenuCommand({tr("Compute This Side"), QKeySequence(Qt::CTRL | Qt::Key_Enter),
+                             [this, handler] { (this->*handler)(); },
+                             QStringLiteral("ComputeThisSide")});
+    };
+    computeThisSide(text1, &Form2::computeOneLeg);
+    computeThisSide(text2, &Form2::computeOtherLeg);
+    computeThisSide(text3, &Form2::computeHypotenuse);
     figure::attach(window(), [this] {
-        return figure::Numbers{
-            figure::Shape::RightTriangle, {text1->text(), text2->text()}, {currentText(text3)}};
+        // The hypotenuse is drawn with its number while it is a current result, and while a leg
+        // worked out from it is.
+        const bool legFromIt =
+            resultIn(text1) == Result::Current || resultIn(text2) == Result::Current;
+        return figure::Numbers{figure::Shape::RightTriangle,
+                               {text1->text(), text2->text()},
+                               {legFromIt ? text3->text() : currentText(text3)}};
     });
 }
 
 void Form2::text2KeyPress(int& code) {
     if (!takeEnter(code))
         return;
-    compute({text1, text2}, {text3}, [](double a, double b) { return geometry::hypotenuse(a, b); });
+    compute({text1, text2}, {text3}, withTheRest);
+}
+
+void Form2::computeOneLeg() {
+    computeInto(text1, {text2, text3}, [](double b, double c) {
+        numtext::Worked a = geometry::leg(geometry::Leg::A, b, c);
+        return numtext::Solved{{a}, geometry::rightTriangleRest(a.value, b, c).all()};
+    });
+}
+
+void Form2::computeOtherLeg() {
+    computeInto(text2, {text1, text3}, [](double a, double c) {
+        numtext::Worked b = geometry::leg(geometry::Leg::B, a, c);
+        return numtext::Solved{{b}, geometry::rightTriangleRest(a, b.value, c).all()};
+    });
+}
+
+void Form2::computeHypotenuse() {
+    computeInto(text3, {text1, text2}, withTheRest);
 }
 
 std::unique_ptr<Form> makePythagoreanWindow(FormHost& program) {

@@ -6,9 +6,12 @@
 // toText or format, and every number they read passes through toNumber or readLeading, so the
 // user's decimal separator is handled here and nowhere else.
 
+#include <cstddef>
 #include <optional>
 #include <QString>
 #include <QStringView>
+#include <utility>
+#include <vector>
 
 namespace numtext {
 
@@ -129,7 +132,21 @@ struct Worked {
     // yet below the smallest normal double, or a product of numbers other than zero that came
     // out zero): the result is refused as too small, whatever its value.
     bool underflowed = false;
+    // The numbers have no such result (a hypotenuse not longer than its leg): the message says
+    // why, and `blamed` is the place, among the numbers given, of the one to change.
+    QString refusal{};
+    std::size_t blamed = 0;
 };
+// What a computation found: the results written into its boxes, one per box, and what else it
+// found from the same numbers, which only its working shows (a triangle's area beside its side).
+struct Solved {
+    std::vector<Worked> written;
+    std::vector<Worked> also{};
+};
+// A result the numbers do not have: refused with the message, naming the number to change.
+inline Worked refused(QString message, std::size_t blamed) {
+    return {0, {}, false, std::move(message), blamed};
+}
 // A result refused because a step of it underflowed: it has no working.
 inline Worked underflowed(double result) {
     return {result, {}, true};

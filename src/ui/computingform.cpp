@@ -27,7 +27,8 @@ class ResultWatch : public QObject {
 public:
     using QObject::QObject;
     bool stale = false;
-    QString enterIn{}; // the name of the box where Enter computes the result again
+    QString enterIn{};        // the name of the box where Enter computes the result again
+    bool withControl = false; // Ctrl+Enter there, not Enter
 };
 
 ResultWatch* watchOf(const TextBox* result) {
@@ -92,7 +93,8 @@ ComputingForm::Result ComputingForm::resultIn(const TextBox* box) {
 }
 
 bool ComputingForm::read(Computation& computation) {
-    computation.enteredIn = keyPressBox();
+    if (!computation.enteredIn)
+        computation.enteredIn = keyPressBox();
     if (!computation.enteredIn && !computation.inputs.empty())
         computation.enteredIn = computation.inputs.back();
     // A stale result stays so until it is written: a refused computation leaves it stale.
@@ -135,6 +137,11 @@ bool ComputingForm::conclude(Computation& computation) {
     std::vector<QString> texts;
     for (std::size_t i = 0; i < computation.results.size() && !computation.refused(); i++) {
         const numtext::Worked& result = computation.results[i];
+        if (!result.refusal.isEmpty()) {
+            computation.refusedAt = computation.inputs.at(result.blamed);
+            computation.refusal = result.refusal;
+            break;
+        }
         const auto magnitude =
             result.underflowed ? numtext::Magnitude::TooSmall : numtext::magnitudeOf(result.value);
         switch (magnitude) {
@@ -174,10 +181,12 @@ bool ComputingForm::conclude(Computation& computation) {
         output.box->setCursorPosition(0);
         const auto& from = output.from.empty() ? computation.inputs : output.from;
         setWorking(output.box, computation.results[i].working);
-        watch(output.box, from, computation.enteredIn);
+        watch(output.box, from, computation);
         lines << computation.results[i].working;
         said << QStringLiteral("%1 %2").arg(spokenNameOf(*output.box), texts[i]);
     }
+    for (const numtext::Worked& found : computation.also)
+        lines << found.working;
     // The screen reader says the results, each with its box's label, in the order of the
     // outputs, while the focus stays where it is.
     announce(*window(), said.join(QStringLiteral(", ")));
@@ -198,10 +207,13 @@ void ComputingForm::outdated(TextBox* result) {
     watching->stale = true;
     setWorking(result, {});
     result->setStale(
-        QCoreApplication::translate(
-            "ui::ComputingForm",
-            "This result came from earlier numbers: press Enter in the %1 box to compute it "
-            "again.")
+        (watching->withControl
+             ? Messages::tr("This result came from earlier numbers: press Ctrl+Enter in the %1 "
+                            "box to compute it again.")
+             : QCoreApplication::translate(
+                   "ui::ComputingForm",
+                   "This result came from earlier numbers: press Enter in the %1 box to compute "
+                   "it again."))
             .arg(watching->enterIn));
 }
 
@@ -225,10 +237,11 @@ void ComputingForm::forget(TextBox* result) {
 }
 
 void ComputingForm::watch(TextBox* result, const std::vector<TextBox*>& workedFrom,
-                          const TextBox* enteredIn) {
+                          const Computation& computation) {
     auto* watching = new ResultWatch(result);
-    if (enteredIn)
-        watching->enterIn = spokenNameOf(*enteredIn);
+    if (computation.enteredIn)
+        watching->enterIn = spokenNameOf(*computation.enteredIn);
+    watching->withControl = computation.withControl;
     QObject::connect(result, &QLineEdit::textChanged, watching,
                      [result, written = result->text()](const QString& text) {
                          if (text != written)

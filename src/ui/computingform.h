@@ -55,9 +55,11 @@ struct Computation {
     std::vector<double> numbers{}; // of the inputs read, in order; all of them unless refused
     std::vector<Output> outputs{};
     std::vector<numtext::Worked> results{}; // one per output; none when refused while reading
+    std::vector<numtext::Worked> also{};    // found besides, shown in the working only
     TextBox* refusedAt = nullptr;           // null when the results were written
     QString refusal{};                      // the message shown when refused
     TextBox* enteredIn = nullptr;           // the box whose Enter computes it again
+    bool withControl = false;               // Ctrl+Enter there, in the box it writes
 
     bool refused() const { return refusedAt != nullptr; }
 };
@@ -79,12 +81,17 @@ protected:
     template <std::size_t N, class Formula>
     bool compute(TextBox* const (&inputs)[N], std::vector<Output> outputs, Formula formula) {
         Computation computation{.inputs = {inputs, inputs + N}, .outputs = std::move(outputs)};
-        if (!read(computation))
-            return conclude(computation);
-        std::array<double, N> numbers{};
-        std::copy_n(computation.numbers.begin(), N, numbers.begin());
-        computation.results = resultsOf(std::apply(formula, numbers));
-        return conclude(computation);
+        return run<N>(computation, formula);
+    }
+    // The same for the box the user pressed Ctrl+Enter in, which the computation writes: a stale
+    // result of it says that Ctrl+Enter there computes it again.
+    template <std::size_t N, class Formula>
+    bool computeInto(TextBox* box, TextBox* const (&inputs)[N], Formula formula) {
+        Computation computation{.inputs = {inputs, inputs + N},
+                                .outputs = {box},
+                                .enteredIn = box,
+                                .withControl = true};
+        return run<N>(computation, formula);
     }
 
     // The text of a result box while its result is current, else the empty text.
@@ -93,11 +100,24 @@ protected:
     }
 
 private:
-    template <class Results> static std::vector<numtext::Worked> resultsOf(Results&& results) {
-        if constexpr (std::is_same_v<std::decay_t<Results>, numtext::Worked>)
-            return {std::forward<Results>(results)};
-        else
-            return {std::begin(results), std::end(results)};
+    template <std::size_t N, class Formula> bool run(Computation& computation, Formula& formula) {
+        if (!read(computation))
+            return conclude(computation);
+        std::array<double, N> numbers{};
+        std::copy_n(computation.numbers.begin(), N, numbers.begin());
+        take(computation, std::apply(formula, numbers));
+        return conclude(computation);
+    }
+
+    template <class Results> static void take(Computation& computation, Results&& results) {
+        if constexpr (std::is_same_v<std::decay_t<Results>, numtext::Worked>) {
+            computation.results = {std::forward<Results>(results)};
+        } else if constexpr (std::is_same_v<std::decay_t<Results>, numtext::Solved>) {
+            computation.results = std::move(results.written);
+            computation.also = std::move(results.also);
+        } else {
+            computation.results = {std::begin(results), std::end(results)};
+        }
     }
 
     // Takes the working from the output boxes, then reads the inputs in order; at the first that
@@ -116,9 +136,10 @@ private:
     // The result box carries no working, is not drawn stale, and nothing watches it.
     static void forget(TextBox* result);
     // From now on a change of one of the boxes the result was worked out from makes the result
-    // outdated, one of its own box's text forgets it. `enteredIn`: where Enter computes it again.
+    // outdated, one of its own box's text forgets it. The computation says where Enter (or
+    // Ctrl+Enter) computes it again.
     static void watch(TextBox* result, const std::vector<TextBox*>& workedFrom,
-                      const TextBox* enteredIn);
+                      const Computation& computation);
     // The message for a refused computation, then the focus to the box it names.
     void refuse(TextBox* box, const QString& message);
 };

@@ -187,6 +187,17 @@ void TextBox::contextMenuEvent(QContextMenuEvent* event) {
     popupMenu(*this, event->globalPos(), commands, EditCommands::First);
 }
 
+const MenuCommand* TextBox::commandOfKeys(const QKeyEvent& event) const {
+    // Return and the keypad's Enter are one key, Enter.
+    const Qt::Key key =
+        event.key() == Qt::Key_Return ? Qt::Key_Enter : static_cast<Qt::Key>(event.key());
+    const QKeySequence pressed(QKeyCombination(event.modifiers() & ~Qt::KeypadModifier, key));
+    for (const MenuCommand& command : menuCommands_)
+        if (!command.keys.isEmpty() && command.enabled && command.keys == pressed)
+            return &command;
+    return nullptr;
+}
+
 int TextBox::characterCode(const QKeyEvent& event) {
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
     const int key = event.key();
@@ -221,6 +232,13 @@ int TextBox::characterCode(const QKeyEvent& event) {
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event) {
+    if (const MenuCommand* command = commandOfKeys(*event)) {
+        // The box's own commands answer to the keys their menu lines show.
+        const auto run = command->run; // it may change the box's commands
+        event->accept();
+        run();
+        return;
+    }
     const int code = characterCode(*event);
     if (code < 0 || !onKeyPress) {
         QLineEdit::keyPressEvent(event);

@@ -52,7 +52,8 @@ public:
     // text takes it away.
     void setNote(const QString& note);
 
-    // A command of the box's right-click menu, after the box's own and before Help.
+    // A command of the box's right-click menu, after the box's own and before Help. Its keys run
+    // it while the box has the focus (the window's own keys, as F2, are taken before).
     void addMenuCommand(MenuCommand command);
     // A command named so, first of the commands added; one that had the name goes.
     void putMenuCommand(MenuCommand command);
@@ -79,6 +80,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The command of the box whose keys the key press is, if any.
+    const MenuCommand* commandOfKeys(const QKeyEvent& event) const;
     // Where the line of text lies, as the line edit places it.
     QRect lineRect() const;
     bool textIsCut() const;

@@ -78,21 +78,23 @@ private slots:
         const Shape triangle = Shape::RightTriangle;
         QTest::newRow("legs 3 and 4, hypotenuse computed")
             << "." << triangle << QStringList{"3", "4"} << QStringList{"5"}
-            << QStringList{"a = 3", "b = 4", "c = 5"}
-            << "Right triangle with legs a = 3 and b = 4 and hypotenuse c = 5, drawn to scale.";
+            << QStringList{"a = 3", "b = 4", "c = 5", "α ≈ 36.87°", "β ≈ 53.13°"}
+            << "Right triangle with legs a = 3 and b = 4 and hypotenuse c = 5, drawn to scale. "
+               "Area A = 6, perimeter P = 12. Angles α ≈ 36.87° and β ≈ 53.13°.";
         QTest::newRow("hypotenuse not computed since a leg changed: its letter alone")
             << "." << triangle << QStringList{"3", "4"} << QStringList{""}
             << QStringList{"a = 3", "b = 4", "c"}
             << "Right triangle with legs a = 3 and b = 4 and hypotenuse c, drawn to scale.";
         QTest::newRow("a negative leg is labelled as typed")
             << "." << triangle << QStringList{"-3", " 4 "} << QStringList{"5"}
-            << QStringList{"a = -3", "b = 4", "c = 5"}
-            << "Right triangle with legs a = -3 and b = 4 and hypotenuse c = 5, drawn to scale.";
+            << QStringList{"a = -3", "b = 4", "c = 5", "α ≈ 36.87°", "β ≈ 53.13°"}
+            << "Right triangle with legs a = -3 and b = 4 and hypotenuse c = 5, drawn to scale. "
+               "Area A = 6, perimeter P = 12. Angles α ≈ 36.87° and β ≈ 53.13°.";
         QTest::newRow("a comma as decimal separator")
             << "," << triangle << QStringList{"2,5", "6"} << QStringList{"6,5"}
-            << QStringList{"a = 2,5", "b = 6", "c = 6,5"}
+            << QStringList{"a = 2,5", "b = 6", "c = 6,5", "α ≈ 22,62°", "β ≈ 67,38°"}
             << "Right triangle with legs a = 2,5 and b = 6 and hypotenuse c = 6,5, drawn to "
-               "scale.";
+               "scale. Area A = 7,5, perimeter P = 15. Angles α ≈ 22,62° and β ≈ 67,38°.";
         QTest::newRow("a point as separator where the comma is the user's: not a number")
             << "," << triangle << QStringList{"2.5", "6"} << QStringList{""}
             << QStringList{"a", "b = 6", "c"}
@@ -110,14 +112,15 @@ private slots:
                "every box holds a number. Type One Leg and Other Leg.";
         QTest::newRow("one leg 1, the other 100: not to scale")
             << "." << triangle << QStringList{"1", "100"} << QStringList{"100.005"}
-            << QStringList{"a = 1", "b = 100", "c = 100.005"}
+            << QStringList{"a = 1", "b = 100", "c = 100.005", "α ≈ 0.57°", "β ≈ 89.43°"}
             << "Right triangle with legs a = 1 and b = 100 and hypotenuse c = 100.005, drawn not "
-               "to scale: one leg is more than 50 times the other.";
+               "to scale: one leg is more than 50 times the other. Area A = 50, perimeter "
+               "P = 201.005. Angles α ≈ 0.57° and β ≈ 89.43°.";
         QTest::newRow("a leg of 0")
             << "." << triangle << QStringList{"0", "4"} << QStringList{"4"}
             << QStringList{"a = 0", "b = 4", "c = 4"}
             << "Right triangle with legs a = 0 and b = 4 and hypotenuse c = 4, drawn not to "
-               "scale: with a leg of 0 the triangle is flat.";
+               "scale: with a leg of 0 the triangle is flat. Area A = 0, perimeter P = 8.";
         QTest::newRow("both legs 0")
             << "." << triangle << QStringList{"0", "0"} << QStringList{"0"} << QStringList{"c = 0"}
             << "Right triangle with legs a = 0 and b = 0 and hypotenuse c = 0, no triangle to "

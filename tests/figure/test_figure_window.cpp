@@ -187,12 +187,32 @@ private slots:
         typeInto(pythagorean, "Text2", "4");
         enterIn(pythagorean, "Text2");
         QTRY_COMPARE(described(), "Right triangle with legs a = 3 and b = 4 and hypotenuse "
-                                  "c = 5, drawn to scale.");
+                                  "c = 5, drawn to scale. Area A = 6, perimeter P = 12. Angles "
+                                  "α ≈ 36.87° and β ≈ 53.13°.");
         typeInto(pythagorean, "Text1", "300");
         QTRY_COMPARE(described(), "Right triangle with legs a = 300 and b = 4 and hypotenuse c, "
                                   "drawn not to scale: one leg is more than 50 times the other.");
         // The figure changes no box.
         QCOMPARE(control<QLineEdit>(pythagorean, "Text3")->text(), "5");
+    }
+
+    // A side worked out by Ctrl+Enter is drawn with the two it came from, whichever they are.
+    void aSideFromCtrlEnterIsDrawnWithTheOtherTwo() {
+        ui::Form& pythagorean = open(*program, FormId::Form2);
+        typeInto(pythagorean, "Text1", "1.4");
+        typeInto(pythagorean, "Text3", "5");
+        pressF2();
+        QVERIFY(figureOnScreen());
+        auto* otherLeg = control<QLineEdit>(pythagorean, "Text2");
+        QTest::mouseClick(otherLeg, Qt::LeftButton);
+        QTest::keyClick(otherLeg, Qt::Key_Return, Qt::ControlModifier);
+        QTRY_COMPARE(described(), "Right triangle with legs a = 1.4 and b = 4.8 and hypotenuse "
+                                  "c = 5, drawn to scale. Area A = 3.36, perimeter P = 11.2. "
+                                  "Angles α ≈ 16.26° and β ≈ 73.74°.");
+        // Another hypotenuse makes the leg stale: the triangle drawn from the legs is not its.
+        typeInto(pythagorean, "Text3", "6");
+        QTRY_COMPARE(described(), "Right triangle with legs a = 1.4 and b = 4.8 and hypotenuse "
+                                  "c, drawn to scale.");
     }
 
     void theDistanceFigureFollowsTheComputationLastMade() {

@@ -60,6 +60,59 @@ private slots:
         QCOMPARE(shown(geometry::hypotenuse(a, b)), expected);
     }
 
+    // A leg from the hypotenuse and the other leg; a hypotenuse not longer than the leg is
+    // refused, and the refusal names the hypotenuse (the second number) to change.
+    void leg_data() {
+        QTest::addColumn<double>("other");
+        QTest::addColumn<double>("c");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("3-4-5: a from b = 4") << 4.0 << 5.0 << "3"
+                                             << "";
+        QTest::newRow("3-4-5: b from a = 3") << 3.0 << 5.0 << "4"
+                                             << "";
+        QTest::newRow("the ladder") << 1.4 << 5.0 << "4.8"
+                                    << "";
+        QTest::newRow("5-12-13") << 5.0 << 13.0 << "12"
+                                 << "";
+        QTest::newRow("a leg of zero") << 0.0 << 5.0 << "5"
+                                       << "";
+        QTest::newRow("a negative leg") << -3.0 << 5.0 << "4"
+                                        << "";
+        QTest::newRow("squares beyond the range") << 3e200 << 5e200 << "4E+200"
+                                                  << "";
+        QTest::newRow("largest hypotenuse") << 0.0 << largest << "1.79769313486231E+308"
+                                            << "";
+        QTest::newRow("squares below the normal range") << 3e-200 << 5e-200 << "4E-200"
+                                                        << "";
+        QTest::newRow("c equal to the leg")
+            << 5.0 << 5.0 << ""
+            << "The hypotenuse must be longer than the leg: 5 is not longer than 5.";
+        QTest::newRow("c shorter than the leg")
+            << 5.0 << 1.4 << ""
+            << "The hypotenuse must be longer than the leg: 1.4 is not longer than 5.";
+        QTest::newRow("c shorter than a negative leg")
+            << -5.0 << 3.0 << ""
+            << "The hypotenuse must be longer than the leg: 3 is not longer than -5.";
+        QTest::newRow("both zero")
+            << 0.0 << 0.0 << ""
+            << "The hypotenuse must be longer than the leg: 0 is not longer than 0.";
+    }
+    void leg() {
+        QFETCH(double, other);
+        QFETCH(double, c);
+        QFETCH(QString, expected);
+        QFETCH(QString, refusal);
+        for (const auto computed : {geometry::Leg::A, geometry::Leg::B}) {
+            const numtext::Worked result = geometry::leg(computed, other, c);
+            QCOMPARE(result.refusal, refusal);
+            if (refusal.isEmpty())
+                QCOMPARE(shown(result), expected);
+            else
+                QCOMPARE(result.blamed, std::size_t{1});
+        }
+    }
+
     void planeDistance_data() {
         QTest::addColumn<double>("x1");
         QTest::addColumn<double>("y1");

@@ -30,6 +30,8 @@ const std::map<QString, Formula>& formulas() {
     using N = const QList<double>&;
     static const std::map<QString, Formula> all{
         {"hypotenuse", [](N n) { return hypotenuse(n[0], n[1]); }},
+        {"one leg", [](N n) { return leg(Leg::A, n[0], n[1]); }},
+        {"other leg", [](N n) { return leg(Leg::B, n[0], n[1]); }},
         {"plane distance", [](N n) { return planeDistance(n[0], n[1], n[2], n[3]); }},
         {"space distance", [](N n) { return spaceDistance(n[0], n[1], n[2], n[3], n[4], n[5]); }},
         {"midpoint x", [](N n) { return midpointX(n[0], n[1]); }},
@@ -95,6 +97,21 @@ private slots:
             "c = √(a² + b²) = √(1,5² + 2²) = √6,25 = 2,5");
         row("hypotenuse of unit legs", "hypotenuse", {1, 1}, point,
             "c = √(a² + b²) = √(1² + 1²) = √2 = 1.4142135623731");
+        // A leg from the hypotenuse and the other leg, the hypotenuse given second.
+        row("the ladder: other leg from 1.4 and 5", "other leg", {1.4, 5}, point,
+            "b = √(c² − a²) = √(5² − 1.4²) = √23.04 = 4.8");
+        row("one leg from 4 and 5", "one leg", {4, 5}, point,
+            "a = √(c² − b²) = √(5² − 4²) = √9 = 3");
+        row("one leg of a zero other leg", "one leg", {0, 5}, point,
+            "a = √(c² − b²) = √(5² − 0²) = √25 = 5");
+        row("other leg from a negative leg", "other leg", {-3, 5}, point,
+            "b = √(c² − a²) = √(5² − (-3)²) = √16 = 4");
+        row("other leg with a comma", "other leg", {1.4, 5}, comma,
+            "b = √(c² − a²) = √(5² − 1,4²) = √23,04 = 4,8");
+        row("other leg of squares beyond the range", "other leg", {3e200, 5e200}, point,
+            "b = √(c² − a²) = √((5E+200)² − (3E+200)²) = 4E+200");
+        row("one leg of squares below the normal range", "one leg", {4e-200, 5e-200}, point,
+            "a = √(c² − b²) = √((5E-200)² − (4E-200)²) = 3E-200");
         // Where the sum of the squares does not fit in a double, the line leaves it out.
         row("hypotenuse of a square beyond the range", "hypotenuse", {1e200, 1}, point,
             "c = √(a² + b²) = √((1E+200)² + 1²) = 1E+200");
@@ -202,6 +219,51 @@ private slots:
         const QString line = tested.working;
         QCOMPARE(line, working);
         QCOMPARE(lastNumberOf(line), numtext::toText(tested.value).value());
+    }
+
+    // The rest of a right triangle: its area, perimeter and acute angles, each with its line.
+    void rightTriangleRest_data() {
+        QTest::addColumn<QList<double>>("sides");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("3, 4 and 5")
+            << QList<double>{3, 4, 5} << point
+            << QStringList{"A = a·b ÷ 2 = 3 × 4 ÷ 2 = 6", "P = a + b + c = 3 + 4 + 5 = 12",
+                           "α = tan⁻¹(a ÷ b) = tan⁻¹(3 ÷ 4) = 36.869897645844°",
+                           "β = tan⁻¹(b ÷ a) = tan⁻¹(4 ÷ 3) = 53.130102354156°"};
+        QTest::newRow("the ladder, with a comma")
+            << QList<double>{1.4, 4.8, 5} << comma
+            << QStringList{"A = a·b ÷ 2 = 1,4 × 4,8 ÷ 2 = 3,36",
+                           "P = a + b + c = 1,4 + 4,8 + 5 = 11,2",
+                           "α = tan⁻¹(a ÷ b) = tan⁻¹(1,4 ÷ 4,8) = 16,260204708312°",
+                           "β = tan⁻¹(b ÷ a) = tan⁻¹(4,8 ÷ 1,4) = 73,739795291688°"};
+        // Lengths are magnitudes; a triangle with a leg of zero has no angles to give.
+        QTest::newRow("a negative leg")
+            << QList<double>{-3, 4, 5} << point
+            << QStringList{"A = a·b ÷ 2 = 3 × 4 ÷ 2 = 6", "P = a + b + c = 3 + 4 + 5 = 12",
+                           "α = tan⁻¹(a ÷ b) = tan⁻¹(3 ÷ 4) = 36.869897645844°",
+                           "β = tan⁻¹(b ÷ a) = tan⁻¹(4 ÷ 3) = 53.130102354156°"};
+        QTest::newRow("a leg of zero")
+            << QList<double>{0, 5, 5} << point
+            << QStringList{"A = a·b ÷ 2 = 0 × 5 ÷ 2 = 0", "P = a + b + c = 0 + 5 + 5 = 10"};
+        // What a double cannot hold is left out, the angles stay.
+        QTest::newRow("an area beyond the range")
+            << QList<double>{1e200, 1e200, 1.4142135623731e200} << point
+            << QStringList{"P = a + b + c = 1E+200 + 1E+200 + 1.4142135623731E+200 = "
+                           "3.4142135623731E+200",
+                           "α = tan⁻¹(a ÷ b) = tan⁻¹(1E+200 ÷ 1E+200) = 45°",
+                           "β = tan⁻¹(b ÷ a) = tan⁻¹(1E+200 ÷ 1E+200) = 45°"};
+    }
+    void rightTriangleRest() {
+        QFETCH(QList<double>, sides);
+        QFETCH(QString, locale);
+        QFETCH(QStringList, lines);
+        const LocaleForTest inLocale(locale);
+        QStringList worked;
+        for (const numtext::Worked& found :
+             geometry::rightTriangleRest(sides[0], sides[1], sides[2]).all())
+            worked << found.working;
+        QCOMPARE(worked, lines);
     }
 
     // A result beyond the range of a double has no text, and so no working.

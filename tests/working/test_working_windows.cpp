@@ -364,7 +364,8 @@ private slots:
         QTest::addColumn<FormId>("id");
         QTest::addColumn<QStringList>("resultsOnly");
         QTest::newRow("main menu") << FormId::Form1 << QStringList{};
-        QTest::newRow("Pythagorean theorem") << FormId::Form2 << QStringList{"Text3"};
+        // Ctrl+Enter computes the hypotenuse in its own box, which says so.
+        QTest::newRow("Pythagorean theorem") << FormId::Form2 << QStringList{};
         QTest::newRow("distance") << FormId::Form4 << QStringList{"Text5"};
         QTest::newRow("midpoint") << FormId::Form9 << QStringList{"Text5", "Text6"};
         QTest::newRow("plane figures") << FormId::Form18 << QStringList{"Text2", "Text3"};

@@ -169,7 +169,10 @@ private slots:
 
         QCOMPARE(spokenEntries(),
                  QStringList({"Pythagorean Theorem. One Leg: 3; Other Leg: 4. c = √(a² + b²) = "
-                              "√(3² + 4²) = √25 = 5",
+                              "√(3² + 4²) = √25 = 5. A = a·b ÷ 2 = 3 × 4 ÷ 2 = 6. P = a + b + "
+                              "c = 3 + 4 + 5 = 12. α = tan⁻¹(a ÷ b) = tan⁻¹(3 ÷ 4) = "
+                              "36.869897645844°. β = tan⁻¹(b ÷ a) = tan⁻¹(4 ÷ 3) = "
+                              "53.130102354156°",
                               "Calculator: 2 + 3 = 5", "Calculator: 5 × 4 = 20",
                               "Calculator: 7 ÷ 0: can't divide by zero",
                               "Number System. 255 (decimal) = FF (hexadecimal)"}));
@@ -189,7 +192,11 @@ private slots:
         QVERIFY(copied->hasText());
         QVERIFY(copied->hasHtml());
         QCOMPARE(copied->text(), "Pythagorean Theorem\n  One Leg: 6; Other Leg: 8\n"
-                                 "  c = √(a² + b²) = √(6² + 8²) = √100 = 10\n");
+                                 "  c = √(a² + b²) = √(6² + 8²) = √100 = 10\n"
+                                 "  A = a·b ÷ 2 = 6 × 8 ÷ 2 = 24\n"
+                                 "  P = a + b + c = 6 + 8 + 10 = 24\n"
+                                 "  α = tan⁻¹(a ÷ b) = tan⁻¹(6 ÷ 8) = 36.869897645844°\n"
+                                 "  β = tan⁻¹(b ÷ a) = tan⁻¹(8 ÷ 6) = 53.130102354156°\n");
         QVERIFY(copied->html().contains("<h2>Pythagorean Theorem</h2>"));
         QVERIFY(copied->html().contains("c = √(a² + b²) = √(6² + 8²) = √100 = 10"));
         // With the figure of the triangle, drawn from the window's numbers.
@@ -207,7 +214,11 @@ private slots:
         QTest::keyClick(entryList(), Qt::Key_C, Qt::ControlModifier);
         const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
         QCOMPARE(copied->text(), "Pythagorean Theorem\n  One Leg: 6; Other Leg: 8\n"
-                                 "  c = √(a² + b²) = √(6² + 8²) = √100 = 10\n");
+                                 "  c = √(a² + b²) = √(6² + 8²) = √100 = 10\n"
+                                 "  A = a·b ÷ 2 = 6 × 8 ÷ 2 = 24\n"
+                                 "  P = a + b + c = 6 + 8 + 10 = 24\n"
+                                 "  α = tan⁻¹(a ÷ b) = tan⁻¹(6 ÷ 8) = 36.869897645844°\n"
+                                 "  β = tan⁻¹(b ÷ a) = tan⁻¹(8 ÷ 6) = 53.130102354156°\n");
         QVERIFY(copied->hasHtml());
     }
 
@@ -262,7 +273,13 @@ private slots:
         pressF3(QApplication::focusWidget());
         QTRY_VERIFY(entryList());
         QCOMPARE(spokenEntries(), QStringList({"Pythagorean Theorem. One Leg: 8; Other Leg: 15. "
-                                               "c = √(a² + b²) = √(8² + 15²) = √289 = 17"}));
+                                               "c = √(a² + b²) = √(8² + 15²) = √289 = 17. "
+                                               "A = a·b ÷ 2 = 8 × 15 ÷ 2 = 60. "
+                                               "P = a + b + c = 8 + 15 + 17 = 40. "
+                                               "α = tan⁻¹(a ÷ b) = tan⁻¹(8 ÷ 15) = "
+                                               "28.072486935853°. "
+                                               "β = tan⁻¹(b ÷ a) = tan⁻¹(15 ÷ 8) = "
+                                               "61.927513064147°"}));
     }
 
     void unreadableFileIsMovedAsideWithOneMessage() {
