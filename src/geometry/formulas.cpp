@@ -174,28 +174,30 @@ RightTriangleRest rightTriangleRest(double a, double b, double c) {
     const double product = a * b;
     if (!numtext::lostDigits(product, a != 0 && b != 0))
         keep(rest.area, numtext::worked(product / two, [&](const QString& result) {
-            //: The area A of a right triangle with legs a and b: %1 and %2 the legs, %3 2.
-            return Working::tr("A = a·b ÷ %3 = %1 × %2 ÷ %3 = %4")
-                .arg(first(a), after(b), after(two), result);
-        }));
+                 //: The area A of a right triangle with legs a and b: %1 and %2 the legs, %3 2.
+                 return Working::tr("A = a·b ÷ %3 = %1 × %2 ÷ %3 = %4")
+                     .arg(first(a), after(b), after(two), result);
+             }));
     keep(rest.perimeter, numtext::worked((a + b) + c, [&](const QString& result) {
-        //: The perimeter P of a triangle with sides a, b and c: %1 to %3 the sides.
-        return Working::tr("P = a + b + c = %1 + %2 + %3 = %4")
-            .arg(first(a), after(b), after(c), result);
-    }));
+             //: The perimeter P of a triangle with sides a, b and c: %1 to %3 the sides.
+             return Working::tr("P = a + b + c = %1 + %2 + %3 = %4")
+                 .arg(first(a), after(b), after(c), result);
+         }));
     if (a == 0 || b == 0)
         return rest;
     const double degreesPerRadian = 180 / std::numbers::pi;
-    keep(rest.alpha, numtext::worked(std::atan2(a, b) * degreesPerRadian, [&](const QString& result) {
-        //: The angle α opposite the leg a, in degrees: %1 a, %2 b.
-        return Working::tr("α = tan⁻¹(a ÷ b) = tan⁻¹(%1 ÷ %2) = %3°")
-            .arg(first(a), after(b), result);
-    }));
-    keep(rest.beta, numtext::worked(std::atan2(b, a) * degreesPerRadian, [&](const QString& result) {
-        //: The angle β opposite the leg b, in degrees: %1 b, %2 a.
-        return Working::tr("β = tan⁻¹(b ÷ a) = tan⁻¹(%1 ÷ %2) = %3°")
-            .arg(first(b), after(a), result);
-    }));
+    keep(rest.alpha,
+         numtext::worked(std::atan2(a, b) * degreesPerRadian, [&](const QString& result) {
+             //: The angle α opposite the leg a, in degrees: %1 a, %2 b.
+             return Working::tr("α = tan⁻¹(a ÷ b) = tan⁻¹(%1 ÷ %2) = %3°")
+                 .arg(first(a), after(b), result);
+         }));
+    keep(rest.beta,
+         numtext::worked(std::atan2(b, a) * degreesPerRadian, [&](const QString& result) {
+             //: The angle β opposite the leg b, in degrees: %1 b, %2 a.
+             return Working::tr("β = tan⁻¹(b ÷ a) = tan⁻¹(%1 ÷ %2) = %3°")
+                 .arg(first(b), after(a), result);
+         }));
     return rest;
 }
 
