@@ -131,7 +131,7 @@ reproducible() {
         fi
     done
     if [ $failed -eq 0 ]; then
-        echo "$(cd build-package && ls ./*.deb ./*.dsc ./*.tar.* | xargs -n1 basename | tr '\n' ' ')" \
+        echo "$(cd build-package && ls ./*.deb ./*.dsc ./*.tar.* | xargs -n1 basename | paste -sd ' ')" \
             "the same bytes from a second build"
         rm -rf "$work"
     fi
