@@ -206,7 +206,9 @@ screenshots)
     folder=docs/screenshots
     [ "$language" = en ] || folder=docs/screenshots/$language
     rm -f "$folder"/*.png
-    LANGUAGE=$language QT_QPA_PLATFORM=offscreen ./build/src/app/mensuratrix-screenshots "$folder"
+    # In the language's own locale too (de_DE, fr_FR, es_ES), so that the pictures show its numbers.
+    [ "$language" = en ] && locale=en_US.UTF-8 || locale=${language}_${language^^}.UTF-8
+    LANGUAGE=$language QT_QPA_PLATFORM=offscreen env LC_ALL="$locale" ./build/src/app/mensuratrix-screenshots "$folder"
     ;;
 bench)
     install_build_depends nocheck

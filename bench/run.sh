@@ -18,7 +18,9 @@
 #      VmRSS and VmHWM one second after mapping; prints median, minimum and maximum per program
 #      and the ratio of the program's medians to the floor's;
 #   2. runs the window benchmark: every other window opened and closed, per-window times from
-#      Show to exposed, and the memory after ten rounds against its start-up figure.
+#      Show to exposed, and the memory after ten rounds against its start-up figure;
+#   3. runs the worksheet benchmark: Clear, Undo, Delete, Copy All, the exports and Print of a
+#      worksheet of 10,000 entries, the end of the program after its last change, and a flood.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${1:-10}"
@@ -96,3 +98,5 @@ echo "  Mensuratrix / bare window (medians): start-up $(ratio 1), VmRSS $(ratio 
     "VmHWM $(ratio 3)   (targets: at most 1.10)"
 echo
 build-bench/mensuratrix-windowbench 10
+echo
+build-bench/mensuratrix-worksheetbench

@@ -323,6 +323,11 @@
         <source>C++ and Qt</source>
         <translation>C++ und Qt</translation>
     </message>
+    <message>
+        <source>The Mensuratrix authors</source>
+        <extracomment>The program&apos;s authors, as they stand for %2 in &quot;Mensuratrix was made with %1 by %2&quot;.</extracomment>
+        <translation>den Mensuratrix-Autoren</translation>
+    </message>
 </context>
 <context>
     <name>Form12</name>
@@ -394,7 +399,7 @@
     </message>
     <message>
         <source>Are u REALLY that CHEAP ?</source>
-        <translation>Bist du WIRKLICH so GEIZIG ?</translation>
+        <translation>Bist du WIRKLICH so GEIZIG?</translation>
     </message>
     <message>
         <source>Up Yours!</source>
@@ -421,7 +426,7 @@
     <name>Form16</name>
     <message>
         <source>If u found this little secret then u must be c00l !!!</source>
-        <translation>Wenn du dieses kleine Geheimnis gefunden hast, musst du c00l sein !!!</translation>
+        <translation>Wenn du dieses kleine Geheimnis gefunden hast, musst du c00l sein!!!</translation>
     </message>
 </context>
 <context>
@@ -858,6 +863,12 @@
         <source>Closes this window.</source>
         <translation>Schließt dieses Fenster.</translation>
     </message>
+    <message>
+        <source>,</source>
+        <comment>between the coordinates of a point</comment>
+        <extracomment>Between the midpoint&apos;s two coordinates, &quot;( 1.5 , 2 )&quot;: beside a decimal comma write what your schools write between coordinates (&quot;|&quot;, &quot;;&quot;).</extracomment>
+        <translation>|</translation>
+    </message>
 </context>
 <context>
     <name>app::CommandLine</name>
@@ -902,7 +913,7 @@ wayland), -style NAME und -reverse.
         <source>Every window is described in %1/README.md.
 </source>
         <extracomment>%1 is the folder of the program&apos;s documentation.</extracomment>
-        <translation>Jedes Fenster ist in %1/README.md beschrieben.
+        <translation>Jedes Fenster ist in der Hilfe des Programms beschrieben: F1 in jedem Fenster.
 </translation>
     </message>
     <message>
@@ -920,7 +931,8 @@ wayland), -style NAME und -reverse.
 </source>
         <translation>Rückgabewert:
  0  wenn alles in Ordnung ist,
- 1  wenn sich kein Fenster öffnen kann: keine Anzeige, oder eine, die nicht antwortet,
+ 1  wenn sich kein Fenster öffnen kann: keine Anzeige, oder eine, die nicht
+    antwortet,
  2  wenn eine Option oder ein Argument unbekannt ist.
 </translation>
     </message>
@@ -948,11 +960,6 @@ wayland), -style NAME und -reverse.
         <translation>Eine Zahl ist zu klein, um genau gerechnet zu werden</translation>
     </message>
     <message>
-        <source>Use %1 for decimals: %2</source>
-        <extracomment>%1 names the decimal separator (&quot;a point&quot;), %2 is the pasted number written with it.</extracomment>
-        <translation>Für Dezimalzahlen %1 verwenden: %2</translation>
-    </message>
-    <message>
         <source>The number on the clipboard is too long to paste</source>
         <translation>Die Zahl in der Zwischenablage ist zu lang zum Einfügen</translation>
     </message>
@@ -974,7 +981,7 @@ wayland), -style NAME und -reverse.
     <message>
         <source>can&apos;t divide by zero</source>
         <extracomment>After a refused division on the calculator&apos;s tape: &quot;7 ÷ 0: can&apos;t divide by zero&quot;.</extracomment>
-        <translation>Division durch Null nicht möglich</translation>
+        <translation>durch null kann man nicht teilen</translation>
     </message>
     <message>
         <source>the result is too large</source>
@@ -982,15 +989,15 @@ wayland), -style NAME und -reverse.
     </message>
     <message>
         <source>can&apos;t take the square root of a negative number</source>
-        <translation>keine Quadratwurzel einer negativen Zahl</translation>
+        <translation>die Quadratwurzel einer negativen Zahl gibt es nicht</translation>
     </message>
     <message>
         <source>the result is too small to compute exactly</source>
-        <translation>das Ergebnis ist zu klein, um genau zu rechnen</translation>
+        <translation>das Ergebnis ist zu klein, um genau gerechnet zu werden</translation>
     </message>
     <message>
         <source>a number is too small to compute exactly</source>
-        <translation>eine Zahl ist zu klein, um genau zu rechnen</translation>
+        <translation>eine Zahl ist zu klein, um genau gerechnet zu werden</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -1047,11 +1054,11 @@ wayland), -style NAME und -reverse.
     </message>
     <message>
         <source>%1 = %2 × %3 = %4 × %3 = %5</source>
-        <translation>%1 = %2 × %3 = %4 × %3 = %5</translation>
+        <translation>%1 = %2 · %3 = %4 · %3 = %5</translation>
     </message>
     <message>
         <source>%1 = %2 ÷ %3 = %4 ÷ %3 = %5</source>
-        <translation>%1 = %2 ÷ %3 = %4 ÷ %3 = %5</translation>
+        <translation>%1 = %2 : %3 = %4 : %3 = %5</translation>
     </message>
 </context>
 <context>
@@ -1091,12 +1098,12 @@ wayland), -style NAME und -reverse.
     <message>
         <source>°F = °C × %2 ÷ %3 + %4 = %1 × %2 ÷ %3 + %4 = %5</source>
         <extracomment>Celsius to Fahrenheit: %1 the Celsius value, %2 9, %3 5, %4 32, %5 the result.</extracomment>
-        <translation>°F = °C × %2 ÷ %3 + %4 = %1 × %2 ÷ %3 + %4 = %5</translation>
+        <translation>°F = °C · %2 : %3 + %4 = %1 · %2 : %3 + %4 = %5</translation>
     </message>
     <message>
         <source>°C = (°F − %2) × %3 ÷ %4 = (%1 − %2) × %3 ÷ %4 = %5</source>
         <extracomment>Fahrenheit to Celsius: %1 the Fahrenheit value, %2 32, %3 5, %4 9, %5 the result.</extracomment>
-        <translation>°C = (°F − %2) × %3 ÷ %4 = (%1 − %2) × %3 ÷ %4 = %5</translation>
+        <translation>°C = (°F − %2) · %3 : %4 = (%1 − %2) · %3 : %4 = %5</translation>
     </message>
 </context>
 <context>
@@ -1258,6 +1265,32 @@ wayland), -style NAME und -reverse.
         <translation>keine Kugel zu zeichnen: mit dem Radius 0 ist die Kugel ein einzelner Punkt</translation>
     </message>
     <message>
+        <source>A</source>
+        <comment>the letter of a circle&apos;s area in A = π·r²</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <comment>the letter of a circle&apos;s circumference in C = 2·π·r</comment>
+        <translation>u</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <comment>the letter of a sphere&apos;s volume in V = (4 ÷ 3)·π·r³</comment>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>the letter of a sphere&apos;s surface area in S = 4·π·r²</comment>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the coordinates of a point</comment>
+        <extracomment>Between the coordinates of a point on a figure: &quot;(1.5, 2)&quot;. Beside a decimal comma write what your schools write, &quot;(1,5 | 2)&quot; or &quot;(1,5 ; 2)&quot;.</extracomment>
+        <translation> | </translation>
+    </message>
+    <message>
         <source>%1 ≈ %2</source>
         <extracomment>An angle on a figure rounded for it: its letter and its value (&quot;α ≈ 36.87°&quot;).</extracomment>
         <translation>%1 ≈ %2</translation>
@@ -1265,7 +1298,7 @@ wayland), -style NAME und -reverse.
     <message>
         <source>Area A = %1, perimeter P = %2.</source>
         <extracomment>Under the right triangle&apos;s figure: %1 its area, %2 its perimeter.</extracomment>
-        <translation>Flächeninhalt A = %1, Umfang P = %2.</translation>
+        <translation>Flächeninhalt A = %1, Umfang u = %2.</translation>
     </message>
     <message>
         <source>Angles %1 and %2.</source>
@@ -1285,7 +1318,7 @@ wayland), -style NAME und -reverse.
     </message>
     <message>
         <source>Save Figure…</source>
-        <translation>Figur speichern …</translation>
+        <translation>Figur speichern…</translation>
     </message>
     <message>
         <source>Help</source>
@@ -1316,10 +1349,6 @@ wayland), -style NAME und -reverse.
         <translation>%1 - Figur.png</translation>
     </message>
     <message>
-        <source>The figure could not be written to %1.</source>
-        <translation>Die Figur konnte nicht nach %1 geschrieben werden.</translation>
-    </message>
-    <message>
         <source>Show Figure</source>
         <translation>Figur zeigen</translation>
     </message>
@@ -1327,6 +1356,22 @@ wayland), -style NAME und -reverse.
         <source>Press F2 to see the figure.</source>
         <extracomment>Added to the tooltips of the geometry windows&apos; boxes.</extracomment>
         <translation>Mit F2 erscheint die Figur.</translation>
+    </message>
+    <message>
+        <source>The figure could not be written to %1: %2.</source>
+        <extracomment>%1 is the file, %2 why it could not be written (&quot;the disk is full&quot;).</extracomment>
+        <translation>Die Figur konnte nicht nach %1 geschrieben werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>files::WholeFile</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>die Datei konnte nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
@@ -1394,32 +1439,32 @@ wayland), -style NAME und -reverse.
     <message>
         <source>x = (a + c) ÷ %3 = (%1 + %2) ÷ %3 = %4 ÷ %3 = %5</source>
         <extracomment>The midpoint&apos;s x from the endpoints&apos; a and c: %1 a, %2 c, %3 2, %4 a + c, %5 the result.</extracomment>
-        <translation>x = (a + c) ÷ %3 = (%1 + %2) ÷ %3 = %4 ÷ %3 = %5</translation>
+        <translation>x = (a + c) : %3 = (%1 + %2) : %3 = %4 : %3 = %5</translation>
     </message>
     <message>
         <source>y = (b + d) ÷ %3 = (%1 + %2) ÷ %3 = %4 ÷ %3 = %5</source>
         <extracomment>The midpoint&apos;s y from the endpoints&apos; b and d: %1 b, %2 d, %3 2, %4 b + d, %5 the result.</extracomment>
-        <translation>y = (b + d) ÷ %3 = (%1 + %2) ÷ %3 = %4 ÷ %3 = %5</translation>
+        <translation>y = (b + d) : %3 = (%1 + %2) : %3 = %4 : %3 = %5</translation>
     </message>
     <message>
         <source>A = π·r² = %1 × %2² = %3</source>
         <extracomment>The area A of a circle of radius r: %1 the program&apos;s value of pi, %2 the radius.</extracomment>
-        <translation>A = π·r² = %1 × %2² = %3</translation>
+        <translation>A = π · r² = %1 · %2² = %3</translation>
     </message>
     <message>
         <source>C = %1·π·r = %1 × %2 × %3 = %4</source>
         <extracomment>The circumference C of a circle of radius r: %1 2, %2 the program&apos;s value of pi, %3 the radius.</extracomment>
-        <translation>C = %1·π·r = %1 × %2 × %3 = %4</translation>
+        <translation>u = %1 · π · r = %1 · %2 · %3 = %4</translation>
     </message>
     <message>
         <source>V = (%1 ÷ %2)·π·r³ = (%1 ÷ %2) × %3 × %4³ = %5</source>
         <extracomment>The volume V of a sphere of radius r: %1 4, %2 3, %3 the program&apos;s value of pi, %4 the radius.</extracomment>
-        <translation>V = (%1 ÷ %2)·π·r³ = (%1 ÷ %2) × %3 × %4³ = %5</translation>
+        <translation>V = (%1 : %2) · π · r³ = (%1 : %2) · %3 · %4³ = %5</translation>
     </message>
     <message>
         <source>S = %1·π·r² = %1 × %2 × %3² = %4</source>
         <extracomment>The surface area S of a sphere of radius r: %1 4, %2 the program&apos;s value of pi, %3 the radius.</extracomment>
-        <translation>S = %1·π·r² = %1 × %2 × %3² = %4</translation>
+        <translation>O = %1 · π · r² = %1 · %2 · %3² = %4</translation>
     </message>
     <message>
         <source>c = √(a² + b²) = √(%1² + %2²) = %3</source>
@@ -1439,12 +1484,12 @@ wayland), -style NAME und -reverse.
     <message>
         <source>x = (a + c) ÷ %3 = (%1 + %2) ÷ %3 = %1 ÷ %3 + %2 ÷ %3 = %4 + %5 = %6</source>
         <extracomment>The midpoint&apos;s x from endpoints whose sum a double cannot hold: %1 a, %2 c, %3 2, %4 a ÷ 2, %5 c ÷ 2, %6 the result.</extracomment>
-        <translation>x = (a + c) ÷ %3 = (%1 + %2) ÷ %3 = %1 ÷ %3 + %2 ÷ %3 = %4 + %5 = %6</translation>
+        <translation>x = (a + c) : %3 = (%1 + %2) : %3 = %1 : %3 + %2 : %3 = %4 + %5 = %6</translation>
     </message>
     <message>
         <source>y = (b + d) ÷ %3 = (%1 + %2) ÷ %3 = %1 ÷ %3 + %2 ÷ %3 = %4 + %5 = %6</source>
         <extracomment>The midpoint&apos;s y from endpoints whose sum a double cannot hold: %1 b, %2 d, %3 2, %4 b ÷ 2, %5 d ÷ 2, %6 the result.</extracomment>
-        <translation>y = (b + d) ÷ %3 = (%1 + %2) ÷ %3 = %1 ÷ %3 + %2 ÷ %3 = %4 + %5 = %6</translation>
+        <translation>y = (b + d) : %3 = (%1 + %2) : %3 = %1 : %3 + %2 : %3 = %4 + %5 = %6</translation>
     </message>
     <message>
         <source>The hypotenuse must be longer than the leg: %1 is not longer than %2.</source>
@@ -1472,22 +1517,22 @@ wayland), -style NAME und -reverse.
     <message>
         <source>A = a·b ÷ %3 = %1 × %2 ÷ %3 = %4</source>
         <extracomment>The area A of a right triangle with legs a and b: %1 and %2 the legs, %3 2.</extracomment>
-        <translation>A = a·b ÷ %3 = %1 × %2 ÷ %3 = %4</translation>
+        <translation>A = a · b : %3 = %1 · %2 : %3 = %4</translation>
     </message>
     <message>
         <source>P = a + b + c = %1 + %2 + %3 = %4</source>
         <extracomment>The perimeter P of a triangle with sides a, b and c: %1 to %3 the sides.</extracomment>
-        <translation>P = a + b + c = %1 + %2 + %3 = %4</translation>
+        <translation>u = a + b + c = %1 + %2 + %3 = %4</translation>
     </message>
     <message>
         <source>α = tan⁻¹(a ÷ b) = tan⁻¹(%1 ÷ %2) = %3°</source>
         <extracomment>The angle α opposite the leg a, in degrees: %1 a, %2 b.</extracomment>
-        <translation>α = tan⁻¹(a ÷ b) = tan⁻¹(%1 ÷ %2) = %3°</translation>
+        <translation>α = tan⁻¹(a : b) = tan⁻¹(%1 : %2) = %3°</translation>
     </message>
     <message>
         <source>β = tan⁻¹(b ÷ a) = tan⁻¹(%1 ÷ %2) = %3°</source>
         <extracomment>The angle β opposite the leg b, in degrees: %1 b, %2 a.</extracomment>
-        <translation>β = tan⁻¹(b ÷ a) = tan⁻¹(%1 ÷ %2) = %3°</translation>
+        <translation>β = tan⁻¹(b : a) = tan⁻¹(%1 : %2) = %3°</translation>
     </message>
 </context>
 <context>
@@ -1581,6 +1626,21 @@ wayland), -style NAME und -reverse.
         <extracomment>A decimal separator other than a point or a comma, by itself in quotes.</extracomment>
         <translation>„%1“</translation>
     </message>
+    <message>
+        <source>Write thousands without a separator (%1) and decimals with %2 (%3)</source>
+        <extracomment>%1 is the number read as thousands (&quot;1000&quot;), %2 names the decimal separator (&quot;a comma&quot;), %3 is the number read as decimals (&quot;1,000&quot;).</extracomment>
+        <translation>Tausender ohne Trennzeichen schreiben (%1), für Dezimalzahlen %2 verwenden (%3)</translation>
+    </message>
+    <message>
+        <source>Write thousands without a separator: %1</source>
+        <extracomment>%1 is the number without its group separators (&quot;1234,5&quot;).</extracomment>
+        <translation>Tausender ohne Trennzeichen schreiben: %1</translation>
+    </message>
+    <message>
+        <source>Use %1 for decimals: %2</source>
+        <extracomment>%1 names the decimal separator (&quot;a point&quot;), %2 is the number written with it.</extracomment>
+        <translation>Für Dezimalzahlen %1 verwenden: %2</translation>
+    </message>
 </context>
 <context>
     <name>ui::ComputingForm</name>
@@ -1601,11 +1661,6 @@ wayland), -style NAME und -reverse.
         <translation>Die Zahl im Feld „%1“ ist zu klein, um genau gerechnet zu werden. Bitte eine größere Zahl eingeben.</translation>
     </message>
     <message>
-        <source>Use %1 for decimals: %2</source>
-        <extracomment>%1 names the decimal separator (&quot;a point&quot;), %2 is the box&apos;s number written with it.</extracomment>
-        <translation>Für Dezimalzahlen %1 verwenden: %2</translation>
-    </message>
-    <message>
         <source>The result is too small to compute exactly. Type a larger number in the %1 box.</source>
         <translation>Das Ergebnis ist zu klein, um genau gerechnet zu werden. Bitte im Feld „%1“ eine größere Zahl eingeben.</translation>
     </message>
@@ -1620,6 +1675,16 @@ wayland), -style NAME und -reverse.
     <message>
         <source>This result came from earlier numbers: press Ctrl+Enter in the %1 box to compute it again.</source>
         <translation>Dieses Ergebnis stammt von früheren Zahlen: zum Neuberechnen im Feld „%1“ Strg+Eingabe drücken.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MessageBox</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <extracomment>Asked before a file is written over: %1 is the file&apos;s path.</extracomment>
+        <translation>%1 gibt es schon.
+Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>
@@ -1689,6 +1754,14 @@ wayland), -style NAME und -reverse.
         <source>the folder %1 cannot be made</source>
         <translation>der Ordner %1 kann nicht angelegt werden</translation>
     </message>
+    <message>
+        <source>another copy of Mensuratrix keeps it locked</source>
+        <translation>eine andere laufende Mensuratrix hält sie gesperrt</translation>
+    </message>
+    <message>
+        <source>the file cannot be read, nor moved aside</source>
+        <translation>die Datei kann weder gelesen noch beiseitegelegt werden</translation>
+    </message>
 </context>
 <context>
     <name>worksheet::Worksheet</name>
@@ -1737,7 +1810,7 @@ wayland), -style NAME und -reverse.
     </message>
     <message>
         <source>Use &amp;Result</source>
-        <translation>&amp;Ergebnis verwenden</translation>
+        <translation>Ergebnis &amp;verwenden</translation>
     </message>
     <message>
         <source>&amp;Save As…</source>
@@ -1789,7 +1862,7 @@ wayland), -style NAME und -reverse.
     </message>
     <message>
         <source>worksheet</source>
-        <translation>arbeitsblatt</translation>
+        <translation>Arbeitsblatt</translation>
     </message>
     <message>
         <source>The worksheet cannot be saved as %1: %2.</source>
@@ -1801,7 +1874,7 @@ wayland), -style NAME und -reverse.
     </message>
     <message>
         <source>Print Worksheet</source>
-        <translation>Arbeitsblatt drucken</translation>
+        <translation type="vanished">Arbeitsblatt drucken</translation>
     </message>
 </context>
 <context>
@@ -1812,7 +1885,7 @@ wayland), -style NAME und -reverse.
     </message>
     <message>
         <source>Figure of %1</source>
-        <translation>Figur zu %1</translation>
+        <translation>Figur: %1</translation>
     </message>
 </context>
 </TS>

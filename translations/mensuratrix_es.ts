@@ -323,6 +323,11 @@
         <source>C++ and Qt</source>
         <translation>C++ y Qt</translation>
     </message>
+    <message>
+        <source>The Mensuratrix authors</source>
+        <extracomment>The program&apos;s authors, as they stand for %2 in &quot;Mensuratrix was made with %1 by %2&quot;.</extracomment>
+        <translation>los autores de Mensuratrix</translation>
+    </message>
 </context>
 <context>
     <name>Form12</name>
@@ -858,6 +863,12 @@
         <source>Closes this window.</source>
         <translation>Cierra esta ventana.</translation>
     </message>
+    <message>
+        <source>,</source>
+        <comment>between the coordinates of a point</comment>
+        <extracomment>Between the midpoint&apos;s two coordinates, &quot;( 1.5 , 2 )&quot;: beside a decimal comma write what your schools write between coordinates (&quot;|&quot;, &quot;;&quot;).</extracomment>
+        <translation>;</translation>
+    </message>
 </context>
 <context>
     <name>app::CommandLine</name>
@@ -903,7 +914,7 @@ wayland), -style NAME and -reverse.
         <source>Every window is described in %1/README.md.
 </source>
         <extracomment>%1 is the folder of the program&apos;s documentation.</extracomment>
-        <translation>Cada ventana se describe en %1/README.md.
+        <translation>Cada ventana se describe en la ayuda del programa: F1 en cada ventana.
 </translation>
     </message>
     <message>
@@ -949,11 +960,6 @@ wayland), -style NAME and -reverse.
         <translation>Un número es demasiado pequeño para calcularlo con exactitud</translation>
     </message>
     <message>
-        <source>Use %1 for decimals: %2</source>
-        <extracomment>%1 names the decimal separator (&quot;a point&quot;), %2 is the pasted number written with it.</extracomment>
-        <translation>Use %1 para los decimales: %2</translation>
-    </message>
-    <message>
         <source>The number on the clipboard is too long to paste</source>
         <translation>El número del portapapeles es demasiado largo para pegarlo</translation>
     </message>
@@ -983,15 +989,15 @@ wayland), -style NAME and -reverse.
     </message>
     <message>
         <source>can&apos;t take the square root of a negative number</source>
-        <translation>no hay raíz cuadrada de un número negativo</translation>
+        <translation>no se puede sacar la raíz cuadrada de un número negativo</translation>
     </message>
     <message>
         <source>the result is too small to compute exactly</source>
-        <translation>el resultado es demasiado pequeño para calcular con exactitud</translation>
+        <translation>el resultado es demasiado pequeño para calcularlo con exactitud</translation>
     </message>
     <message>
         <source>a number is too small to compute exactly</source>
-        <translation>un número es demasiado pequeño para calcular con exactitud</translation>
+        <translation>un número es demasiado pequeño para calcularlo con exactitud</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -1048,11 +1054,11 @@ wayland), -style NAME and -reverse.
     </message>
     <message>
         <source>%1 = %2 × %3 = %4 × %3 = %5</source>
-        <translation>%1 = %2 × %3 = %4 × %3 = %5</translation>
+        <translation>%1 = %2 · %3 = %4 · %3 = %5</translation>
     </message>
     <message>
         <source>%1 = %2 ÷ %3 = %4 ÷ %3 = %5</source>
-        <translation>%1 = %2 ÷ %3 = %4 ÷ %3 = %5</translation>
+        <translation>%1 = %2 : %3 = %4 : %3 = %5</translation>
     </message>
 </context>
 <context>
@@ -1092,12 +1098,12 @@ wayland), -style NAME and -reverse.
     <message>
         <source>°F = °C × %2 ÷ %3 + %4 = %1 × %2 ÷ %3 + %4 = %5</source>
         <extracomment>Celsius to Fahrenheit: %1 the Celsius value, %2 9, %3 5, %4 32, %5 the result.</extracomment>
-        <translation>°F = °C × %2 ÷ %3 + %4 = %1 × %2 ÷ %3 + %4 = %5</translation>
+        <translation>°F = °C · %2 : %3 + %4 = %1 · %2 : %3 + %4 = %5</translation>
     </message>
     <message>
         <source>°C = (°F − %2) × %3 ÷ %4 = (%1 − %2) × %3 ÷ %4 = %5</source>
         <extracomment>Fahrenheit to Celsius: %1 the Fahrenheit value, %2 32, %3 5, %4 9, %5 the result.</extracomment>
-        <translation>°C = (°F − %2) × %3 ÷ %4 = (%1 − %2) × %3 ÷ %4 = %5</translation>
+        <translation>°C = (°F − %2) · %3 : %4 = (%1 − %2) · %3 : %4 = %5</translation>
     </message>
 </context>
 <context>
@@ -1259,6 +1265,32 @@ wayland), -style NAME and -reverse.
         <translation>no hay esfera que dibujar: con radio 0 la esfera es un solo punto</translation>
     </message>
     <message>
+        <source>A</source>
+        <comment>the letter of a circle&apos;s area in A = π·r²</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <comment>the letter of a circle&apos;s circumference in C = 2·π·r</comment>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <comment>the letter of a sphere&apos;s volume in V = (4 ÷ 3)·π·r³</comment>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>the letter of a sphere&apos;s surface area in S = 4·π·r²</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the coordinates of a point</comment>
+        <extracomment>Between the coordinates of a point on a figure: &quot;(1.5, 2)&quot;. Beside a decimal comma write what your schools write, &quot;(1,5 | 2)&quot; or &quot;(1,5 ; 2)&quot;.</extracomment>
+        <translation>; </translation>
+    </message>
+    <message>
         <source>%1 ≈ %2</source>
         <extracomment>An angle on a figure rounded for it: its letter and its value (&quot;α ≈ 36.87°&quot;).</extracomment>
         <translation>%1 ≈ %2</translation>
@@ -1317,10 +1349,6 @@ wayland), -style NAME and -reverse.
         <translation>%1 - Figura.png</translation>
     </message>
     <message>
-        <source>The figure could not be written to %1.</source>
-        <translation>No se pudo escribir la figura en %1.</translation>
-    </message>
-    <message>
         <source>Show Figure</source>
         <translation>Mostrar la figura</translation>
     </message>
@@ -1328,6 +1356,22 @@ wayland), -style NAME and -reverse.
         <source>Press F2 to see the figure.</source>
         <extracomment>Added to the tooltips of the geometry windows&apos; boxes.</extracomment>
         <translation>Pulse F2 para ver la figura.</translation>
+    </message>
+    <message>
+        <source>The figure could not be written to %1: %2.</source>
+        <extracomment>%1 is the file, %2 why it could not be written (&quot;the disk is full&quot;).</extracomment>
+        <translation>No se pudo escribir la figura en %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>files::WholeFile</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>no se pudo escribir el archivo</translation>
     </message>
 </context>
 <context>
@@ -1395,32 +1439,32 @@ wayland), -style NAME and -reverse.
     <message>
         <source>x = (a + c) ÷ %3 = (%1 + %2) ÷ %3 = %4 ÷ %3 = %5</source>
         <extracomment>The midpoint&apos;s x from the endpoints&apos; a and c: %1 a, %2 c, %3 2, %4 a + c, %5 the result.</extracomment>
-        <translation>x = (a + c) ÷ %3 = (%1 + %2) ÷ %3 = %4 ÷ %3 = %5</translation>
+        <translation>x = (a + c) : %3 = (%1 + %2) : %3 = %4 : %3 = %5</translation>
     </message>
     <message>
         <source>y = (b + d) ÷ %3 = (%1 + %2) ÷ %3 = %4 ÷ %3 = %5</source>
         <extracomment>The midpoint&apos;s y from the endpoints&apos; b and d: %1 b, %2 d, %3 2, %4 b + d, %5 the result.</extracomment>
-        <translation>y = (b + d) ÷ %3 = (%1 + %2) ÷ %3 = %4 ÷ %3 = %5</translation>
+        <translation>y = (b + d) : %3 = (%1 + %2) : %3 = %4 : %3 = %5</translation>
     </message>
     <message>
         <source>A = π·r² = %1 × %2² = %3</source>
         <extracomment>The area A of a circle of radius r: %1 the program&apos;s value of pi, %2 the radius.</extracomment>
-        <translation>A = π·r² = %1 × %2² = %3</translation>
+        <translation>A = π · r² = %1 · %2² = %3</translation>
     </message>
     <message>
         <source>C = %1·π·r = %1 × %2 × %3 = %4</source>
         <extracomment>The circumference C of a circle of radius r: %1 2, %2 the program&apos;s value of pi, %3 the radius.</extracomment>
-        <translation>C = %1·π·r = %1 × %2 × %3 = %4</translation>
+        <translation>L = %1 · π · r = %1 · %2 · %3 = %4</translation>
     </message>
     <message>
         <source>V = (%1 ÷ %2)·π·r³ = (%1 ÷ %2) × %3 × %4³ = %5</source>
         <extracomment>The volume V of a sphere of radius r: %1 4, %2 3, %3 the program&apos;s value of pi, %4 the radius.</extracomment>
-        <translation>V = (%1 ÷ %2)·π·r³ = (%1 ÷ %2) × %3 × %4³ = %5</translation>
+        <translation>V = (%1 : %2) · π · r³ = (%1 : %2) · %3 · %4³ = %5</translation>
     </message>
     <message>
         <source>S = %1·π·r² = %1 × %2 × %3² = %4</source>
         <extracomment>The surface area S of a sphere of radius r: %1 4, %2 the program&apos;s value of pi, %3 the radius.</extracomment>
-        <translation>S = %1·π·r² = %1 × %2 × %3² = %4</translation>
+        <translation>A = %1 · π · r² = %1 · %2 · %3² = %4</translation>
     </message>
     <message>
         <source>c = √(a² + b²) = √(%1² + %2²) = %3</source>
@@ -1440,12 +1484,12 @@ wayland), -style NAME and -reverse.
     <message>
         <source>x = (a + c) ÷ %3 = (%1 + %2) ÷ %3 = %1 ÷ %3 + %2 ÷ %3 = %4 + %5 = %6</source>
         <extracomment>The midpoint&apos;s x from endpoints whose sum a double cannot hold: %1 a, %2 c, %3 2, %4 a ÷ 2, %5 c ÷ 2, %6 the result.</extracomment>
-        <translation>x = (a + c) ÷ %3 = (%1 + %2) ÷ %3 = %1 ÷ %3 + %2 ÷ %3 = %4 + %5 = %6</translation>
+        <translation>x = (a + c) : %3 = (%1 + %2) : %3 = %1 : %3 + %2 : %3 = %4 + %5 = %6</translation>
     </message>
     <message>
         <source>y = (b + d) ÷ %3 = (%1 + %2) ÷ %3 = %1 ÷ %3 + %2 ÷ %3 = %4 + %5 = %6</source>
         <extracomment>The midpoint&apos;s y from endpoints whose sum a double cannot hold: %1 b, %2 d, %3 2, %4 b ÷ 2, %5 d ÷ 2, %6 the result.</extracomment>
-        <translation>y = (b + d) ÷ %3 = (%1 + %2) ÷ %3 = %1 ÷ %3 + %2 ÷ %3 = %4 + %5 = %6</translation>
+        <translation>y = (b + d) : %3 = (%1 + %2) : %3 = %1 : %3 + %2 : %3 = %4 + %5 = %6</translation>
     </message>
     <message>
         <source>The hypotenuse must be longer than the leg: %1 is not longer than %2.</source>
@@ -1473,7 +1517,7 @@ wayland), -style NAME and -reverse.
     <message>
         <source>A = a·b ÷ %3 = %1 × %2 ÷ %3 = %4</source>
         <extracomment>The area A of a right triangle with legs a and b: %1 and %2 the legs, %3 2.</extracomment>
-        <translation>A = a·b ÷ %3 = %1 × %2 ÷ %3 = %4</translation>
+        <translation>A = a · b : %3 = %1 · %2 : %3 = %4</translation>
     </message>
     <message>
         <source>P = a + b + c = %1 + %2 + %3 = %4</source>
@@ -1483,12 +1527,12 @@ wayland), -style NAME and -reverse.
     <message>
         <source>α = tan⁻¹(a ÷ b) = tan⁻¹(%1 ÷ %2) = %3°</source>
         <extracomment>The angle α opposite the leg a, in degrees: %1 a, %2 b.</extracomment>
-        <translation>α = tan⁻¹(a ÷ b) = tan⁻¹(%1 ÷ %2) = %3°</translation>
+        <translation>α = tan⁻¹(a : b) = tan⁻¹(%1 : %2) = %3°</translation>
     </message>
     <message>
         <source>β = tan⁻¹(b ÷ a) = tan⁻¹(%1 ÷ %2) = %3°</source>
         <extracomment>The angle β opposite the leg b, in degrees: %1 b, %2 a.</extracomment>
-        <translation>β = tan⁻¹(b ÷ a) = tan⁻¹(%1 ÷ %2) = %3°</translation>
+        <translation>β = tan⁻¹(b : a) = tan⁻¹(%1 : %2) = %3°</translation>
     </message>
 </context>
 <context>
@@ -1543,7 +1587,7 @@ wayland), -style NAME and -reverse.
     </message>
     <message>
         <source>About and Register Info</source>
-        <translation>Acerca de y registro</translation>
+        <translation>Información y registro</translation>
     </message>
     <message>
         <source>Mensuratrix Help</source>
@@ -1582,6 +1626,21 @@ wayland), -style NAME and -reverse.
         <extracomment>A decimal separator other than a point or a comma, by itself in quotes.</extracomment>
         <translation>«%1»</translation>
     </message>
+    <message>
+        <source>Write thousands without a separator (%1) and decimals with %2 (%3)</source>
+        <extracomment>%1 is the number read as thousands (&quot;1000&quot;), %2 names the decimal separator (&quot;a comma&quot;), %3 is the number read as decimals (&quot;1,000&quot;).</extracomment>
+        <translation>Escriba los miles sin separador (%1) y los decimales con %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Write thousands without a separator: %1</source>
+        <extracomment>%1 is the number without its group separators (&quot;1234,5&quot;).</extracomment>
+        <translation>Escriba los miles sin separador: %1</translation>
+    </message>
+    <message>
+        <source>Use %1 for decimals: %2</source>
+        <extracomment>%1 names the decimal separator (&quot;a point&quot;), %2 is the number written with it.</extracomment>
+        <translation>Use %1 para los decimales: %2</translation>
+    </message>
 </context>
 <context>
     <name>ui::ComputingForm</name>
@@ -1602,11 +1661,6 @@ wayland), -style NAME and -reverse.
         <translation>El número de la casilla «%1» es demasiado pequeño para calcularlo con exactitud. Escriba un número más grande.</translation>
     </message>
     <message>
-        <source>Use %1 for decimals: %2</source>
-        <extracomment>%1 names the decimal separator (&quot;a point&quot;), %2 is the box&apos;s number written with it.</extracomment>
-        <translation>Use %1 para los decimales: %2</translation>
-    </message>
-    <message>
         <source>The result is too small to compute exactly. Type a larger number in the %1 box.</source>
         <translation>El resultado es demasiado pequeño para calcularlo con exactitud. Escriba un número más grande en la casilla «%1».</translation>
     </message>
@@ -1621,6 +1675,16 @@ wayland), -style NAME and -reverse.
     <message>
         <source>This result came from earlier numbers: press Ctrl+Enter in the %1 box to compute it again.</source>
         <translation>Este resultado viene de números anteriores: pulse Ctrl+Intro en la casilla «%1» para volver a calcularlo.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MessageBox</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <extracomment>Asked before a file is written over: %1 is the file&apos;s path.</extracomment>
+        <translation>%1 ya existe.
+¿Desea reemplazarlo?</translation>
     </message>
 </context>
 <context>
@@ -1689,6 +1753,14 @@ wayland), -style NAME and -reverse.
     <message>
         <source>the folder %1 cannot be made</source>
         <translation>no se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>another copy of Mensuratrix keeps it locked</source>
+        <translation>otra copia de Mensuratrix la mantiene bloqueada</translation>
+    </message>
+    <message>
+        <source>the file cannot be read, nor moved aside</source>
+        <translation>el archivo no se puede leer ni apartar</translation>
     </message>
 </context>
 <context>
@@ -1790,7 +1862,7 @@ wayland), -style NAME and -reverse.
     </message>
     <message>
         <source>worksheet</source>
-        <translation>hoja-de-trabajo</translation>
+        <translation>hoja de trabajo</translation>
     </message>
     <message>
         <source>The worksheet cannot be saved as %1: %2.</source>
@@ -1802,7 +1874,7 @@ wayland), -style NAME and -reverse.
     </message>
     <message>
         <source>Print Worksheet</source>
-        <translation>Imprimir la hoja de trabajo</translation>
+        <translation type="vanished">Imprimir la hoja de trabajo</translation>
     </message>
 </context>
 <context>
@@ -1813,7 +1885,7 @@ wayland), -style NAME and -reverse.
     </message>
     <message>
         <source>Figure of %1</source>
-        <translation>Figura de %1</translation>
+        <translation>Figura: %1</translation>
     </message>
 </context>
 </TS>

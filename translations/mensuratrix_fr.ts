@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>Copy (Ctrl+C), Paste (Ctrl+V), Square (Q), Square Root (@); right-click for these</source>
-        <translation>Copier (Ctrl+C), Coller (Ctrl+V), Carré (Q), Racine carrée (@) ; clic droit pour tous</translation>
+        <translation>Copier (Ctrl+C), Coller (Ctrl+V), Carré (Q), Racine carrée (@)&#x202f;; clic droit pour tous</translation>
     </message>
     <message>
         <source>Square</source>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>Opens the Pythagorean Theorem window: the hypotenuse of a right triangle from its two legs.</source>
-        <translation>Ouvre la fenêtre Théorème de Pythagore : l&apos;hypoténuse d&apos;un triangle rectangle à partir des deux côtés de l&apos;angle droit.</translation>
+        <translation>Ouvre la fenêtre Théorème de Pythagore&#x202f;: l&apos;hypoténuse d&apos;un triangle rectangle à partir des deux côtés de l&apos;angle droit.</translation>
     </message>
     <message>
         <source>Calculator</source>
@@ -186,7 +186,7 @@
     </message>
     <message>
         <source>Opens the Two-Dimensional Figures window: the area and circumference of a circle.</source>
-        <translation>Ouvre la fenêtre Figures planes : l&apos;aire et le périmètre d&apos;un cercle.</translation>
+        <translation>Ouvre la fenêtre Figures planes&#x202f;: l&apos;aire et le périmètre d&apos;un cercle.</translation>
     </message>
     <message>
         <source>Conversions</source>
@@ -194,7 +194,7 @@
     </message>
     <message>
         <source>Opens the Conversions window: temperature, length and number systems.</source>
-        <translation>Ouvre la fenêtre Conversions : température, longueur et systèmes de numération.</translation>
+        <translation>Ouvre la fenêtre Conversions&#x202f;: température, longueur et systèmes de numération.</translation>
     </message>
     <message>
         <source>About</source>
@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>Opens the Distance window: the distance between two points, in the plane or in space.</source>
-        <translation>Ouvre la fenêtre Distance : la distance entre deux points, dans le plan ou dans l&apos;espace.</translation>
+        <translation>Ouvre la fenêtre Distance&#x202f;: la distance entre deux points, dans le plan ou dans l&apos;espace.</translation>
     </message>
     <message>
         <source>Midpoint Formulas</source>
@@ -218,7 +218,7 @@
     </message>
     <message>
         <source>Opens the Midpoint Formulas window: the point halfway between two points.</source>
-        <translation>Ouvre la fenêtre Milieu d&apos;un segment : le point situé à mi-chemin entre deux points.</translation>
+        <translation>Ouvre la fenêtre Milieu d&apos;un segment&#x202f;: le point situé à mi-chemin entre deux points.</translation>
     </message>
     <message>
         <source>3-D Figures</source>
@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>Opens the Three-Dimensional Figures window: the volume and surface area of a sphere.</source>
-        <translation>Ouvre la fenêtre Solides : le volume et l&apos;aire d&apos;une sphère.</translation>
+        <translation>Ouvre la fenêtre Solides&#x202f;: le volume et l&apos;aire d&apos;une sphère.</translation>
     </message>
     <message>
         <source>Registering Info</source>
@@ -258,7 +258,7 @@
     </message>
     <message>
         <source>Thank you!</source>
-        <translation>Merci !</translation>
+        <translation>Merci&#x202f;!</translation>
     </message>
     <message>
         <source>Sure I&apos;ll register</source>
@@ -283,7 +283,7 @@
     <message>
         <source>If you find this program useful, please send a shareware contribution of $5 to:</source>
         <extracomment>The shareware notice&apos;s joke: the author asks for a contribution of 5 dollars; the postal address follows.</extracomment>
-        <translation>Si ce programme vous est utile, envoyez une contribution shareware de 5 $ à :</translation>
+        <translation>Si ce programme vous est utile, envoyez une contribution shareware de 5 $ à&#x202f;:</translation>
     </message>
 </context>
 <context>
@@ -296,7 +296,7 @@
     <message>
         <source>Bugs and Suggestions go to : %1</source>
         <extracomment>%1 is the address for bug reports.</extracomment>
-        <translation>Erreurs et suggestions : %1</translation>
+        <translation>Erreurs et suggestions&#x202f;: %1</translation>
     </message>
     <message>
         <source>About</source>
@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>Version : beta 5</source>
-        <translation>Version : bêta 5</translation>
+        <translation>Version&#x202f;: bêta 5</translation>
     </message>
     <message>
         <source>Released : Wednesday , September 11th, 1996</source>
@@ -323,12 +323,17 @@
         <source>C++ and Qt</source>
         <translation>C++ et Qt</translation>
     </message>
+    <message>
+        <source>The Mensuratrix authors</source>
+        <extracomment>The program&apos;s authors, as they stand for %2 in &quot;Mensuratrix was made with %1 by %2&quot;.</extracomment>
+        <translation>les auteurs de Mensuratrix</translation>
+    </message>
 </context>
 <context>
     <name>Form12</name>
     <message>
         <source>THE PASSWORD PLEASE!!!</source>
-        <translation>LE MOT DE PASSE SVP !!!</translation>
+        <translation>LE MOT DE PASSE SVP&#x202f;!!!</translation>
     </message>
     <message>
         <source>Password</source>
@@ -394,11 +399,11 @@
     </message>
     <message>
         <source>Are u REALLY that CHEAP ?</source>
-        <translation>T&apos;es VRAIMENT si RADIN ?</translation>
+        <translation>T&apos;es VRAIMENT si RADIN&#x202f;?</translation>
     </message>
     <message>
         <source>Up Yours!</source>
-        <translation>Va te faire voir !</translation>
+        <translation>Va te faire voir&#x202f;!</translation>
     </message>
     <message>
         <source>You must be </source>
@@ -421,7 +426,7 @@
     <name>Form16</name>
     <message>
         <source>If u found this little secret then u must be c00l !!!</source>
-        <translation>Si t&apos;as trouvé ce petit secret, t&apos;es forcément c00l !!!</translation>
+        <translation>Si t&apos;as trouvé ce petit secret, t&apos;es forcément c00l&#x202f;!!!</translation>
     </message>
 </context>
 <context>
@@ -520,7 +525,7 @@
     </message>
     <message>
         <source>Still in development: the trapezoid area is not computed yet.</source>
-        <translation>En préparation : l&apos;aire du trapèze n&apos;est pas encore calculée.</translation>
+        <translation>En préparation&#x202f;: l&apos;aire du trapèze n&apos;est pas encore calculée.</translation>
     </message>
     <message>
         <source>First base length</source>
@@ -536,7 +541,7 @@
     </message>
     <message>
         <source>Still in development: no trapezoid area is written here yet.</source>
-        <translation>En préparation : aucune aire de trapèze n&apos;est encore écrite ici.</translation>
+        <translation>En préparation&#x202f;: aucune aire de trapèze n&apos;est encore écrite ici.</translation>
     </message>
 </context>
 <context>
@@ -745,19 +750,19 @@
     </message>
     <message>
         <source>Yards</source>
-        <translation>Verges</translation>
+        <translation>Yards</translation>
     </message>
     <message>
         <source>Type a length in yards, then press Enter to compute it in the seven other units.</source>
-        <translation>Tapez une longueur en verges, puis appuyez sur Entrée pour la convertir dans les sept autres unités.</translation>
+        <translation>Tapez une longueur en yards, puis appuyez sur Entrée pour la convertir dans les sept autres unités.</translation>
     </message>
     <message>
         <source>Miles</source>
-        <translation>Milles</translation>
+        <translation>Miles</translation>
     </message>
     <message>
         <source>Type a length in miles, then press Enter to compute it in the seven other units.</source>
-        <translation>Tapez une longueur en milles, puis appuyez sur Entrée pour la convertir dans les sept autres unités.</translation>
+        <translation>Tapez une longueur en miles, puis appuyez sur Entrée pour la convertir dans les sept autres unités.</translation>
     </message>
     <message>
         <source>Millimeters</source>
@@ -858,6 +863,12 @@
         <source>Closes this window.</source>
         <translation>Ferme cette fenêtre.</translation>
     </message>
+    <message>
+        <source>,</source>
+        <comment>between the coordinates of a point</comment>
+        <extracomment>Between the midpoint&apos;s two coordinates, &quot;( 1.5 , 2 )&quot;: beside a decimal comma write what your schools write between coordinates (&quot;|&quot;, &quot;;&quot;).</extracomment>
+        <translation>;</translation>
+    </message>
 </context>
 <context>
     <name>app::CommandLine</name>
@@ -867,19 +878,20 @@ School mathematics, geometry first: a main menu and small windows for the
 Pythagorean theorem, distances and midpoints, circles and spheres, a pocket
 calculator, and conversions of temperature, length and number bases.
 </source>
-        <translation>Utilisation : mensuratrix [OPTION]...
-Mathématiques scolaires, surtout la géométrie : un menu principal et de petites
-fenêtres pour le théorème de Pythagore, les distances et les milieux, les cercles
-et les sphères, une calculatrice et des conversions de températures, de longueurs
-et de systèmes de numération.
+        <translation>Utilisation&#x202f;: mensuratrix [OPTION]...
+Mathématiques scolaires, surtout la géométrie&#x202f;: un menu principal et de petites
+fenêtres pour le théorème de Pythagore, les distances et les milieux, les
+cercles et les sphères, une calculatrice et des conversions de températures, de
+longueurs et de systèmes de numération.
 </translation>
     </message>
     <message>
         <source>Without options the program opens its main menu, and each of its buttons opens
 one window. Type the numbers you know and press Enter in the box that computes.
 </source>
-        <translation>Sans option, le programme ouvre son menu principal, dont chaque bouton ouvre une
-fenêtre. Tapez les nombres connus et appuyez sur Entrée dans la case qui calcule.
+        <translation>Sans option, le programme ouvre son menu principal, dont chaque bouton ouvre
+une fenêtre. Tapez les nombres connus et appuyez sur Entrée dans la case qui
+calcule.
 </translation>
     </message>
     <message>
@@ -902,14 +914,14 @@ wayland), -style NOM et -reverse.
         <source>Every window is described in %1/README.md.
 </source>
         <extracomment>%1 is the folder of the program&apos;s documentation.</extracomment>
-        <translation>Chaque fenêtre est décrite dans %1/README.md.
+        <translation>Chaque fenêtre est décrite dans l&apos;aide du programme&#x202f;: F1 dans chaque fenêtre.
 </translation>
     </message>
     <message>
         <source>Report bugs to: %1
 </source>
         <extracomment>%1 is the address for bug reports.</extracomment>
-        <translation>Signalez les erreurs à : %1
+        <translation>Signalez les erreurs à&#x202f;: %1
 </translation>
     </message>
     <message>
@@ -918,9 +930,10 @@ wayland), -style NOM et -reverse.
  1  if no window can open: no display, or one that does not answer,
  2  if an option or an argument is not known.
 </source>
-        <translation>Code de sortie :
+        <translation>Code de sortie&#x202f;:
  0  si tout va bien,
- 1  si aucune fenêtre ne peut s&apos;ouvrir : pas d&apos;affichage, ou un affichage qui ne répond pas,
+ 1  si aucune fenêtre ne peut s&apos;ouvrir&#x202f;: pas d&apos;affichage, ou un affichage qui
+    ne répond pas,
  2  si une option ou un argument est inconnu.
 </translation>
     </message>
@@ -946,11 +959,6 @@ wayland), -style NOM et -reverse.
     <message>
         <source>A number is too small to compute exactly</source>
         <translation>Un nombre est trop petit pour être calculé exactement</translation>
-    </message>
-    <message>
-        <source>Use %1 for decimals: %2</source>
-        <extracomment>%1 names the decimal separator (&quot;a point&quot;), %2 is the pasted number written with it.</extracomment>
-        <translation>Utilisez %1 pour les décimales : %2</translation>
     </message>
     <message>
         <source>The number on the clipboard is too long to paste</source>
@@ -982,19 +990,19 @@ wayland), -style NOM et -reverse.
     </message>
     <message>
         <source>can&apos;t take the square root of a negative number</source>
-        <translation>pas de racine carrée d&apos;un nombre négatif</translation>
+        <translation>impossible de prendre la racine carrée d&apos;un nombre négatif</translation>
     </message>
     <message>
         <source>the result is too small to compute exactly</source>
-        <translation>le résultat est trop petit pour un calcul exact</translation>
+        <translation>le résultat est trop petit pour être calculé exactement</translation>
     </message>
     <message>
         <source>a number is too small to compute exactly</source>
-        <translation>un nombre est trop petit pour un calcul exact</translation>
+        <translation>un nombre est trop petit pour être calculé exactement</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#x202f;: %2</translation>
     </message>
     <message>
         <source>%1 = %2</source>
@@ -1003,7 +1011,7 @@ wayland), -style NOM et -reverse.
     <message>
         <source>%1%</source>
         <extracomment>A percent on the calculator&apos;s tape: &quot;50% = 0.5&quot;.</extracomment>
-        <translation>%1 %</translation>
+        <translation>%1&#x202f;%</translation>
     </message>
     <message>
         <source>√%1</source>
@@ -1023,11 +1031,11 @@ wayland), -style NOM et -reverse.
     </message>
     <message>
         <source>Yards</source>
-        <translation>Verges</translation>
+        <translation>Yards</translation>
     </message>
     <message>
         <source>Miles</source>
-        <translation>Milles</translation>
+        <translation>Miles</translation>
     </message>
     <message>
         <source>Millimeters</source>
@@ -1146,11 +1154,11 @@ wayland), -style NOM et -reverse.
     </message>
     <message>
         <source>No figure: the number in the %1 box is too large to draw.</source>
-        <translation>Pas de figure : le nombre de la case « %1 » est trop grand pour être dessiné.</translation>
+        <translation>Pas de figure&#x202f;: le nombre de la case «&#x202f;%1&#x202f;» est trop grand pour être dessiné.</translation>
     </message>
     <message>
         <source>No figure: the numbers are too large to draw.</source>
-        <translation>Pas de figure : les nombres sont trop grands pour être dessinés.</translation>
+        <translation>Pas de figure&#x202f;: les nombres sont trop grands pour être dessinés.</translation>
     </message>
     <message>
         <source>Type %1.</source>
@@ -1159,7 +1167,7 @@ wayland), -style NOM et -reverse.
     </message>
     <message>
         <source>drawn not to scale until every box holds a number</source>
-        <translation>dessin pas à l&apos;échelle tant que chaque case n&apos;a pas de nombre</translation>
+        <translation>dessin pas à l&apos;échelle tant qu&apos;une case est vide</translation>
     </message>
     <message>
         <source>Right triangle with legs %1 and %2 and hypotenuse %3</source>
@@ -1167,15 +1175,15 @@ wayland), -style NOM et -reverse.
     </message>
     <message>
         <source>no triangle to draw: both legs are 0</source>
-        <translation>pas de triangle à dessiner : les deux côtés de l&apos;angle droit valent 0</translation>
+        <translation>pas de triangle à dessiner&#x202f;: les deux côtés de l&apos;angle droit valent 0</translation>
     </message>
     <message>
         <source>drawn not to scale: with a leg of 0 the triangle is flat</source>
-        <translation>dessin pas à l&apos;échelle : avec un côté de 0, le triangle est plat</translation>
+        <translation>dessin pas à l&apos;échelle&#x202f;: avec un côté de 0, le triangle est plat</translation>
     </message>
     <message>
         <source>drawn not to scale: one leg is more than %1 times the other</source>
-        <translation>dessin pas à l&apos;échelle : un côté de l&apos;angle droit est plus de %1 fois plus long que l&apos;autre</translation>
+        <translation>dessin pas à l&apos;échelle&#x202f;: un côté de l&apos;angle droit est plus de %1 fois plus long que l&apos;autre</translation>
     </message>
     <message>
         <source>drawn to scale</source>
@@ -1191,19 +1199,19 @@ wayland), -style NOM et -reverse.
     </message>
     <message>
         <source>drawn not to scale: one leg is more than %1 times the other, so each axis has a scale of its own</source>
-        <translation>dessin pas à l&apos;échelle : un côté est plus de %1 fois plus long que l&apos;autre, chaque axe a donc sa propre échelle</translation>
+        <translation>dessin pas à l&apos;échelle&#x202f;: un côté est plus de %1 fois plus long que l&apos;autre, chaque axe a donc sa propre échelle</translation>
     </message>
     <message>
         <source>No segment to draw: the two points coincide.</source>
-        <translation>Pas de segment à dessiner : les deux points sont confondus.</translation>
+        <translation>Pas de segment à dessiner&#x202f;: les deux points sont confondus.</translation>
     </message>
     <message>
         <source>The points lie on one vertical line: the horizontal leg is 0.</source>
-        <translation>Les points sont sur une même droite verticale : le côté horizontal vaut 0.</translation>
+        <translation>Les points sont sur une même droite verticale&#x202f;: le côté horizontal vaut 0.</translation>
     </message>
     <message>
         <source>The points lie on one horizontal line: the vertical leg is 0.</source>
-        <translation>Les points sont sur une même droite horizontale : le côté vertical vaut 0.</translation>
+        <translation>Les points sont sur une même droite horizontale&#x202f;: le côté vertical vaut 0.</translation>
     </message>
     <message>
         <source>Box with opposite corners %1 and %2 and diagonal %3</source>
@@ -1215,19 +1223,19 @@ wayland), -style NOM et -reverse.
     </message>
     <message>
         <source>no box to draw: the two points coincide</source>
-        <translation>pas de pavé à dessiner : les deux points sont confondus</translation>
+        <translation>pas de pavé à dessiner&#x202f;: les deux points sont confondus</translation>
     </message>
     <message>
         <source>drawn not to scale in an oblique view: with two edges 0 the box is a segment</source>
-        <translation>dessin en perspective cavalière, pas à l&apos;échelle : avec deux arêtes de 0, le pavé est un segment</translation>
+        <translation>dessin en perspective cavalière, pas à l&apos;échelle&#x202f;: avec deux arêtes de 0, le pavé est un segment</translation>
     </message>
     <message>
         <source>drawn not to scale in an oblique view: with an edge 0 the box is flat</source>
-        <translation>dessin en perspective cavalière, pas à l&apos;échelle : avec une arête de 0, le pavé est plat</translation>
+        <translation>dessin en perspective cavalière, pas à l&apos;échelle&#x202f;: avec une arête de 0, le pavé est plat</translation>
     </message>
     <message>
         <source>drawn not to scale in an oblique view: one edge is more than %1 times another</source>
-        <translation>dessin en perspective cavalière, pas à l&apos;échelle : une arête est plus de %1 fois plus longue qu&apos;une autre</translation>
+        <translation>dessin en perspective cavalière, pas à l&apos;échelle&#x202f;: une arête est plus de %1 fois plus longue qu&apos;une autre</translation>
     </message>
     <message>
         <source>drawn to scale in an oblique view</source>
@@ -1239,7 +1247,7 @@ wayland), -style NOM et -reverse.
     </message>
     <message>
         <source>No segment to draw: the two endpoints coincide.</source>
-        <translation>Pas de segment à dessiner : les deux extrémités sont confondues.</translation>
+        <translation>Pas de segment à dessiner&#x202f;: les deux extrémités sont confondues.</translation>
     </message>
     <message>
         <source>Circle with radius %1, area %2 and circumference %3</source>
@@ -1247,7 +1255,7 @@ wayland), -style NOM et -reverse.
     </message>
     <message>
         <source>no circle to draw: with radius 0 the circle is a single point</source>
-        <translation>pas de cercle à dessiner : de rayon 0, le cercle est un seul point</translation>
+        <translation>pas de cercle à dessiner&#x202f;: de rayon 0, le cercle est un seul point</translation>
     </message>
     <message>
         <source>Sphere with radius %1, volume %2 and surface area %3</source>
@@ -1255,7 +1263,33 @@ wayland), -style NOM et -reverse.
     </message>
     <message>
         <source>no sphere to draw: with radius 0 the sphere is a single point</source>
-        <translation>pas de sphère à dessiner : de rayon 0, la sphère est un seul point</translation>
+        <translation>pas de sphère à dessiner&#x202f;: de rayon 0, la sphère est un seul point</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>the letter of a circle&apos;s area in A = π·r²</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <comment>the letter of a circle&apos;s circumference in C = 2·π·r</comment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <comment>the letter of a sphere&apos;s volume in V = (4 ÷ 3)·π·r³</comment>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>the letter of a sphere&apos;s surface area in S = 4·π·r²</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the coordinates of a point</comment>
+        <extracomment>Between the coordinates of a point on a figure: &quot;(1.5, 2)&quot;. Beside a decimal comma write what your schools write, &quot;(1,5 | 2)&quot; or &quot;(1,5 ; 2)&quot;.</extracomment>
+        <translation>&#x202f;; </translation>
     </message>
     <message>
         <source>%1 ≈ %2</source>
@@ -1316,10 +1350,6 @@ wayland), -style NOM et -reverse.
         <translation>%1 - Figure.png</translation>
     </message>
     <message>
-        <source>The figure could not be written to %1.</source>
-        <translation>La figure n&apos;a pas pu être écrite dans %1.</translation>
-    </message>
-    <message>
         <source>Show Figure</source>
         <translation>Montrer la figure</translation>
     </message>
@@ -1327,6 +1357,22 @@ wayland), -style NOM et -reverse.
         <source>Press F2 to see the figure.</source>
         <extracomment>Added to the tooltips of the geometry windows&apos; boxes.</extracomment>
         <translation>Appuyez sur F2 pour voir la figure.</translation>
+    </message>
+    <message>
+        <source>The figure could not be written to %1: %2.</source>
+        <extracomment>%1 is the file, %2 why it could not be written (&quot;the disk is full&quot;).</extracomment>
+        <translation>La figure n&apos;a pas pu être écrite dans %1 : %2.</translation>
+    </message>
+</context>
+<context>
+    <name>files::WholeFile</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>le fichier n&apos;a pas pu être écrit</translation>
     </message>
 </context>
 <context>
@@ -1337,11 +1383,11 @@ wayland), -style NOM et -reverse.
     </message>
     <message>
         <source>Enter a number:</source>
-        <translation>Tapez un nombre :</translation>
+        <translation>Tapez un nombre&#x202f;:</translation>
     </message>
     <message>
         <source>Type a whole number with the digits of the chosen number system; it is read as you type, no Enter needed.</source>
-        <translation>Tapez un nombre entier avec les chiffres du système choisi ; il est lu pendant la frappe, sans Entrée.</translation>
+        <translation>Tapez un nombre entier avec les chiffres du système choisi&#x202f;; il est lu pendant la frappe, sans Entrée.</translation>
     </message>
     <message>
         <source>Use &amp;octal</source>
@@ -1404,22 +1450,22 @@ wayland), -style NOM et -reverse.
     <message>
         <source>A = π·r² = %1 × %2² = %3</source>
         <extracomment>The area A of a circle of radius r: %1 the program&apos;s value of pi, %2 the radius.</extracomment>
-        <translation>A = π·r² = %1 × %2² = %3</translation>
+        <translation>A = π × r² = %1 × %2² = %3</translation>
     </message>
     <message>
         <source>C = %1·π·r = %1 × %2 × %3 = %4</source>
         <extracomment>The circumference C of a circle of radius r: %1 2, %2 the program&apos;s value of pi, %3 the radius.</extracomment>
-        <translation>C = %1·π·r = %1 × %2 × %3 = %4</translation>
+        <translation>P = %1 × π × r = %1 × %2 × %3 = %4</translation>
     </message>
     <message>
         <source>V = (%1 ÷ %2)·π·r³ = (%1 ÷ %2) × %3 × %4³ = %5</source>
         <extracomment>The volume V of a sphere of radius r: %1 4, %2 3, %3 the program&apos;s value of pi, %4 the radius.</extracomment>
-        <translation>V = (%1 ÷ %2)·π·r³ = (%1 ÷ %2) × %3 × %4³ = %5</translation>
+        <translation>V = (%1 ÷ %2) × π × r³ = (%1 ÷ %2) × %3 × %4³ = %5</translation>
     </message>
     <message>
         <source>S = %1·π·r² = %1 × %2 × %3² = %4</source>
         <extracomment>The surface area S of a sphere of radius r: %1 4, %2 the program&apos;s value of pi, %3 the radius.</extracomment>
-        <translation>S = %1·π·r² = %1 × %2 × %3² = %4</translation>
+        <translation>A = %1 × π × r² = %1 × %2 × %3² = %4</translation>
     </message>
     <message>
         <source>c = √(a² + b²) = √(%1² + %2²) = %3</source>
@@ -1472,7 +1518,7 @@ wayland), -style NOM et -reverse.
     <message>
         <source>A = a·b ÷ %3 = %1 × %2 ÷ %3 = %4</source>
         <extracomment>The area A of a right triangle with legs a and b: %1 and %2 the legs, %3 2.</extracomment>
-        <translation>A = a·b ÷ %3 = %1 × %2 ÷ %3 = %4</translation>
+        <translation>A = a × b ÷ %3 = %1 × %2 ÷ %3 = %4</translation>
     </message>
     <message>
         <source>P = a + b + c = %1 + %2 + %3 = %4</source>
@@ -1579,39 +1625,49 @@ wayland), -style NOM et -reverse.
     <message>
         <source>“%1”</source>
         <extracomment>A decimal separator other than a point or a comma, by itself in quotes.</extracomment>
-        <translation>« %1 »</translation>
+        <translation>«&#x202f;%1&#x202f;»</translation>
+    </message>
+    <message>
+        <source>Write thousands without a separator (%1) and decimals with %2 (%3)</source>
+        <extracomment>%1 is the number read as thousands (&quot;1000&quot;), %2 names the decimal separator (&quot;a comma&quot;), %3 is the number read as decimals (&quot;1,000&quot;).</extracomment>
+        <translation>Écrivez les milliers sans séparateur (%1) et les décimales avec %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Write thousands without a separator: %1</source>
+        <extracomment>%1 is the number without its group separators (&quot;1234,5&quot;).</extracomment>
+        <translation>Écrivez les milliers sans séparateur&#x202f;: %1</translation>
+    </message>
+    <message>
+        <source>Use %1 for decimals: %2</source>
+        <extracomment>%1 names the decimal separator (&quot;a point&quot;), %2 is the number written with it.</extracomment>
+        <translation>Utilisez %1 pour les décimales&#x202f;: %2</translation>
     </message>
 </context>
 <context>
     <name>ui::ComputingForm</name>
     <message>
         <source>Type a number in the %1 box.</source>
-        <translation>Tapez un nombre dans la case « %1 ».</translation>
+        <translation>Tapez un nombre dans la case «&#x202f;%1&#x202f;».</translation>
     </message>
     <message>
         <source>The number in the %1 box is too large. Type a smaller number.</source>
-        <translation>Le nombre de la case « %1 » est trop grand. Tapez un nombre plus petit.</translation>
+        <translation>Le nombre de la case «&#x202f;%1&#x202f;» est trop grand. Tapez un nombre plus petit.</translation>
     </message>
     <message>
         <source>The result is too large. Type a smaller number in the %1 box.</source>
-        <translation>Le résultat est trop grand. Tapez un nombre plus petit dans la case « %1 ».</translation>
+        <translation>Le résultat est trop grand. Tapez un nombre plus petit dans la case «&#x202f;%1&#x202f;».</translation>
     </message>
     <message>
         <source>The number in the %1 box is too small to compute exactly. Type a larger number.</source>
-        <translation>Le nombre de la case « %1 » est trop petit pour être calculé exactement. Tapez un nombre plus grand.</translation>
-    </message>
-    <message>
-        <source>Use %1 for decimals: %2</source>
-        <extracomment>%1 names the decimal separator (&quot;a point&quot;), %2 is the box&apos;s number written with it.</extracomment>
-        <translation>Utilisez %1 pour les décimales : %2</translation>
+        <translation>Le nombre de la case «&#x202f;%1&#x202f;» est trop petit pour être calculé exactement. Tapez un nombre plus grand.</translation>
     </message>
     <message>
         <source>The result is too small to compute exactly. Type a larger number in the %1 box.</source>
-        <translation>Le résultat est trop petit pour être calculé exactement. Tapez un nombre plus grand dans la case « %1 ».</translation>
+        <translation>Le résultat est trop petit pour être calculé exactement. Tapez un nombre plus grand dans la case «&#x202f;%1&#x202f;».</translation>
     </message>
     <message>
         <source>This result came from earlier numbers: press Enter in the %1 box to compute it again.</source>
-        <translation>Ce résultat vient de nombres précédents : appuyez sur Entrée dans la case « %1 » pour le recalculer.</translation>
+        <translation>Ce résultat vient de nombres précédents&#x202f;: appuyez sur Entrée dans la case «&#x202f;%1&#x202f;» pour le recalculer.</translation>
     </message>
     <message>
         <source>Copy Working</source>
@@ -1620,6 +1676,16 @@ wayland), -style NOM et -reverse.
     <message>
         <source>This result came from earlier numbers: press Ctrl+Enter in the %1 box to compute it again.</source>
         <translation>Ce résultat vient de nombres précédents&#x202f;: appuyez sur Ctrl+Entrée dans la case «&#x202f;%1&#x202f;» pour le recalculer.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MessageBox</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <extracomment>Asked before a file is written over: %1 is the file&apos;s path.</extracomment>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
@@ -1650,17 +1716,17 @@ wayland), -style NOM et -reverse.
     <message>
         <source>%1: %2</source>
         <extracomment>A box read by a computation, on the worksheet: &quot;One Leg: 3&quot;.</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#x202f;: %2</translation>
     </message>
     <message>
         <source>; </source>
         <extracomment>Between the boxes read by a computation: &quot;One Leg: 3; Other Leg: 4&quot;.</extracomment>
-        <translation> ; </translation>
+        <translation>&#x202f;; </translation>
     </message>
     <message>
         <source>Calculator: %1</source>
         <extracomment>A line of the calculator&apos;s tape, as a screen reader reads it.</extracomment>
-        <translation>Calculatrice : %1</translation>
+        <translation>Calculatrice&#x202f;: %1</translation>
     </message>
     <message>
         <source>Calculator cleared</source>
@@ -1689,12 +1755,20 @@ wayland), -style NOM et -reverse.
         <source>the folder %1 cannot be made</source>
         <translation>le dossier %1 ne peut pas être créé</translation>
     </message>
+    <message>
+        <source>another copy of Mensuratrix keeps it locked</source>
+        <translation>une autre copie de Mensuratrix la garde verrouillée</translation>
+    </message>
+    <message>
+        <source>the file cannot be read, nor moved aside</source>
+        <translation>le fichier ne peut être ni lu ni mis de côté</translation>
+    </message>
 </context>
 <context>
     <name>worksheet::Worksheet</name>
     <message>
         <source>The worksheet cannot be saved in %1: %2. This session&apos;s worksheet is kept while the program runs.</source>
-        <translation>La feuille de travail ne peut pas être enregistrée dans %1 : %2. La feuille de travail de cette session est gardée tant que le programme tourne.</translation>
+        <translation>La feuille de travail ne peut pas être enregistrée dans %1&#x202f;: %2. La feuille de travail de cette session est gardée tant que le programme tourne.</translation>
     </message>
 </context>
 <context>
@@ -1741,7 +1815,7 @@ wayland), -style NOM et -reverse.
     </message>
     <message>
         <source>&amp;Save As…</source>
-        <translation>Enregi&amp;strer sous…</translation>
+        <translation>&amp;Enregistrer sous…</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
@@ -1765,7 +1839,7 @@ wayland), -style NOM et -reverse.
     </message>
     <message>
         <source>Deletes every entry; Undo brings them back.</source>
-        <translation>Supprime toutes les entrées ; Annuler les rétablit.</translation>
+        <translation>Supprime toutes les entrées&#x202f;; Annuler les rétablit.</translation>
     </message>
     <message>
         <source>Brings back what Delete or Clear took, until this window closes (Ctrl+Z).</source>
@@ -1789,19 +1863,19 @@ wayland), -style NOM et -reverse.
     </message>
     <message>
         <source>worksheet</source>
-        <translation>feuille-de-travail</translation>
+        <translation>feuille de travail</translation>
     </message>
     <message>
         <source>The worksheet cannot be saved as %1: %2.</source>
-        <translation>La feuille de travail ne peut pas être enregistrée sous %1 : %2.</translation>
+        <translation>La feuille de travail ne peut pas être enregistrée sous %1&#x202f;: %2.</translation>
     </message>
     <message>
         <source>The worksheet cannot be printed: %1.</source>
-        <translation>La feuille de travail ne peut pas être imprimée : %1.</translation>
+        <translation>La feuille de travail ne peut pas être imprimée&#x202f;: %1.</translation>
     </message>
     <message>
         <source>Print Worksheet</source>
-        <translation>Imprimer la feuille de travail</translation>
+        <translation type="vanished">Imprimer la feuille de travail</translation>
     </message>
 </context>
 <context>
@@ -1812,7 +1886,7 @@ wayland), -style NOM et -reverse.
     </message>
     <message>
         <source>Figure of %1</source>
-        <translation>Figure de %1</translation>
+        <translation>Figure&#x202f;: %1</translation>
     </message>
 </context>
 </TS>

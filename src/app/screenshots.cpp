@@ -10,6 +10,7 @@
 #include "app/windowlist.h"
 #include "figure/figure.h"
 #include "figure/figurepainter.h"
+#include "numtext/numtext.h"
 #include "ui/appearance.h"
 #include "ui/form.h"
 #include "ui/program.h"
@@ -113,7 +114,11 @@ int main(int argc, char** argv) {
                                   QCoreApplication::translate(qPrintable(window), example.caption)};
         const QString file =
             folder.filePath(QString::fromLatin1(example.file) + QStringLiteral(".png"));
-        if (!figure::figureImage(figure::figureOf(example.numbers), style, QSizeF(440, 380), 96)
+        // The examples' results are written with a point: shown with the locale's separator.
+        figure::Numbers numbers = example.numbers;
+        for (QString& result : numbers.results)
+            result.replace(u'.', numtext::decimalSeparator());
+        if (!figure::figureImage(figure::figureOf(numbers), style, QSizeF(440, 380), 96)
                  .save(file)) {
             err << "cannot write " << file << "\n";
             return 1;

@@ -137,9 +137,11 @@ QString tapeOperand(const CalcValue& value, numtext::Place place) {
     const QString point = numtext::format(0, u".");
     if (text.endsWith(point))
         text.chop(point.size());
-    if (text.isEmpty() || text == minus)
-        return numtext::operand(0, place);
     const bool negative = text.startsWith(minus);
+    // A minus with nothing typed after it yet ("-0." on the display) is a sign waiting for its
+    // number: the number is zero, written as the display writes zero.
+    if (text.isEmpty() || text == minus || (negative && numberOf(text) == 0))
+        return numtext::operand(0, place);
     const bool exponentForm = text.contains(u'E');
     if (place == numtext::Place::First ||
         !(negative || (place == numtext::Place::Raised && exponentForm)))
@@ -211,10 +213,8 @@ QString refusalMessage(Refusal refusal, QStringView pasted) {
     case Refusal::TooSmall:
         return Messages::tr("A number is too small to compute exactly");
     case Refusal::ClipboardNotANumber:
-        if (const auto written = numtext::withUserSeparator(pasted.trimmed()))
-            //: %1 names the decimal separator ("a point"), %2 is the pasted number written with
-            //: it.
-            return Messages::tr("Use %1 for decimals: %2").arg(numtext::separatorName(), *written);
+        if (const auto advice = numtext::numberAdvice(pasted.trimmed()))
+            return *advice;
         return QCoreApplication::translate("calculator::CalcEngine",
                                            "The clipboard does not hold a number");
     case Refusal::ClipboardTooLong:

@@ -63,6 +63,34 @@ public:
         return QStringLiteral("r");
     }
 
+    // The letter of a result on the figure, as the language's worked lines write it: c, d, x
+    // and y, A and C of a circle, V and S of a sphere.
+    static QString resultLetter(Shape shape, qsizetype result) {
+        switch (shape) {
+        case Shape::RightTriangle:
+            return QStringLiteral("c");
+        case Shape::PlaneDistance:
+        case Shape::SpaceDistance:
+            return QStringLiteral("d");
+        case Shape::Midpoint:
+            return result == 0 ? QStringLiteral("x") : QStringLiteral("y");
+        case Shape::Circle:
+            return result == 0 ? tr("A", "the letter of a circle's area in A = π·r²")
+                               : tr("C", "the letter of a circle's circumference in C = 2·π·r");
+        case Shape::Sphere:
+            return result == 0 ? tr("V", "the letter of a sphere's volume in V = (4 ÷ 3)·π·r³")
+                               : tr("S", "the letter of a sphere's surface area in S = 4·π·r²");
+        }
+        return {};
+    }
+
+    // A point's coordinates in parentheses, joined as the language's schools write them.
+    static QString point(const QStringList& coordinates) {
+        //: Between the coordinates of a point on a figure: "(1.5, 2)". Beside a decimal comma
+        //: write what your schools write, "(1,5 | 2)" or "(1,5 ; 2)".
+        return u'(' + coordinates.join(tr(", ", "between the coordinates of a point")) + u')';
+    }
+
     // "a, b and c": the names in a sentence.
     static QString list(const QStringList& names) {
         if (names.size() < 2)
@@ -113,7 +141,7 @@ QString angleText(const QString& letter, double degrees) {
 }
 
 QString pointText(const QStringList& coordinates) {
-    return u'(' + coordinates.join(QStringLiteral(", ")) + u')';
+    return FigureText::point(coordinates);
 }
 
 QPointF unit(QPointF direction) {
@@ -493,7 +521,7 @@ void Builder::planeDistance() {
     const double up = std::abs(y2 - y1);
     const QString first = pointText({coordinate(0), coordinate(1)});
     const QString second = pointText({coordinate(2), coordinate(3)});
-    const QString d = named(QStringLiteral("d"), result(0));
+    const QString d = named(Text::resultLetter(numbers_.shape, 0), result(0));
     QString subject =
         FigureText::tr("Points %1 and %2 in the plane at distance %3").arg(first, second, d);
     if (!anyMissing())
@@ -570,7 +598,7 @@ void Builder::spaceDistance() {
     }
     const QString first = pointText({coordinate(0), coordinate(1), coordinate(2)});
     const QString second = pointText({coordinate(3), coordinate(4), coordinate(5)});
-    const QString d = named(QStringLiteral("d"), result(0));
+    const QString d = named(Text::resultLetter(numbers_.shape, 0), result(0));
     QString subject =
         FigureText::tr("Box with opposite corners %1 and %2 and diagonal %3").arg(first, second, d);
     if (!anyMissing())
@@ -675,11 +703,11 @@ void Builder::midpoint() {
     const QString first = pointText({coordinate(0), coordinate(1)});
     const QString second = pointText({coordinate(2), coordinate(3)});
     const QString x = result(0), y = result(1);
-    const QString middle =
-        x.isEmpty() && y.isEmpty()
-            ? QStringLiteral("(x, y)")
-            : named(QStringLiteral("(x, y)"), pointText({x.isEmpty() ? QStringLiteral("x") : x,
-                                                         y.isEmpty() ? QStringLiteral("y") : y}));
+    const QString letters = pointText({QStringLiteral("x"), QStringLiteral("y")});
+    const QString middle = x.isEmpty() && y.isEmpty()
+                               ? letters
+                               : named(letters, pointText({x.isEmpty() ? QStringLiteral("x") : x,
+                                                           y.isEmpty() ? QStringLiteral("y") : y}));
     const QString subject = FigureText::tr("Segment from %1 to %2 with its midpoint %3 halving it")
                                 .arg(first, second, middle);
     const double longer = std::max(std::abs(c - a), std::abs(d - b));
@@ -711,8 +739,8 @@ void Builder::midpoint() {
 void Builder::circle() {
     figure_.drawn = true;
     const QString r = inputLabel(0);
-    const QString area = named(QStringLiteral("A"), result(0));
-    const QString around = named(QStringLiteral("C"), result(1));
+    const QString area = named(Text::resultLetter(Shape::Circle, 0), result(0));
+    const QString around = named(Text::resultLetter(Shape::Circle, 1), result(1));
     const QString subject =
         FigureText::tr("Circle with radius %1, area %2 and circumference %3").arg(r, area, around);
     const QPointF centre(0, 0);
@@ -741,8 +769,8 @@ void Builder::circle() {
 void Builder::sphere() {
     figure_.drawn = true;
     const QString r = inputLabel(0);
-    const QString volume = named(QStringLiteral("V"), result(0));
-    const QString surface = named(QStringLiteral("S"), result(1));
+    const QString volume = named(Text::resultLetter(Shape::Sphere, 0), result(0));
+    const QString surface = named(Text::resultLetter(Shape::Sphere, 1), result(1));
     const QString subject = FigureText::tr("Sphere with radius %1, volume %2 and surface area %3")
                                 .arg(r, volume, surface);
     const QPointF centre(0, 0);

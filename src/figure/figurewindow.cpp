@@ -3,6 +3,7 @@
 #include "figure/figurewindow.h"
 
 #include "figure/figurepainter.h"
+#include "files/wholefile.h"
 #include "ui/controls.h"
 #include "ui/helppages.h"
 #include "ui/msgbox.h"
@@ -11,10 +12,12 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QFile>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPainter>
@@ -230,23 +233,30 @@ void FigureWindow::saveFigure() {
                                      png + QStringLiteral(";;") + svg, &chosen);
     if (file.isEmpty())
         return;
-    const bool asSvg =
-        file.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive) ||
-        (chosen == svg && !file.endsWith(QLatin1String(".png"), Qt::CaseInsensitive));
-    if (!file.contains(u'.'))
+    // The extension is the file name's, not a dot in a folder's name ("my.docs/pic").
+    const QString suffix = QFileInfo(file).suffix();
+    const bool asSvg = suffix.compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0 ||
+                       (chosen == svg && suffix.compare(QLatin1String("png"), Qt::CaseInsensitive));
+    if (!QFileInfo(file).fileName().contains(u'.')) {
         file += asSvg ? QStringLiteral(".svg") : QStringLiteral(".png");
-    const Style style{labelFont(font()), Colours(), caption()};
-    bool written = false;
-    if (asSvg) {
-        QFile out(file);
-        written = out.open(QIODevice::WriteOnly) &&
-                  out.write(figureSvg(view_->figure(), style, pictureSize)) >= 0 && out.flush();
-    } else {
-        written =
-            figureImage(view_->figure(), style, pictureSize, printDotsPerInch).save(file, "PNG");
+        // The dialog asked about the name as typed, not about this one.
+        if (QFileInfo::exists(file) && !ui::askToReplace(this, file, tr("Save Figure")))
+            return;
     }
-    if (!written)
-        ui::msgBox(this, tr("The figure could not be written to %1.").arg(file),
+    const Style style{labelFont(font()), Colours(), caption()};
+    QByteArray bytes;
+    if (asSvg) {
+        bytes = figureSvg(view_->figure(), style, pictureSize);
+    } else {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        figureImage(view_->figure(), style, pictureSize, printDotsPerInch).save(&buffer, "PNG");
+    }
+    if (const QString error = files::writeWhole(file, bytes); !error.isEmpty())
+        ui::msgBox(this,
+                   //: %1 is the file, %2 why it could not be written ("the disk is full").
+                   tr("The figure could not be written to %1: %2.")
+                       .arg(QDir::toNativeSeparators(file), error),
                    ui::MessageStyle::Exclamation, tr("Save Figure"));
 }
 

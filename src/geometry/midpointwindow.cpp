@@ -64,7 +64,9 @@ FormDescription Form9::description() {
         label(label6,     "Label6",    tr("Midpoint Equals"),                           {120,  2760, 975,  375},  11).in(frame1),
         label(label8,     "Label8",    "(",                                             {1200, 2880, 135,  255},  14).in(frame1).centered(),
         textBox(text5,    "Text5",                                                      {1320, 2880, 735,  285},  10).in(frame1).spoken(tr("Midpoint x")),
-        label(label7,     "Label7",    ",",                                             {2040, 3000, 255,  255},  12).in(frame1).centered(),
+        //: Between the midpoint's two coordinates, "( 1.5 , 2 )": beside a decimal comma write
+        //: what your schools write between coordinates ("|", ";").
+        label(label7,     "Label7",    tr(",", "between the coordinates of a point"),   {2040, 3000, 255,  255},  12).in(frame1).centered(),
         textBox(text6,    "Text6",                                                      {2280, 2880, 735,  285},  13).in(frame1).spoken(tr("Midpoint y")),
         label(label9,     "Label9",    ")",                                             {3000, 2880, 135,  255},  15).in(frame1).centered(),
         button(command1,  "Command1",  tr("Close"),                                     {1200, 3480, 855,  375},  16).closes().tip(tr("Closes this window.")),

@@ -6,6 +6,7 @@
 #include "language/language.h"
 
 #include "ui/announce.h"
+#include "ui/appearance.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <QPointer>
 #include <QShortcut>
 #include <QSplitter>
+#include <QStyledItemDelegate>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -125,6 +127,18 @@ protected:
     }
 };
 
+// The contents list's rows, each tall enough for the accents of its capitals ("Índice", "À
+// propos"), which rise above the font's ascent and would be cut at the row's top.
+class ContentsRow : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.rheight() += 2 * ui::riseAboveAscent(option.fontMetrics, index.data().toString());
+        return size;
+    }
+};
+
 } // namespace
 
 HelpWindow::HelpWindow(QWidget* parent)
@@ -135,6 +149,7 @@ HelpWindow::HelpWindow(QWidget* parent)
     setWindowTitle(tr("Mensuratrix Help"));
     contents_->setObjectName(QStringLiteral("Contents"));
     contents_->setAccessibleName(tr("Contents"));
+    contents_->setItemDelegate(new ContentsRow(contents_));
     for (const Entry& entry : entries) {
         auto* item = new QListWidgetItem(tr(entry.title), contents_);
         item->setData(Qt::UserRole, QString::fromLatin1(entry.page));

@@ -33,13 +33,17 @@ namespace {
 // The default tool of the build settings, in the user's language; a tool the builder chose is
 // shown as written.
 [[maybe_unused]] constexpr const char* defaultTool = QT_TRANSLATE_NOOP("Form11", "C++ and Qt");
+// The default holder's name likewise: it is a phrase of the sentence that names it.
+//: The program's authors, as they stand for %2 in "Mensuratrix was made with %1 by %2".
+[[maybe_unused]] constexpr const char* defaultAuthors =
+    QT_TRANSLATE_NOOP("Form11", "The Mensuratrix authors");
 
 // "Mensuratrix was made with <tool> by <author>".
 QString creditLine() {
     //: %1 is the tool the program was made with, %2 its authors.
     return QCoreApplication::translate("Form11", "Mensuratrix was made with %1 by %2")
         .arg(QCoreApplication::translate("Form11", settings::toolName),
-             QString::fromUtf8(settings::authorName));
+             QCoreApplication::translate("Form11", settings::authorName));
 }
 
 // "Bugs and Suggestions go to : <e-mail>".

@@ -28,6 +28,17 @@ bool isBlank(QChar c) {
     return c == u' ' || c == u'\t';
 }
 
+// The text without the spaces and tabs around it.
+QStringView withoutBlanksAround(QStringView text) {
+    qsizetype start = 0;
+    while (start < text.size() && isBlank(text[start]))
+        start++;
+    qsizetype end = text.size();
+    while (end > start && isBlank(text[end - 1]))
+        end--;
+    return text.sliced(start, end - start);
+}
+
 // Value of a hexadecimal digit (either case), -1 for any other character.
 int digitValue(QChar c) {
     if (isDigit(c))
@@ -251,13 +262,7 @@ std::optional<QString> withUserSeparator(QStringView text) {
         QString written = text.toString().replace(other.toString(), separator);
         if (toNumber(written).reading == Reading::NotANumber)
             continue;
-        qsizetype start = 0;
-        while (start < written.size() && isBlank(written[start]))
-            start++;
-        qsizetype end = written.size();
-        while (end > start && isBlank(written[end - 1]))
-            end--;
-        return written.sliced(start, end - start);
+        return withoutBlanksAround(written).toString();
     }
     return std::nullopt;
 }
@@ -270,6 +275,54 @@ QString separatorName() {
         return Names::tr("a comma");
     //: A decimal separator other than a point or a comma, by itself in quotes.
     return Names::tr("\u201C%1\u201D").arg(separator);
+}
+
+std::optional<QString> withoutGroups(QStringView text) {
+    const QString separator = decimalSeparator();
+    const QChar group = separator == u"," ? u'.' : separator == u"." ? u',' : QChar();
+    if (group.isNull() || toNumber(text).reading != Reading::NotANumber)
+        return std::nullopt;
+    const QStringView written = withoutBlanksAround(text);
+    // The whole digits: a sign, one to three digits, then groups of a separator and three.
+    qsizetype i = 0;
+    if (i < written.size() && (written[i] == u'+' || written[i] == u'-'))
+        i++;
+    const qsizetype first = i;
+    while (i < written.size() && isDigit(written[i]))
+        i++;
+    if (i == first || i - first > 3)
+        return std::nullopt;
+    int groups = 0;
+    while (i + 3 < written.size() && written[i] == group && isDigit(written[i + 1]) &&
+           isDigit(written[i + 2]) && isDigit(written[i + 3]) &&
+           (i + 4 == written.size() || !isDigit(written[i + 4]))) {
+        i += 4;
+        groups++;
+    }
+    if (groups == 0 || (i < written.size() && written[i] == group))
+        return std::nullopt;
+    const QString ungrouped =
+        written.first(i).toString().remove(group) + written.sliced(i).toString();
+    if (toNumber(ungrouped).reading == Reading::NotANumber)
+        return std::nullopt;
+    return ungrouped;
+}
+
+std::optional<QString> numberAdvice(QStringView text) {
+    const auto decimals = withUserSeparator(text);
+    const auto thousands = withoutGroups(text);
+    if (decimals && thousands)
+        //: %1 is the number read as thousands ("1000"), %2 names the decimal separator ("a
+        //: comma"), %3 is the number read as decimals ("1,000").
+        return Names::tr("Write thousands without a separator (%1) and decimals with %2 (%3)")
+            .arg(*thousands, separatorName(), *decimals);
+    if (thousands)
+        //: %1 is the number without its group separators ("1234,5").
+        return Names::tr("Write thousands without a separator: %1").arg(*thousands);
+    if (decimals)
+        //: %1 names the decimal separator ("a point"), %2 is the number written with it.
+        return Names::tr("Use %1 for decimals: %2").arg(separatorName(), *decimals);
+    return std::nullopt;
 }
 
 Magnitude magnitudeOf(double value) {

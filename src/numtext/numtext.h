@@ -61,6 +61,16 @@ std::optional<DecimalParts> decimalParts(QStringView text);
 std::optional<QString> withUserSeparator(QStringView text);
 // How a message names the user's separator: "a point", "a comma", or the character in quotes.
 QString separatorName();
+// The same number written without group separators, for a text that is no number but groups
+// its whole digits in threes with the other separator: "1.000" gives "1000" and "1.234,5" gives
+// "1234,5" where the comma is the separator ("1,000" gives "1000" where the point is). Empty
+// for any other text: the boxes read no group separators.
+std::optional<QString> withoutGroups(QStringView text);
+// What to tell a user whose text is no number but would be one written another way, in one
+// sentence: the separator to use for decimals ("Use a comma for decimals: 2,5"), that thousands
+// are written without separators ("1234,5"), or both readings where the text can mean either
+// ("1.000": 1000, or 1,000). Empty for a text that is no number either way.
+std::optional<QString> numberAdvice(QStringView text);
 
 // Where a double lies for the windows: a number they show with 15 significant digits (zero
 // included), beyond the range of a double (an infinity, or not a number), or too small to show

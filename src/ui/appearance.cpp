@@ -83,6 +83,12 @@ QColor textColorOn(const QColor& background, const QColor& systemText) {
     return contrastRatio(black, background) >= contrastRatio(white, background) ? black : white;
 }
 
+int riseAboveAscent(const QFontMetrics& metrics, const QString& text) {
+    if (text.isEmpty())
+        return 0;
+    return std::max(0, -metrics.tightBoundingRect(text).top() - metrics.ascent());
+}
+
 QFont defaultFont() {
     return fontFor({"MS Sans Serif", 8.0, false});
 }

@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QRect>
 
 class QApplication;
@@ -24,6 +25,11 @@ QFont fontFor(const FontDescription& font);
 // The font of a window that names none: an 8-point sans serif, the size the window
 // descriptions' controls are measured for.
 QFont defaultFont();
+
+// How many pixels the glyphs of a text rise above the font's ascent: the accents of capitals
+// ("Á", "À") do in many fonts, and a text drawn from the top of its rectangle loses them. Zero
+// for a text without such glyphs.
+int riseAboveAscent(const QFontMetrics& metrics, const QString& text);
 
 // The colour to write on a background the description fixes: the system's own text colour when
 // it reads there (a contrast of at least 4.5 : 1), else black or white, whichever reads better.

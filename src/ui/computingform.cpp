@@ -123,11 +123,10 @@ bool ComputingForm::read(Computation& computation) {
         }
         computation.refusedAt = input;
         computation.refusal = computation.refusal.arg(spokenNameOf(*input));
-        // A number written with the other decimal separator: the message says which to use.
-        if (const auto written = numtext::withUserSeparator(input->text()))
-            //: %1 names the decimal separator ("a point"), %2 is the box's number written with it.
-            computation.refusal =
-                Messages::tr("Use %1 for decimals: %2").arg(numtext::separatorName(), *written);
+        // A number written with the other decimal separator or with group separators: the
+        // message says how to write it.
+        if (const auto advice = numtext::numberAdvice(input->text()))
+            computation.refusal = *advice;
         return false;
     }
     return true;

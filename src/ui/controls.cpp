@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ui/controls.h"
+#include "ui/appearance.h"
 
 #include "ui/enterkey.h"
 #include "ui/helppages.h"
@@ -294,14 +295,22 @@ QString Label::shownText() const {
 
 void Label::paintEvent(QPaintEvent* event) {
     const QString shown = shownText();
-    if (shown == text()) {
+    // Accented capitals ("Área") rise above the font's ascent, out of a text drawn from the
+    // label's top: the text comes down by as much inside the label, which stays where it is.
+    const int rise = riseAboveAscent(fontMetrics(), shown);
+    if (shown == text() && rise == 0) {
         QLabel::paintEvent(event);
         return;
     }
     QFrame::paintEvent(event);
     QPainter painter(this);
-    style()->drawItemText(&painter, textArea(), int(alignment()), palette(), isEnabled(), shown,
-                          foregroundRole());
+    int flags = int(alignment());
+    if (wordWrap())
+        flags |= Qt::TextWordWrap;
+    if (buddy())
+        flags |= Qt::TextShowMnemonic;
+    style()->drawItemText(&painter, textArea().adjusted(0, rise, 0, 0), flags, palette(),
+                          isEnabled(), shown, foregroundRole());
 }
 
 Frame::Frame(QWidget* parent)
@@ -325,7 +334,9 @@ void Frame::paintEvent(QPaintEvent*) {
     painter.fillRect(caption, palette().color(QPalette::Window));
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    painter.drawText(caption.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, title());
+    // An accented capital ("Área") would rise out of the frame's top: the caption comes down.
+    const int rise = riseAboveAscent(metrics, title());
+    painter.drawText(caption.adjusted(1, rise, 0, rise), Qt::AlignLeft | Qt::AlignVCenter, title());
 }
 
 OptionButton::OptionButton(QWidget* parent)

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -69,26 +71,51 @@ void makeRoomForTitle(QMessageBox& box) {
 
 } // namespace
 
-void msgBox(QWidget* parent, const QString& prompt, MessageStyle style, const QString& title) {
+namespace {
+
+class MessageText {
+    Q_DECLARE_TR_FUNCTIONS(ui::MessageBox)
+};
+
+// Shows a box and returns the button that dismissed it (closeMessageBoxes presses OK).
+QMessageBox::StandardButton shown(QWidget* parent, const QString& prompt, QMessageBox::Icon icon,
+                                  QMessageBox::StandardButtons buttons,
+                                  QMessageBox::StandardButton chosen, const QString& title) {
     // On the heap: its parent may be destroyed while it shows, and would then delete it.
     QPointer<QMessageBox> box = new QMessageBox(parent);
     box->setWindowTitle(title);
     box->setText(prompt);
     box->setTextFormat(Qt::PlainText);
-    box->setIcon(iconOf(style));
-    box->setStandardButtons(QMessageBox::Ok);
+    box->setIcon(icon);
+    box->setStandardButtons(buttons);
+    box->setDefaultButton(chosen);
     makeRoomForTitle(*box);
     box->setWindowModality(Qt::ApplicationModal);
     showing().boxes.push_back(box);
-    box->exec();
+    const auto pressed = QMessageBox::StandardButton(box->exec());
     // The boxes of the msgBox calls inside this one have returned already: this one is last.
     showing().boxes.pop_back();
     delete box.data();
-    if (!showing().boxes.empty())
-        return;
-    auto afterwards = std::exchange(showing().afterwards, {});
-    for (const auto& action : afterwards)
-        action();
+    if (showing().boxes.empty()) {
+        auto afterwards = std::exchange(showing().afterwards, {});
+        for (const auto& action : afterwards)
+            action();
+    }
+    return pressed;
+}
+
+} // namespace
+
+void msgBox(QWidget* parent, const QString& prompt, MessageStyle style, const QString& title) {
+    shown(parent, prompt, iconOf(style), QMessageBox::Ok, QMessageBox::Ok, title);
+}
+
+bool askToReplace(QWidget* parent, const QString& path, const QString& title) {
+    //: Asked before a file is written over: %1 is the file's path.
+    const QString question = MessageText::tr("%1 already exists.\nDo you want to replace it?")
+                                 .arg(QDir::toNativeSeparators(path));
+    return shown(parent, question, QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No,
+                 QMessageBox::No, title) == QMessageBox::Yes;
 }
 
 bool messageBoxShowing() {

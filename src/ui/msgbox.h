@@ -23,6 +23,10 @@ enum class MessageStyle { Stop, Exclamation };
 // closeMessageBoxes.
 void msgBox(QWidget* parent, const QString& prompt, MessageStyle style, const QString& title);
 
+// Asks whether the existing file at `path` may be written over: Yes, or No (the default). True
+// for Yes. It is a message box as msgBox's: closeMessageBoxes answers No.
+bool askToReplace(QWidget* parent, const QString& path, const QString& title);
+
 // True while a msgBox has not returned: its handler is on the stack, under the box's event loop.
 bool messageBoxShowing();
 

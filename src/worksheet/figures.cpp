@@ -5,19 +5,49 @@
 #include "figure/figurepainter.h"
 
 #include <cmath>
+#include <optional>
 #include <QGuiApplication>
 
 namespace worksheet {
+namespace {
 
-QImage figureOf(const Entry& entry, double scale) {
+std::optional<figure::Figure> drawnFigure(const Entry& entry) {
     if (!entry.figure)
-        return {};
-    const figure::Figure drawn = figure::figureOf(*entry.figure);
+        return std::nullopt;
+    figure::Figure drawn = figure::figureOf(*entry.figure);
     if (!drawn.drawn)
+        return std::nullopt;
+    return drawn;
+}
+
+// On paper, in the paper's colours whatever the desktop's; the font in pixels at 96 per inch,
+// the units the figure is drawn in.
+figure::Style paperStyle() {
+    QFont font = QGuiApplication::font();
+    if (font.pixelSize() <= 0)
+        font.setPixelSize(int(std::lround(font.pointSizeF() * 96 / 72)));
+    return {font, figure::Colours{}, QString()};
+}
+
+} // namespace
+
+bool hasFigure(const Entry& entry) {
+    return drawnFigure(entry).has_value();
+}
+
+QByteArray figureSvgOf(const Entry& entry) {
+    const auto drawn = drawnFigure(entry);
+    if (!drawn)
         return {};
-    // On paper, in the paper's colours whatever the desktop's.
-    const figure::Style style{QGuiApplication::font(), figure::Colours{}, QString()};
-    return figure::figureImage(drawn, style, QSizeF(figureSize), int(std::lround(96 * scale)));
+    return figure::figureSvg(*drawn, paperStyle(), QSizeF(figureSize));
+}
+
+bool paintFigureOf(QPainter& painter, const Entry& entry, const QRectF& area) {
+    const auto drawn = drawnFigure(entry);
+    if (!drawn)
+        return false;
+    figure::paintFigure(painter, *drawn, area, paperStyle());
+    return true;
 }
 
 } // namespace worksheet

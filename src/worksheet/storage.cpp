@@ -2,15 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheet/storage.h"
 
+#include "files/wholefile.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
+#include <QLockFile>
 #include <utility>
 
 namespace worksheet {
@@ -174,19 +177,51 @@ QString asideName(const QDir& folder) {
     return folder.filePath(name);
 }
 
-} // namespace
+// The lock that the running copies of the program take in turn to read and write the file.
+// One left by a copy that died is taken over; a copy that holds it never keeps it long.
+class Lock {
+public:
+    explicit Lock(const QString& folder)
+        : file_(QDir(folder).filePath(QStringLiteral("worksheet.json.lock"))) {
+        held_ = file_.tryLock(5000);
+    }
+    bool held() const { return held_; }
 
-QByteArray encode(const std::vector<Entry>& entries) {
-    QJsonArray list;
-    for (const Entry& entry : entries)
-        list.append(encoded(entry));
-    const QJsonObject file{{formatKey, QString::fromLatin1(formatName)},
-                           {versionKey, formatVersion},
-                           {entriesKey, list}};
-    return QJsonDocument(file).toJson(QJsonDocument::Indented);
+private:
+    QLockFile file_;
+    bool held_ = false;
+};
+
+// An entry as one line of the file: compact JSON, which is also how the merge tells entries apart.
+QByteArray entryLine(const Entry& entry) {
+    return QJsonDocument(encoded(entry)).toJson(QJsonDocument::Compact);
 }
 
-Decoded decode(const QByteArray& text) {
+// The file's text around its entries' lines: one entry per line.
+QByteArray fileText(const std::vector<QByteArray>& lines) {
+    QByteArray text = QByteArrayLiteral("{\n    \"format\": \"") + formatName +
+                      QByteArrayLiteral("\",\n    \"version\": ") +
+                      QByteArray::number(formatVersion) +
+                      QByteArrayLiteral(",\n    \"entries\": [");
+    qsizetype size = text.size() + 8;
+    for (const QByteArray& line : lines)
+        size += line.size() + 10;
+    text.reserve(size);
+    for (std::size_t i = 0; i < lines.size(); i++) {
+        text += i == 0 ? QByteArrayLiteral("\n        ") : QByteArrayLiteral(",\n        ");
+        text += lines[i];
+    }
+    text += lines.empty() ? QByteArrayLiteral("]\n}\n") : QByteArrayLiteral("\n    ]\n}\n");
+    return text;
+}
+
+// The file's entries, each as its line; `lines` false leaves them out and only checks them.
+struct DecodedLines {
+    Reading reading = Reading::Damaged;
+    std::vector<Entry> entries;
+    std::vector<QByteArray> lines;
+};
+DecodedLines decodeLines(const QByteArray& text) {
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
@@ -196,17 +231,75 @@ Decoded decode(const QByteArray& text) {
         return {};
     const double version = file[versionKey].toDouble();
     if (version > formatVersion)
-        return {Reading::Newer, {}};
+        return {Reading::Newer, {}, {}};
     if (version != formatVersion || !file[entriesKey].isArray())
         return {};
-    Decoded read{Reading::Read, {}};
+    DecodedLines read{Reading::Read, {}, {}};
     for (const QJsonValue& value : file[entriesKey].toArray()) {
         auto entry = decoded(value);
         if (!entry)
             return {};
+        read.lines.push_back(entryLine(*entry));
         read.entries.push_back(std::move(*entry));
     }
     return read;
+}
+
+std::vector<QByteArray> linesOf(const std::vector<Entry>& entries) {
+    std::vector<QByteArray> lines;
+    lines.reserve(entries.size());
+    for (const Entry& entry : entries)
+        lines.push_back(entryLine(entry));
+    return lines;
+}
+
+// How many times each line occurs.
+QHash<QByteArray, int> counted(const std::vector<QByteArray>& lines) {
+    QHash<QByteArray, int> counts;
+    counts.reserve(qsizetype(lines.size()));
+    for (const QByteArray& line : lines)
+        counts[line]++;
+    return counts;
+}
+
+} // namespace
+
+QByteArray encode(const std::vector<Entry>& entries) {
+    return fileText(linesOf(entries));
+}
+
+Decoded decode(const QByteArray& text) {
+    DecodedLines read = decodeLines(text);
+    return {read.reading, std::move(read.entries)};
+}
+
+std::vector<QByteArray> merged(const std::vector<QByteArray>& inFile,
+                               const std::vector<QByteArray>& lastOwn,
+                               const std::vector<QByteArray>& own) {
+    // What this copy took away since its last write, and what it added, counted as multisets:
+    // entries carry no identity but their content, and equal ones are interchangeable.
+    QHash<QByteArray, int> takenAway = counted(lastOwn);
+    std::vector<QByteArray> added;
+    for (const QByteArray& line : own) {
+        auto kept = takenAway.find(line);
+        if (kept != takenAway.end() && kept.value() > 0)
+            kept.value()--;
+        else
+            added.push_back(line);
+    }
+    std::vector<QByteArray> result;
+    result.reserve(inFile.size() + added.size());
+    for (const QByteArray& line : inFile) {
+        auto gone = takenAway.find(line);
+        if (gone != takenAway.end() && gone.value() > 0)
+            gone.value()--;
+        else
+            result.push_back(line);
+    }
+    result.insert(result.end(), added.begin(), added.end());
+    if (result.size() > std::size_t(entryCap))
+        result.erase(result.begin(), result.end() - entryCap);
+    return result;
 }
 
 Storage::Storage(QString folder)
@@ -217,15 +310,18 @@ QString Storage::path() const {
 }
 
 Storage::Loaded Storage::load() {
-    QFile file(path());
-    if (!file.exists())
+    if (!QFileInfo::exists(path()) && !QFileInfo(path()).isSymLink())
         return {};
-    Decoded read;
-    if (file.open(QIODevice::ReadOnly))
-        read = decode(file.readAll());
-    file.close();
-    if (read.reading == Reading::Read)
+    // Not while another copy puts a new file in place.
+    const Lock lock(folder_);
+    DecodedLines read;
+    const files::Read file = files::readAtMost(path(), readLimit);
+    if (file.bytes)
+        read = decodeLines(*file.bytes);
+    if (read.reading == Reading::Read) {
+        lastOwn_ = std::move(read.lines);
         return {std::move(read.entries), QString()};
+    }
 
     const QString aside = asideName(QDir(folder_));
     if (!QFile::rename(path(), aside)) {
@@ -253,9 +349,29 @@ QString Storage::save(const std::vector<Entry>& entries) {
     if (!QDir().mkpath(folder_))
         return StorageText::tr("the folder %1 cannot be made")
             .arg(QDir::toNativeSeparators(folder_));
-    QSaveFile file(path());
-    if (!file.open(QIODevice::WriteOnly) || file.write(encode(entries)) < 0 || !file.commit())
-        return file.errorString();
+    std::vector<QByteArray> own = linesOf(entries);
+    Lock lock(folder_);
+    if (!lock.held())
+        return StorageText::tr("another copy of Mensuratrix keeps it locked");
+    // What the other running copies wrote since: read again, and kept.
+    std::vector<QByteArray> inFile;
+    if (QFileInfo::exists(path()) || QFileInfo(path()).isSymLink()) {
+        const files::Read file = files::readAtMost(path(), readLimit);
+        DecodedLines read;
+        if (file.bytes)
+            read = decodeLines(*file.bytes);
+        if (read.reading == Reading::Read)
+            inFile = std::move(read.lines);
+        else if (!QFile::rename(path(), asideName(QDir(folder_)))) {
+            // Something unreadable took the file's place: it is never written over.
+            keepOff_ = true;
+            return StorageText::tr("the file cannot be read, nor moved aside");
+        }
+    }
+    if (const QString error = files::writeWhole(path(), fileText(merged(inFile, lastOwn_, own)));
+        !error.isEmpty())
+        return error;
+    lastOwn_ = std::move(own);
     return {};
 }
 

@@ -18,6 +18,11 @@ inline constexpr char fileName[] = "worksheet.json";
 // The format's name and version, written at the top of every file.
 inline constexpr char formatName[] = "Mensuratrix worksheet";
 inline constexpr int formatVersion = 1;
+// The most entries the file keeps: a longer worksheet drops its oldest.
+inline constexpr int entryCap = 10000;
+// The largest file read (64 MiB, far above 10,000 long entries): a larger one, or one that does
+// not end (a device such as /dev/zero in its place), is refused as unreadable, never read whole.
+inline constexpr qint64 readLimit = qint64(64) << 20;
 
 // The file's text for these entries.
 QByteArray encode(const std::vector<Entry>& entries);
@@ -34,6 +39,14 @@ struct Decoded {
 };
 Decoded decode(const QByteArray& text);
 
+// The entries to write, each as its line of the file, when other running copies of the program
+// may have written since: the file's entries as they are now, less those this copy took away
+// since its last write (`lastOwn` then, `own` now), with those it added after them, newest last;
+// the oldest beyond the cap dropped.
+std::vector<QByteArray> merged(const std::vector<QByteArray>& inFile,
+                               const std::vector<QByteArray>& lastOwn,
+                               const std::vector<QByteArray>& own);
+
 // The worksheet file in a folder: folder/worksheet.json.
 class Storage {
 public:
@@ -48,8 +61,9 @@ public:
     // the worksheet starts empty; if it cannot be moved either, nothing is ever written over it.
     Loaded load();
 
-    // Writes the file atomically: a complete new file, or the old one untouched. The error says
-    // why it could not be written; empty on success.
+    // Writes the file atomically: a complete new file, or the old one untouched. What other
+    // running copies wrote since this one last read or wrote it is kept (see merged()), the file
+    // locked meanwhile. The error says why it could not be written; empty on success.
     QString save(const std::vector<Entry>& entries);
 
     QString path() const;
@@ -57,6 +71,8 @@ public:
 private:
     QString folder_;
     bool keepOff_ = false; // an unreadable file is in the way: never write over it
+    // This copy's entries as it last read or wrote them, each as its line of the file.
+    std::vector<QByteArray> lastOwn_;
 };
 
 } // namespace worksheet

@@ -31,7 +31,7 @@ Worksheet::Worksheet(std::unique_ptr<Storage> storage, std::function<void(const 
 // The last change is written before the worksheet goes.
 Worksheet::~Worksheet() {
     flush();
-    writer_.waitForDone();
+    waitForWritten();
 }
 
 bool Worksheet::add(Entry entry) {
@@ -51,22 +51,57 @@ bool Worksheet::add(Entry entry) {
     return true;
 }
 
+namespace {
+
+// A few separate rows are told to the view one run at a time, so that it keeps its place; more
+// are told as one reset, since each run would make the view lay out every row again.
+constexpr std::size_t mostRunsTold = 8;
+
+// The runs of consecutive numbers in ascending rows: first row and count.
+std::vector<std::pair<int, int>> runsOf(const std::vector<int>& rows) {
+    std::vector<std::pair<int, int>> runs;
+    for (int row : rows)
+        if (!runs.empty() && runs.back().first + runs.back().second == row)
+            runs.back().second++;
+        else
+            runs.emplace_back(row, 1);
+    return runs;
+}
+
+} // namespace
+
 void Worksheet::remove(std::vector<int> rows) {
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    Removed removed;
-    // From the last row up, so that the rows still to go keep their numbers.
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-        if (*row < 0 || *row >= rowCount())
-            continue;
-        beginRemoveRows({}, *row, *row);
-        removed.entries.emplace_back(*row, std::move(entries_[std::size_t(*row)]));
-        entries_.erase(entries_.begin() + *row);
-        endRemoveRows();
-    }
-    if (removed.entries.empty())
+    std::erase_if(rows, [this](int row) { return row < 0 || row >= rowCount(); });
+    if (rows.empty())
         return;
-    std::reverse(removed.entries.begin(), removed.entries.end());
+    Removed removed;
+    removed.entries.reserve(rows.size());
+    for (int row : rows)
+        removed.entries.emplace_back(row, std::move(entries_[std::size_t(row)]));
+    const auto runs = runsOf(rows);
+    if (runs.size() <= mostRunsTold) {
+        // From the last run up, so that the rows still to go keep their numbers.
+        for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+            beginRemoveRows({}, run->first, run->first + run->second - 1);
+            entries_.erase(entries_.begin() + run->first,
+                           entries_.begin() + run->first + run->second);
+            endRemoveRows();
+        }
+    } else {
+        beginResetModel();
+        std::vector<Entry> kept;
+        kept.reserve(entries_.size() - rows.size());
+        auto next = rows.begin();
+        for (std::size_t row = 0; row < entries_.size(); row++)
+            if (next != rows.end() && std::size_t(*next) == row)
+                ++next;
+            else
+                kept.push_back(std::move(entries_[row]));
+        entries_ = std::move(kept);
+        endResetModel();
+    }
     undo_.push_back(std::move(removed));
     changed();
 }
@@ -75,6 +110,7 @@ void Worksheet::clear() {
     if (entries_.empty())
         return;
     Removed removed;
+    removed.entries.reserve(entries_.size());
     beginResetModel();
     for (std::size_t row = 0; row < entries_.size(); row++)
         removed.entries.emplace_back(int(row), std::move(entries_[row]));
@@ -89,8 +125,40 @@ bool Worksheet::undo() {
         return false;
     Removed removed = std::move(undo_.back());
     undo_.pop_back();
-    for (auto& [row, entry] : removed.entries)
-        insertAt(std::min(row, rowCount()), std::move(entry));
+    // Each entry goes back to its row, or after the last when the worksheet is shorter now: the
+    // rows it ends up in, ascending.
+    std::vector<int> rows;
+    rows.reserve(removed.entries.size());
+    for (std::size_t i = 0; i < removed.entries.size(); i++)
+        rows.push_back(std::min(removed.entries[i].first, rowCount() + int(i)));
+    const auto runs = runsOf(rows);
+    if (runs.size() <= mostRunsTold) {
+        auto entry = removed.entries.begin();
+        for (const auto& [first, count] : runs) {
+            beginInsertRows({}, first, first + count - 1);
+            std::vector<Entry> run;
+            run.reserve(std::size_t(count));
+            for (int i = 0; i < count; i++, ++entry)
+                run.push_back(std::move(entry->second));
+            entries_.insert(entries_.begin() + first, std::make_move_iterator(run.begin()),
+                            std::make_move_iterator(run.end()));
+            endInsertRows();
+        }
+    } else {
+        beginResetModel();
+        std::vector<Entry> all;
+        all.reserve(entries_.size() + rows.size());
+        auto staying = entries_.begin();
+        for (std::size_t i = 0; i < rows.size(); i++) {
+            while (int(all.size()) < rows[i])
+                all.push_back(std::move(*staying++));
+            all.push_back(std::move(removed.entries[i].second));
+        }
+        all.insert(all.end(), std::make_move_iterator(staying),
+                   std::make_move_iterator(entries_.end()));
+        entries_ = std::move(all);
+        endResetModel();
+    }
     dropBeyondCap();
     changed();
     return true;
@@ -125,11 +193,36 @@ void Worksheet::flush() {
         return;
     writePending_ = false;
     // The entries share their texts with the copy; the writer encodes and writes it.
-    writer_.start([this, storage = storage_.get(), written = entries_] {
-        if (const QString error = storage->save(written); !error.isEmpty())
+    std::vector<Entry> toWrite = entries_;
+    const std::lock_guard lock(writeLock_);
+    // A write that waited is replaced by this newer one: at most one waits.
+    nextWrite_ = std::move(toWrite);
+    if (writing_)
+        return;
+    writing_ = true;
+    writer_.start([this] { writeWaiting(); });
+}
+
+void Worksheet::writeWaiting() {
+    for (;;) {
+        std::vector<Entry> entries;
+        {
+            const std::lock_guard lock(writeLock_);
+            if (!nextWrite_) {
+                writing_ = false;
+                return;
+            }
+            entries = std::move(*nextWrite_);
+            nextWrite_.reset();
+        }
+        if (const QString error = storage_->save(entries); !error.isEmpty())
             QMetaObject::invokeMethod(
                 this, [this, error] { writeFailed(error); }, Qt::QueuedConnection);
-    });
+    }
+}
+
+void Worksheet::waitForWritten() {
+    writer_.waitForDone();
 }
 
 void Worksheet::writeFailed(const QString& error) {

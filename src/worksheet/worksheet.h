@@ -5,14 +5,16 @@
 // model a view shows entry by entry. It holds at most `cap` entries, dropping the oldest first.
 // With a storage it reads the kept worksheet when it is made and writes it after every change,
 // once per turn of the event loop (and when it goes), on a thread of its own so that a large
-// worksheet never holds up the windows; what goes wrong is told once through `tell`, and the
-// worksheet stays in memory.
+// worksheet never holds up the windows. Writes coalesce: while one is being made, at most one
+// more waits, the newest state, so that a flood of entries never piles up copies. What goes wrong
+// is told once through `tell`, and the worksheet stays in memory.
 
 #include "worksheet/entry.h"
 #include "worksheet/storage.h"
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <QAbstractListModel>
 #include <QThreadPool>
@@ -24,7 +26,7 @@ namespace worksheet {
 class Worksheet : public QAbstractListModel {
 public:
     // The most entries kept; a new one beyond drops the oldest.
-    static constexpr int cap = 10000;
+    static constexpr int cap = entryCap;
 
     // A worksheet kept in memory only.
     Worksheet();
@@ -51,6 +53,8 @@ public:
 
     // Starts writing a change not written yet, now.
     void flush();
+    // Waits until what has been flushed is written.
+    void waitForWritten();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     // The listed text (display), the spoken text (accessible text).
@@ -61,6 +65,8 @@ private:
         std::vector<std::pair<int, Entry>> entries; // row and entry, in ascending rows
     };
     void insertAt(int row, Entry entry);
+    // Runs the writes waiting, on the writer's thread, until none is left.
+    void writeWaiting();
     void dropBeyondCap();
     void changed();
     void writeFailed(const QString& error);
@@ -70,7 +76,11 @@ private:
     std::unique_ptr<Storage> storage_;
     std::function<void(const QString&)> tell_;
     bool writePending_ = false;
-    // One thread, so that the writes are made in the order of the changes.
+    // The worksheet as it is to be written next, and whether the writer is at work; the writer's
+    // thread takes it under the lock.
+    std::mutex writeLock_;
+    std::optional<std::vector<Entry>> nextWrite_;
+    bool writing_ = false;
     QThreadPool writer_;
     bool writeFailureTold_ = false;
 };

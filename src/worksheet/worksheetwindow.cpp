@@ -4,6 +4,7 @@
 
 #include "help/helpwindow.h"
 #include "ui/contextmenu.h"
+#include "ui/msgbox.h"
 #include "worksheet/companion.h"
 #include "worksheet/document.h"
 #include "worksheet/printmodule.h"
@@ -17,7 +18,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLibrary>
 #include <QListView>
@@ -25,6 +28,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QStandardPaths>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 namespace worksheet {
@@ -37,6 +41,30 @@ std::vector<Entry> entriesOf(const Worksheet& sheet, const std::vector<int>& row
         chosen.push_back(sheet.entry(row));
     return chosen;
 }
+
+// The list's rows keep the sizes worked out for their texts: laying out the wrapped text of
+// 10,000 entries again after every entry added would take a large part of a second.
+class RememberingDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        // The size depends on the text, the width it wraps in and the font.
+        const Key key{index.data(Qt::DisplayRole).toString(),
+                      QString::number(option.rect.width()) + u' ' + option.font.key()};
+        if (const auto known = sizes_.constFind(key); known != sizes_.cend())
+            return known.value();
+        // Texts of entries long gone are let go now and then.
+        if (sizes_.size() > 4 * Worksheet::cap)
+            sizes_.clear();
+        const QSize size = QStyledItemDelegate::sizeHint(option, index);
+        sizes_.insert(key, size);
+        return size;
+    }
+
+private:
+    using Key = std::pair<QString, QString>;
+    mutable QHash<Key, QSize> sizes_;
+};
 
 // The filters of the Save As dialog, each with its format.
 struct Filter {
@@ -74,6 +102,7 @@ WorksheetWindow::WorksheetWindow(Worksheet& sheet, QWidget* parent)
     list_->setAlternatingRowColors(true);
     list_->setSpacing(2);
     list_->setContextMenuPolicy(Qt::CustomContextMenu);
+    list_->setItemDelegate(new RememberingDelegate(list_));
 
     const struct {
         QPushButton* button;
@@ -232,6 +261,10 @@ void WorksheetWindow::saveAs() {
         if (chosen == tr(filter.text))
             format = filter.format;
     const Destination destination = destinationOf(path, format);
+    // The dialog asked about the name as typed; an extension added since names another file.
+    if (destination.path != path && QFileInfo::exists(destination.path) &&
+        !ui::askToReplace(this, destination.path, tr("Save Worksheet As")))
+        return;
     if (const QString error = save(sheet_.entries(), destination); !error.isEmpty())
         tell(tr("The worksheet cannot be saved as %1: %2.")
                  .arg(QDir::toNativeSeparators(destination.path), error));
@@ -253,7 +286,8 @@ void WorksheetWindow::print() {
     }
     std::vector<Entry> entries = sheet_.entries();
     printWith(
-        this, tr("Print Worksheet"),
+        // The document's name, not a command: the print job and a file printed to are named so.
+        this, windowTitle(),
         [](QPagedPaintDevice& printer, void* context) {
             paint(*static_cast<std::vector<Entry>*>(context), printer);
         },

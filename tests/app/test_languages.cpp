@@ -6,9 +6,12 @@
 // was, and English for a language the program does not speak. Numbers keep the locale's decimal
 // separator whatever the language.
 
+#include "app/commandline.h"
 #include "app/windowlist.h"
 #include "buildsettings.h"
+#include "figure/figure.h"
 #include "figure/figurewindow.h"
+#include "geometry/formulas.h"
 #include "help/helpwindow.h"
 #include "language/language.h"
 #include "programtest.h"
@@ -16,14 +19,19 @@
 #include "worksheet/companion.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
+#include <QXmlStreamReader>
 
 using namespace windowtest;
 using ui::FormId;
@@ -86,7 +94,8 @@ QStringList sameInEnglish(const QString& code) {
     if (code == "de")
         same << QStringList{"Hypotenuse", "Radius", "Plus", "Plus (+)", "Minus", "Minus (-)"};
     else if (code == "fr")
-        same << QStringList{"Distance", "Conversions", "Triangles", "SECRET", "Plus", "Plus (+)"};
+        same << QStringList{"Distance", "Conversions", "Triangles", "SECRET",
+                            "Plus",     "Plus (+)",    "Yards",     "Miles"};
     return same;
 }
 
@@ -98,8 +107,81 @@ QWidget* onScreen(const QString& name) {
     return nullptr;
 }
 
+// The access keys of a window's controls ("&Copy" is Alt+C), by key: the controls that use it.
+QMap<QChar, QStringList> accessKeysOf(const QWidget& window) {
+    QMap<QChar, QStringList> keys;
+    for (QWidget* child : window.findChildren<QWidget*>()) {
+        QString text;
+        if (auto* button = qobject_cast<QAbstractButton*>(child))
+            text = button->text();
+        else if (auto* label = qobject_cast<QLabel*>(child); label && label->buddy())
+            text = label->text();
+        else if (auto* frame = qobject_cast<QGroupBox*>(child))
+            text = frame->title();
+        for (qsizetype at = text.indexOf(u'&'); at >= 0 && at + 1 < text.size();
+             at = text.indexOf(u'&', at + 2))
+            if (text[at + 1] != u'&')
+                keys[text[at + 1].toLower()] << child->objectName() + "=" + text;
+    }
+    return keys;
+}
+
 QWidget* helpOnScreen() {
     return onScreen(QStringLiteral("Help"));
+}
+
+// A quoted text as a reader compares it: one space for any run of blanks (the narrow no-break
+// space included) and one mark for every kind of quotation mark, whose nesting differs between a
+// message and a page that quotes it.
+QString compared(QString text) {
+    static const QRegularExpression quotes(QStringLiteral("[\u00AB\u00BB\u201C\u201D\u201E\"]"));
+    text.replace(quotes, QStringLiteral("\""));
+    return text.replace(QChar(0x202F), u' ').replace(QChar(0x00A0), u' ').simplified();
+}
+
+// Every message the program can show in the language, as a pattern in which each %1, %2 stands
+// for any text: the translations of translations/mensuratrix_<code>.ts, English's own sources.
+QList<QRegularExpression> messagesIn(const QString& code) {
+    const bool english = code == QLatin1String("en");
+    QFile file(QStringLiteral(MENSURATRIX_TRANSLATIONS) + "/mensuratrix_" +
+               (english ? QStringLiteral("de") : code) + ".ts");
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<QRegularExpression> messages;
+    QXmlStreamReader ts(&file);
+    const auto add = [&](const QString& text) {
+        QString pattern = QRegularExpression::escape(compared(text));
+        pattern.replace(QRegularExpression(QStringLiteral(R"(\\%\d)")), QStringLiteral(".+"));
+        messages << QRegularExpression(QRegularExpression::anchoredPattern(pattern));
+    };
+    while (ts.readNextStartElement() || !ts.atEnd()) {
+        if (!ts.isStartElement())
+            continue;
+        if (english && ts.name() == QLatin1String("source"))
+            add(ts.readElementText());
+        else if (!english && ts.name() == QLatin1String("translation") &&
+                 ts.attributes().value(QLatin1String("type")) != QLatin1String("vanished"))
+            add(ts.readElementText());
+    }
+    return messages;
+}
+
+// The texts a help page quotes as the program's messages: <span class="message">.
+QStringList quotedMessages(const QString& html) {
+    static const QRegularExpression span(QStringLiteral("<span class=\"message\">(.*?)</span>"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    QStringList quoted;
+    for (const QRegularExpressionMatch& match : span.globalMatch(html)) {
+        QTextDocument text;
+        text.setHtml(match.captured(1));
+        quoted << compared(text.toPlainText());
+    }
+    return quoted;
+}
+
+// The help text in the language installed.
+std::string commandLineText(const char* english) {
+    return QCoreApplication::translate("app::CommandLine", english).toStdString();
 }
 
 } // namespace
@@ -213,7 +295,7 @@ private slots:
                                 << "OK";
         QTest::newRow("French") << "fr"
                                 << "Théorème de Pythagore"
-                                << "Tapez un nombre dans la case « Premier côté »."
+                                << "Tapez un nombre dans la case «\u202FPremier côté\u202F»."
                                 << "OK";
         QTest::newRow("Spanish") << "es"
                                  << "Teorema de Pitágoras"
@@ -242,6 +324,43 @@ private slots:
         QCOMPARE(seen.title, title);
         QCOMPARE(seen.text, message);
         QCOMPARE(okText, ok);
+    }
+
+    // A thousand written with a group separator, as schools write it beside a decimal comma: the
+    // message gives both readings, in the language.
+    void groupedNumberIsExplained_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("German") << "de" << QLocale(QLocale::German, QLocale::Germany)
+                                << "Tausender ohne Trennzeichen schreiben (1000), für "
+                                   "Dezimalzahlen ein Komma verwenden (1,000)";
+        QTest::newRow("French") << "fr" << QLocale(QLocale::French, QLocale::France)
+                                << "Écrivez les milliers sans séparateur (1000) et les décimales "
+                                   "avec une virgule (1,000)";
+        QTest::newRow("Spanish") << "es" << QLocale(QLocale::Spanish, QLocale::Spain)
+                                 << "Escriba los miles sin separador (1000) y los decimales con "
+                                    "una coma (1,000)";
+        QTest::newRow("English in a German locale")
+            << "en" << QLocale(QLocale::German, QLocale::Germany)
+            << "Write thousands without a separator (1000) and decimals with a comma (1,000)";
+    }
+    void groupedNumberIsExplained() {
+        QFETCH(QString, code);
+        QFETCH(QLocale, locale);
+        QFETCH(QString, message);
+        QLocale::setDefault(locale);
+        ui::Form& form = openIn(code, FormId::Form2);
+        auto* first = control<QLineEdit>(form, "Text1");
+        auto* second = control<QLineEdit>(form, "Text2");
+        QVERIFY(first && second);
+        first->setFocus();
+        type(first, "1.000");
+        second->setFocus();
+        const MessageBoxSeen seen = answerMessageBox([&] { typeAndEnter(second, "2"); });
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.text, message);
+        QCOMPARE(control<QLineEdit>(form, "Text3")->text(), QString());
     }
 
     // The calculator's refusal of a division by zero, typed on the keyboard.
@@ -283,11 +402,11 @@ private slots:
         QTest::newRow("English") << "en"
                                  << "Feet = Inches ÷ 12 = 30 ÷ 12 = 2.5";
         QTest::newRow("German") << "de"
-                                << "Fuß = Zoll ÷ 12 = 30 ÷ 12 = 2.5";
+                                << "Fuß = Zoll : 12 = 30 : 12 = 2.5";
         QTest::newRow("French") << "fr"
                                 << "Pieds = Pouces ÷ 12 = 30 ÷ 12 = 2.5";
         QTest::newRow("Spanish") << "es"
-                                 << "Pies = Pulgadas ÷ 12 = 30 ÷ 12 = 2.5";
+                                 << "Pies = Pulgadas : 12 = 30 : 12 = 2.5";
     }
     void workingIsInTheLanguage() {
         QFETCH(QString, code);
@@ -417,6 +536,141 @@ private slots:
                  qPrintable(drawing->accessibleDescription()));
     }
 
+    // Every message a help page quotes is one the program shows in that language, word for word.
+    void helpQuotesTheProgramsMessages_data() {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("en") << "en";
+        for (const QString& code : language::shipped())
+            QTest::newRow(qPrintable(code)) << code;
+    }
+    void helpQuotesTheProgramsMessages() {
+        QFETCH(QString, code);
+        const QList<QRegularExpression> messages = messagesIn(code);
+        QVERIFY2(!messages.isEmpty(), "the translations cannot be read");
+        const QString folder = code == QLatin1String("en") ? ":/help" : ":/help/" + code;
+        QStringList quoted, unknown;
+        for (const QString& page : QDir(folder).entryList({"*.html"}, QDir::Files)) {
+            QFile file(folder + "/" + page);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            for (const QString& message : quotedMessages(QString::fromUtf8(file.readAll()))) {
+                quoted << message;
+                if (std::none_of(
+                        messages.begin(), messages.end(),
+                        [&](const QRegularExpression& m) { return m.match(message).hasMatch(); }))
+                    unknown << page + ": " + message;
+            }
+        }
+        QVERIFY2(quoted.size() >= 5, qPrintable(quoted.join(" / ")));
+        QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join(" / ")));
+    }
+
+    // French sets a narrow no-break space before : ; ? ! and inside « », so that no line of a
+    // message or a help page starts with one of them: never an ordinary space there.
+    void frenchPunctuationKeepsItsSpace() {
+        static const QRegularExpression broken(QStringLiteral("( [:;?!»]|« )"));
+        QStringList found;
+        QFile ts(QStringLiteral(MENSURATRIX_TRANSLATIONS) + "/mensuratrix_fr.ts");
+        QVERIFY(ts.open(QIODevice::ReadOnly));
+        QXmlStreamReader messages(&ts);
+        while (!messages.atEnd())
+            if (messages.readNext() == QXmlStreamReader::StartElement &&
+                messages.name() == QLatin1String("translation"))
+                if (const QString text = messages.readElementText(); text.contains(broken))
+                    found << text;
+        for (const QString& page : QDir(":/help/fr").entryList({"*.html"}, QDir::Files)) {
+            QFile file(":/help/fr/" + page);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QTextDocument text;
+            text.setHtml(QString::fromUtf8(file.readAll()));
+            for (const QString& line : text.toRawText().split(QChar::ParagraphSeparator))
+                if (line.contains(broken))
+                    found << page + ": " + line;
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(" / ")));
+    }
+
+    // A point's coordinates are parted as the language's schools write them beside its decimal
+    // separator, on the figure and in the Midpoint window; the figure's letters are those of the
+    // language's worked lines.
+    void coordinatesAndLettersAreTheLanguages_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<QString>("midpoint");
+        QTest::addColumn<QString>("between");       // the Midpoint window's printed separator
+        QTest::addColumn<QString>("circumference"); // the circle's label of its circumference
+        QTest::newRow("English") << "en" << QLocale(QLocale::English, QLocale::UnitedStates)
+                                 << "(1.5, 2)"
+                                 << "(x, y) = (2.75, 0.375)"
+                                 << ","
+                                 << "C = 6.2831854";
+        QTest::newRow("English in a German locale")
+            << "en" << QLocale(QLocale::German, QLocale::Germany) << "(1,5, 2)"
+            << "(x, y) = (2,75, 0,375)"
+            << ","
+            << "C = 6,2831854";
+        QTest::newRow("German") << "de" << QLocale(QLocale::German, QLocale::Germany) << "(1,5 | 2)"
+                                << "(x | y) = (2,75 | 0,375)"
+                                << "|"
+                                << "u = 6,2831854";
+        QTest::newRow("French") << "fr" << QLocale(QLocale::French, QLocale::France)
+                                << "(1,5\u202F; 2)"
+                                << "(x\u202F; y) = (2,75\u202F; 0,375)"
+                                << ";"
+                                << "P = 6,2831854";
+        QTest::newRow("Spanish") << "es" << QLocale(QLocale::Spanish, QLocale::Spain) << "(1,5; 2)"
+                                 << "(x; y) = (2,75; 0,375)"
+                                 << ";"
+                                 << "L = 6,2831854";
+    }
+    void coordinatesAndLettersAreTheLanguages() {
+        QFETCH(QString, code);
+        QFETCH(QLocale, locale);
+        QFETCH(QString, endpoint);
+        QFETCH(QString, midpoint);
+        QFETCH(QString, between);
+        QFETCH(QString, circumference);
+        QLocale::setDefault(locale);
+        ui::Form& form = openIn(code, FormId::Form9);
+        QCOMPARE(wordsOf(form).value("Label7", control<QLabel>(form, "Label7")->text()), between);
+        const QString point = numtext::decimalSeparator();
+        const auto local = [&](QString text) { return text.replace(u'.', point); };
+        const figure::Figure segment = figure::figureOf({figure::Shape::Midpoint,
+                                                         {local("1.5"), "2", "4", local("-1.25")},
+                                                         {local("2.75"), local("0.375")}});
+        QStringList labels;
+        for (const figure::Label& label : segment.labels)
+            labels << label.text;
+        QVERIFY2(labels.contains(endpoint), qPrintable(labels.join(" / ")));
+        QVERIFY2(labels.contains(midpoint), qPrintable(labels.join(" / ")));
+        const figure::Figure circle = figure::figureOf(
+            {figure::Shape::Circle, {"1"}, {local("3.1415927"), local("6.2831854")}});
+        labels.clear();
+        for (const figure::Label& label : circle.labels)
+            labels << label.text;
+        QVERIFY2(labels.contains(circumference), qPrintable(labels.join(" / ")));
+        // The worked line names the circumference with the figure's letter.
+        const QString working = geometry::circleCircumference(1).working;
+        QVERIFY2(working.startsWith(circumference.section(u' ', 0, 1) + u' '), qPrintable(working));
+    }
+
+    // --help in the language: no line wider than a terminal's 80 columns, and a translation sends
+    // the reader to the program's help rather than to an English file.
+    void commandLineHelpFitsATerminal_data() {
+        QTest::addColumn<QString>("code");
+        for (const QString& code : language::shipped())
+            QTest::newRow(qPrintable(code)) << code;
+    }
+    void commandLineHelpFitsATerminal() {
+        QFETCH(QString, code);
+        language::install(code);
+        const QString help = QString::fromStdString(app::helpText(commandLineText));
+        QVERIFY(help != QString::fromStdString(app::helpText()));
+        for (const QString& line : help.split(u'\n'))
+            QVERIFY2(line.size() <= 80, qPrintable(QString::number(line.size()) + ": " + line));
+        QVERIFY2(!help.contains("README"), qPrintable(help));
+    }
+
     // F3 shows the worksheet; its title and its buttons are the language's.
     void worksheetIsInTheLanguage_data() {
         QTest::addColumn<QString>("code");
@@ -447,6 +701,39 @@ private slots:
         auto* button = worksheet->findChild<QAbstractButton*>(QStringLiteral("CopyAll"));
         QVERIFY(button);
         QCOMPARE(button->text(), copyAll);
+    }
+
+    // In every language, no two controls of a window share an access key: Alt and the letter
+    // reaches one control. Every window of the list, and the worksheet and help windows.
+    void accessKeysAreUniqueInEveryWindow_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("window"); // an index of windowList, or -1 the worksheet, -2 help
+        QStringList codes{"en"};
+        codes << language::shipped();
+        for (const QString& code : codes) {
+            for (int i = 0; i < int(std::size(windowList)); i++)
+                QTest::addRow("%s %s", qPrintable(code), windowList[i].shows) << code << i;
+            QTest::addRow("%s worksheet", qPrintable(code)) << code << -1;
+            QTest::addRow("%s help", qPrintable(code)) << code << -2;
+        }
+    }
+    void accessKeysAreUniqueInEveryWindow() {
+        QFETCH(QString, code);
+        QFETCH(int, window);
+        QWidget* shown = nullptr;
+        if (window >= 0) {
+            shown = openIn(code, windowList[window].id).window();
+        } else {
+            ui::Form& calculator = openIn(code, FormId::Calculator);
+            QTest::keyClick(calculator.window(), window == -1 ? Qt::Key_F3 : Qt::Key_F1);
+            QTRY_VERIFY((shown = onScreen(window == -1 ? "Worksheet" : "Help")));
+        }
+        QStringList clashes;
+        const QMap<QChar, QStringList> keys = accessKeysOf(*shown);
+        for (auto key = keys.begin(); key != keys.end(); ++key)
+            if (key.value().size() > 1)
+                clashes << QStringLiteral("Alt+%1: %2").arg(key.key(), key.value().join(", "));
+        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join("; ")));
     }
 
     // The interface language does not choose the decimal separator: the locale does.

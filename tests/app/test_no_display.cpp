@@ -180,7 +180,7 @@ private slots:
         QTest::newRow("LC_ALL=es_ES.UTF-8")
             << QStringList{"LC_ALL=es_ES.UTF-8"} << "Uso: mensuratrix [OPCIÓN]...";
         QTest::newRow("Italian first, then French")
-            << QStringList{"LANGUAGE=it:fr"} << "Utilisation : mensuratrix [OPTION]...";
+            << QStringList{"LANGUAGE=it:fr"} << "Utilisation\u202F: mensuratrix [OPTION]...";
         QTest::newRow("LANGUAGE=en in a German locale")
             << QStringList{"LANGUAGE=en", "LC_ALL=de_DE.UTF-8"} << "Usage: mensuratrix [OPTION]...";
         QTest::newRow("a language the program does not speak")

@@ -537,6 +537,11 @@ void TestCalcEngine::tapeLinesOfAChain_data() {
                                                "√23.04 = 4.8"};
     QTest::newRow("square of a negative number")
         << QStringList{"-", "3", "x²"} << QStringList{"(-3)² = 9"};
+    QTest::newRow("square of a lone minus is zero squared")
+        << QStringList{"-", "x²"} << QStringList{"0² = 0"};
+    QTest::newRow("square of a waiting minus after an operator")
+        << QStringList{"5", "+", "-", "x²"} << QStringList{"0² = 0"};
+    QTest::newRow("square root of a lone minus") << QStringList{"-", "√"} << QStringList{"√0 = 0"};
     QTest::newRow("square root of a negative number")
         << QStringList{"-", "4", "√"}
         << QStringList{"√(-4): can't take the square root of a negative number"};
@@ -762,15 +767,23 @@ void TestCalcEngine::pasteWithTheOtherSeparatorSaysWhichToUse_data() {
                                                  << "Use a comma for decimals: 2,5";
         QTest::newRow("point and exponent in a comma locale") << " -2.5E3\n"
                                                               << "Use a comma for decimals: -2,5E3";
-        QTest::newRow("digit groups in a comma locale") << "1.234,5"
-                                                        << "The clipboard does not hold a number";
+        QTest::newRow("digit groups in a comma locale")
+            << "1.234,5"
+            << "Write thousands without a separator: 1234,5";
+        QTest::newRow("a thousand or one in a comma locale")
+            << "1.000"
+            << "Write thousands without a separator (1000) and decimals with a comma (1,000)";
     } else {
         QTest::newRow("comma in a point locale") << "2,5"
                                                  << "Use a point for decimals: 2.5";
         QTest::newRow("comma and exponent in a point locale") << " -2,5E3\n"
                                                               << "Use a point for decimals: -2.5E3";
-        QTest::newRow("digit groups in a point locale") << "1,234.5"
-                                                        << "The clipboard does not hold a number";
+        QTest::newRow("digit groups in a point locale")
+            << "1,234.5"
+            << "Write thousands without a separator: 1234.5";
+        QTest::newRow("a thousand or one in a point locale")
+            << "1,000"
+            << "Write thousands without a separator (1000) and decimals with a point (1.000)";
     }
 }
 

@@ -372,7 +372,8 @@ private slots:
         QTest::addColumn<QString>("message");
         const QString notANumber = "The clipboard does not hold a number";
         QTest::newRow("letters") << "abc" << notANumber;
-        QTest::newRow("digit groups") << "1,234.5" << notANumber;
+        QTest::newRow("digit groups") << "1,234.5"
+                                      << "Write thousands without a separator: 1234.5";
         QTest::newRow("two points") << "1.2.3" << notANumber;
         QTest::newRow("a comma for decimals") << "2,5\n"
                                               << "Use a point for decimals: 2.5";

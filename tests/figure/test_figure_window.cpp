@@ -78,20 +78,7 @@ void enterIn(ui::Form& form, const QString& box) {
 
 // Answers the file dialog that the action opens with the file name, as a user does.
 void saveAs(const QString& file, const std::function<void()>& action) {
-    bool answered = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        if (!name)
-            return;
-        name->setText(file);
-        QTest::keyClick(name, Qt::Key_Return);
-        answered = true;
-    });
-    action();
-    QVERIFY(answered);
+    QVERIFY(answerFileDialog(file, action));
 }
 
 } // namespace
@@ -101,6 +88,20 @@ class TestFigureWindow : public ProgramTest {
 
 protected:
     void tearDown() override { figure::closeFigure(); }
+
+    // The figure of the triangle with legs 3 and 4, computed, on screen and active; null when
+    // it did not come.
+    QWidget* figureOfThreeFourFive() {
+        ui::Form& pythagorean = open(*program, FormId::Form2);
+        typeInto(pythagorean, "Text1", "3");
+        typeInto(pythagorean, "Text2", "4");
+        enterIn(pythagorean, "Text2");
+        pressF2();
+        QWidget* shown = figureOnScreen();
+        if (shown)
+            QApplication::setActiveWindow(shown);
+        return shown;
+    }
 
 private slots:
     void f2OrShowFigureOpensTheFigureBesideTheWindowKeepingTheFocus_data() {
@@ -345,14 +346,8 @@ private slots:
         const QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QString path = folder.filePath(file);
-        ui::Form& pythagorean = open(*program, FormId::Form2);
-        typeInto(pythagorean, "Text1", "3");
-        typeInto(pythagorean, "Text2", "4");
-        enterIn(pythagorean, "Text2");
-        pressF2();
-        QWidget* shown = figureOnScreen();
+        QWidget* shown = figureOfThreeFourFive();
         QVERIFY(shown);
-        QApplication::setActiveWindow(shown);
         saveAs(path, [&] { QTest::keyClick(drawingOf(shown), Qt::Key_S, Qt::ControlModifier); });
         QVERIFY(QFile::exists(path));
         if (file.endsWith(".png")) {
@@ -373,6 +368,46 @@ private slots:
             QVERIFY(drawing.contains("Pythagorean Theorem"));
             QVERIFY(drawing.contains("c = 5"));
         }
+    }
+
+    // The file dialog asks about the name as typed; when Save Figure adds the extension, it asks
+    // itself before it writes over a file of that name. A dot in a folder's name is no extension.
+    void saveFigureAsksBeforeReplacingTheFileItNames_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("mypic, mypic.png there, No") << "mypic"
+                                                    << "mypic.png" << QMessageBox::No << false;
+        QTest::newRow("mypic, mypic.png there, Yes") << "mypic"
+                                                     << "mypic.png" << QMessageBox::Yes << true;
+        QTest::newRow("in the folder my.docs") << "my.docs/pic"
+                                               << "my.docs/pic.png" << QMessageBox::Yes << true;
+    }
+    void saveFigureAsksBeforeReplacingTheFileItNames() {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        QFETCH(QMessageBox::StandardButton, answer);
+        QFETCH(bool, replaced);
+        const QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkpath("my.docs"));
+        const QString path = folder.filePath(written);
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("the old picture");
+        }
+        QWidget* shown = figureOfThreeFourFive();
+        QVERIFY(shown);
+        const MessageBoxSeen asked = saveAnswering(folder.filePath(typed), answer, [&] {
+            QTest::keyClick(drawingOf(shown), Qt::Key_S, Qt::ControlModifier);
+        });
+        QVERIFY2(windowtest::askedToReplace(asked, path), qPrintable(asked.text));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll() != "the old picture", replaced);
+        if (replaced)
+            QVERIFY(!QImage(path).isNull());
     }
 
     void theFigureIsDrawnInThePalettesColours_data() {

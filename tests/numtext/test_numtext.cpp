@@ -38,6 +38,8 @@ private slots:
     void noTextBelowTheSmallestNormalDouble();
     void otherSeparatorIsNamed_data();
     void otherSeparatorIsNamed();
+    void groupedNumbersAreAdvised_data();
+    void groupedNumbersAreAdvised();
     void format_data();
     void format();
     void readLeading_data();
@@ -227,6 +229,49 @@ void TestNumText::otherSeparatorIsNamed() {
     QFETCH(QString, written);
     QCOMPARE(numtext::withUserSeparator(text).value_or(""), written);
     QCOMPARE(numtext::separatorName(), commaLocale() ? "a comma" : "a point");
+}
+
+// Rows are written as a comma locale reads them, and swapped (point for comma) for a point
+// locale: "1.000" there is "1,000".
+void TestNumText::groupedNumbersAreAdvised_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("advice");
+    const bool comma = commaLocale();
+    const auto swapped = [&](QString text) {
+        if (!comma)
+            for (QChar& c : text)
+                c = c == u'.' ? u',' : c == u',' ? u'.' : c;
+        return text;
+    };
+    const QString name = comma ? "a comma" : "a point";
+    QTest::newRow("a thousand or one") << swapped("1.000")
+                                       << "Write thousands without a separator (1000) and "
+                                          "decimals with " +
+                                              name + " (" + swapped("1,000") + ")";
+    QTest::newRow("negative, blanks around")
+        << swapped(" -12.500 ")
+        << "Write thousands without a separator (-12500) and decimals with " + name + " (" +
+               swapped("-12,500") + ")";
+    QTest::newRow("groups and decimals")
+        << swapped("1.234,5") << "Write thousands without a separator: " + swapped("1234,5");
+    QTest::newRow("two groups") << swapped("1.000.000")
+                                << "Write thousands without a separator: 1000000";
+    QTest::newRow("decimals only")
+        << swapped("2.5") << "Use " + name + " for decimals: " + swapped("2,5");
+    QTest::newRow("four digits before the point")
+        << swapped("1234.000") << "Use " + name + " for decimals: " + swapped("1234,000");
+    QTest::newRow("four digits after the point")
+        << swapped("1.0000") << "Use " + name + " for decimals: " + swapped("1,0000");
+    QTest::newRow("a separator after the decimals") << swapped("1.234,5.6") << "";
+    QTest::newRow("a group too short") << swapped("1.00.000") << "";
+    QTest::newRow("a number already") << swapped("1,5") << "";
+}
+
+// A text the boxes do not read, but would read written another way: the message says how.
+void TestNumText::groupedNumbersAreAdvised() {
+    QFETCH(QString, text);
+    QFETCH(QString, advice);
+    QCOMPARE(numtext::numberAdvice(text).value_or(""), advice);
 }
 
 void TestNumText::format_data() {

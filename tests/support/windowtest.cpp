@@ -7,6 +7,8 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
@@ -22,7 +24,8 @@ void prepare() {
     QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
 }
 
-MessageBoxSeen answerMessageBox(const std::function<void()>& action) {
+MessageBoxSeen answerMessageBox(const std::function<void()>& action,
+                                QMessageBox::StandardButton answer) {
     MessageBoxSeen seen;
     QTimer watcher;
     watcher.setInterval(5);
@@ -40,7 +43,7 @@ MessageBoxSeen answerMessageBox(const std::function<void()>& action) {
         seen.icon = box->icon();
         seen.applicationModal = box->windowModality() == Qt::ApplicationModal;
         seen.width = box->width();
-        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+        if (QAbstractButton* ok = box->button(answer))
             ok->click();
         else
             box->reject();
@@ -49,6 +52,38 @@ MessageBoxSeen answerMessageBox(const std::function<void()>& action) {
     action();
     watcher.stop();
     return seen;
+}
+
+bool answerFileDialog(const QString& file, const std::function<void()>& action) {
+    bool answered = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name)
+            return;
+        name->setText(file);
+        QTest::keyClick(name, Qt::Key_Return);
+        answered = true;
+    });
+    action();
+    return answered;
+}
+
+MessageBoxSeen saveAnswering(const QString& file, QMessageBox::StandardButton answer,
+                             const std::function<void()>& action) {
+    bool answered = false;
+    const MessageBoxSeen seen =
+        answerMessageBox([&] { answered = answerFileDialog(file, action); }, answer);
+    if (!answered)
+        QTest::qFail("no file dialog came", __FILE__, __LINE__);
+    return seen;
+}
+
+bool askedToReplace(const MessageBoxSeen& seen, const QString& path) {
+    return seen.shown && seen.text.contains(QDir::toNativeSeparators(path)) &&
+           seen.text.contains(QStringLiteral("already exists"));
 }
 
 void click(ui::Form& form, const QString& name, std::source_location where) {

@@ -31,8 +31,21 @@ struct MessageBoxSeen {
     int width = 0; // of the box's client area, as it showed
 };
 
-// Runs the action; a message box it opens is read and dismissed with OK, like a user would.
-MessageBoxSeen answerMessageBox(const std::function<void()>& action);
+// Runs the action; a message box it opens is read and dismissed with OK (or the button given),
+// like a user would.
+MessageBoxSeen answerMessageBox(const std::function<void()>& action,
+                                QMessageBox::StandardButton answer = QMessageBox::Ok);
+
+// Runs the action; the file dialog it opens is answered with the file name, typed and Enter
+// pressed. False when no file dialog came.
+bool answerFileDialog(const QString& file, const std::function<void()>& action);
+
+// Runs the action, answers its file dialog with the file name and the message box that follows
+// (the question whether to replace a file) with `answer`. What the box showed.
+MessageBoxSeen saveAnswering(const QString& file, QMessageBox::StandardButton answer,
+                             const std::function<void()>& action);
+// Whether the box was the question whether to replace the file at `path`.
+bool askedToReplace(const MessageBoxSeen& seen, const QString& path);
 
 // The control with this object name in the window of a form. When it is missing the test fails
 // at the caller's line, and the result is null.

@@ -14,6 +14,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -157,6 +158,16 @@ constexpr Companion testCompanions[] = {{"noted", Qt::Key_F9, &showNoted, &close
 
 } // namespace
 
+// How much darker than `background` a picture is, summed over its pixels: the ink of what is
+// drawn on it.
+double inkOf(const QImage& image, int background) {
+    double ink = 0;
+    for (int y = 0; y < image.height(); y++)
+        for (int x = 0; x < image.width(); x++)
+            ink += std::max(0, background - qGray(image.pixel(x, y)));
+    return ink;
+}
+
 class TestFormsRuntime : public QObject {
     Q_OBJECT
     std::unique_ptr<Program> program;
@@ -195,6 +206,34 @@ private slots:
         QTest::mouseClick(control(*program->form(FormId::Other), "Command1"), Qt::LeftButton);
         QVERIFY(!program->isLoaded(FormId::Other));
         QTRY_COMPARE(finished.count(), 1);
+    }
+
+    // A capital's accent ("Área", "Índice") rises above the font's ascent: a label in its fixed
+    // place still shows all of its ink, as much as the text drawn where nothing cuts it. (The
+    // accent is a row or two of faint pixels: cut, about 1% of the ink is missing.)
+    void accentedCapitalsAreDrawnWhole_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("acute") << QStringLiteral("\u00C1rea =");
+        QTest::newRow("grave") << QStringLiteral("\u00C0 propos");
+        QTest::newRow("no accent") << QStringLiteral("Area =");
+    }
+    void accentedCapitalsAreDrawnWhole() {
+        QFETCH(QString, text);
+        const QRect place = probe->label1->geometry();
+        probe->label1->setText(text);
+        QCOMPARE(probe->label1->geometry(), place);
+        const QImage drawn = probe->label1->grab().toImage();
+        const int background = qGray(probe->label1->palette().color(QPalette::Window).rgb());
+        QImage whole(drawn.width(), drawn.height() + 20, QImage::Format_RGB32);
+        whole.fill(probe->label1->palette().color(QPalette::Window));
+        QPainter painter(&whole);
+        painter.setFont(probe->label1->font());
+        painter.setPen(probe->label1->palette().color(QPalette::WindowText));
+        painter.drawText(QPoint(0, 10 + probe->label1->fontMetrics().ascent()), text);
+        painter.end();
+        const double shown = inkOf(drawn, background);
+        const double all = inkOf(whole, background);
+        QVERIFY2(shown >= 0.998 * all, qPrintable(QStringLiteral("%1 of %2").arg(shown).arg(all)));
     }
 
     void placesWindowAndControlsInPixels() {

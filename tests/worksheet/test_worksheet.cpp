@@ -10,11 +10,17 @@
 #include "worksheet/worksheet.h"
 #include "worksheet/writers.h"
 
+#include "fulldisk.h"
+
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 using worksheet::Entry;
 using worksheet::Worksheet;
@@ -77,6 +83,59 @@ void pressOnTape(Worksheet& sheet, const QStringList& keys) {
 }
 
 const QString ruleShown = QString(24, QChar(0x2500));
+
+// Another running copy of the program, as a process of its own: this test program run again,
+// adding tape lines "<name> 1" ... "<name> <count>" to the worksheet in the folder, one per turn of
+// the event loop, a few milliseconds apart, and then ending.
+constexpr char otherCopyFolder[] = "WORKSHEET_OTHER_COPY_FOLDER";
+constexpr char otherCopyName[] = "WORKSHEET_OTHER_COPY_NAME";
+constexpr char otherCopyCount[] = "WORKSHEET_OTHER_COPY_COUNT";
+
+void addLines(Worksheet& sheet, const QString& name, int count) {
+    for (int n = 1; n <= count; n++) {
+        sheet.add(worksheet::tapeLine(QStringLiteral("%1 %2").arg(name).arg(n), n));
+        QCoreApplication::processEvents();
+        QThread::msleep(3);
+    }
+}
+
+int runAsOtherCopy() {
+    Worksheet sheet(std::make_unique<worksheet::Storage>(qEnvironmentVariable(otherCopyFolder)),
+                    [](const QString& message) { qWarning("%s", qPrintable(message)); });
+    addLines(sheet, qEnvironmentVariable(otherCopyName),
+             qEnvironmentVariableIntValue(otherCopyCount));
+    return 0;
+}
+
+QProcess* startOtherCopy(const QString& folder, const QString& name, int count) {
+    auto* process = new QProcess;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(otherCopyFolder, folder);
+    environment.insert(otherCopyName, name);
+    environment.insert(otherCopyCount, QString::number(count));
+    process->setProcessEnvironment(environment);
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->start(QCoreApplication::applicationFilePath(), {});
+    return process;
+}
+
+// The tape lines of the worksheet file, as texts.
+QStringList linesInFile(const QString& folder) {
+    QFile file(QDir(folder).filePath("worksheet.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines;
+    for (const Entry& entry : worksheet::decode(file.readAll()).entries)
+        lines << entry.lines.join(u' ');
+    return lines;
+}
+
+QStringList numbered(const QString& name, int count) {
+    QStringList lines;
+    for (int n = 1; n <= count; n++)
+        lines << QStringLiteral("%1 %2").arg(name).arg(n);
+    return lines;
+}
 
 } // namespace
 
@@ -285,6 +344,153 @@ private slots:
         QCOMPARE(sheet.entries(), (std::vector<Entry>{threeFourFive, hexadecimal}));
     }
 
+    // What a copy writes when another may have written since: the other's entries are kept,
+    // this one's deletions and additions are applied.
+    void writesMergeWithWhatOtherCopiesWrote_data() {
+        QTest::addColumn<QStringList>("inFile");
+        QTest::addColumn<QStringList>("lastOwn");
+        QTest::addColumn<QStringList>("own");
+        QTest::addColumn<QStringList>("written");
+        QTest::newRow("no other copy") << QStringList{"a"} << QStringList{"a"}
+                                       << QStringList{"a", "b"} << QStringList{"a", "b"};
+        QTest::newRow("the other added while this one added")
+            << QStringList{"a", "x"} << QStringList{"a"} << QStringList{"a", "b"}
+            << QStringList{"a", "x", "b"};
+        QTest::newRow("this one deleted, the other added")
+            << QStringList{"a", "b", "x"} << QStringList{"a", "b"} << QStringList{"b"}
+            << QStringList{"b", "x"};
+        QTest::newRow("this one cleared: the other's entries stay")
+            << QStringList{"a", "x", "y"} << QStringList{"a"} << QStringList{}
+            << QStringList{"x", "y"};
+        QTest::newRow("the other deleted: not brought back")
+            << QStringList{"x"} << QStringList{"a", "x"} << QStringList{"a", "x", "b"}
+            << QStringList{"x", "b"};
+        QTest::newRow("equal entries counted, one deleted of two")
+            << QStringList{"2 + 3 = 5", "2 + 3 = 5"} << QStringList{"2 + 3 = 5", "2 + 3 = 5"}
+            << QStringList{"2 + 3 = 5"} << QStringList{"2 + 3 = 5"};
+        QTest::newRow("a new file since")
+            << QStringList{} << QStringList{"a"} << QStringList{"a", "b"} << QStringList{"b"};
+    }
+    void writesMergeWithWhatOtherCopiesWrote() {
+        QFETCH(QStringList, inFile);
+        QFETCH(QStringList, lastOwn);
+        QFETCH(QStringList, own);
+        QFETCH(QStringList, written);
+        const auto bytes = [](const QStringList& texts) {
+            std::vector<QByteArray> lines;
+            for (const QString& text : texts)
+                lines.push_back(text.toUtf8());
+            return lines;
+        };
+        QCOMPARE(worksheet::merged(bytes(inFile), bytes(lastOwn), bytes(own)), bytes(written));
+    }
+
+    // Two copies of the program, two processes, adding entries at the same time and then ending:
+    // every entry of both is in the file, each copy's in its order.
+    void twoRunningCopiesKeepEachOthersEntries() {
+        QTemporaryDir folder;
+        constexpr int count = 60;
+        {
+            Worksheet sheet(std::make_unique<worksheet::Storage>(folder.path()), {});
+            sheet.add(worksheet::tapeLine("before 1", 1));
+        }
+        std::unique_ptr<QProcess> other(startOtherCopy(folder.path(), "other", count));
+        QVERIFY(other->waitForStarted());
+        {
+            Worksheet sheet(std::make_unique<worksheet::Storage>(folder.path()), {});
+            addLines(sheet, "this", count);
+        }
+        QVERIFY(other->waitForFinished(60000));
+        QCOMPARE(other->exitCode(), 0);
+        const QStringList inFile = linesInFile(folder.path());
+        QCOMPARE(inFile.size(), 1 + 2 * count);
+        QCOMPARE(inFile.first(), "before 1");
+        for (const QString name : {"this", "other"}) {
+            const QStringList ofCopy = inFile.filter(QRegularExpression("^" + name + " "));
+            QCOMPARE(ofCopy, numbered(name, count));
+        }
+    }
+
+    // A copy that ends with changes not yet written, while a new copy has begun: the new one's
+    // entry is not written over, and the old one's last entries are written before it ends.
+    void aCopyThatEndsLeavesTheNextCopysEntries() {
+        QTemporaryDir folder;
+        auto old = std::make_unique<Worksheet>(std::make_unique<worksheet::Storage>(folder.path()),
+                                               std::function<void(const QString&)>());
+        constexpr int made = Worksheet::cap / 2;
+        for (int n = 0; n < made; n++)
+            old->add(worksheet::tapeLine(QStringLiteral("old %1").arg(n), n));
+        std::unique_ptr<QProcess> next(startOtherCopy(folder.path(), "next", 1));
+        QVERIFY(next->waitForFinished(60000));
+        old.reset();
+        const QStringList inFile = linesInFile(folder.path());
+        QVERIFY(inFile.contains("next 1"));
+        QCOMPARE(inFile.size(), made + 1);
+        QCOMPARE(inFile.last(), QStringLiteral("old %1").arg(made - 1));
+    }
+
+    void endlessOrHugeFileIsRefused_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a link to /dev/zero") << "zero";
+        QTest::newRow("a file larger than the limit") << "huge";
+    }
+    void endlessOrHugeFileIsRefused() {
+        QFETCH(QString, kind);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("worksheet.json");
+        if (kind == "zero") {
+            QVERIFY(QFile::link("/dev/zero", path));
+        } else {
+            QFile huge(path);
+            QVERIFY(huge.open(QIODevice::WriteOnly));
+            QVERIFY(huge.resize(worksheet::readLimit + 1)); // sparse: takes no room
+        }
+        QStringList told;
+        Worksheet sheet(std::make_unique<worksheet::Storage>(folder.path()),
+                        [&](const QString& message) { told << message; });
+        QCOMPARE(sheet.rowCount(), 0);
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told[0].contains("cannot be read") && told[0].contains("moved aside"),
+                 qPrintable(told[0]));
+        QCOMPARE(QDir(folder.path())
+                     .entryList({"worksheet-unreadable-*.json"}, QDir::System | QDir::Files)
+                     .size(),
+                 1);
+    }
+
+    // On a really full disk the file keeps its entries as they were, whole, and the message says
+    // the disk is full, once.
+    void aFullDiskKeepsTheFileWhole() {
+        FullDisk disk;
+        if (!disk.whyNot().isEmpty())
+            QSKIP(qPrintable(disk.whyNot()));
+        QStringList told;
+        const auto tell = [&](const QString& message) { told << message; };
+        {
+            Worksheet sheet(std::make_unique<worksheet::Storage>(disk.filePath("Mensuratrix")),
+                            tell);
+            for (int n = 1; n <= 100; n++)
+                sheet.add(worksheet::tapeLine(QStringLiteral("%1 + 1 = %2").arg(n).arg(n + 1), n));
+        }
+        const QStringList before = linesInFile(disk.filePath("Mensuratrix"));
+        QCOMPARE(before.size(), 100);
+        disk.fill(4096);
+        {
+            Worksheet sheet(std::make_unique<worksheet::Storage>(disk.filePath("Mensuratrix")),
+                            tell);
+            for (int n = 0; n < 2000; n++)
+                sheet.add(worksheet::tapeLine(
+                    QStringLiteral("a long line of the tape, number %1").arg(n), n));
+            sheet.flush();
+            sheet.waitForWritten();
+            QTRY_COMPARE(told.size(), 1);
+            QVERIFY2(told[0].contains("the disk is full"), qPrintable(told[0]));
+            QCOMPARE(sheet.rowCount(), 2100);
+        }
+        QCOMPARE(linesInFile(disk.filePath("Mensuratrix")), before);
+        QCOMPARE(told.size(), 1);
+    }
+
     void textAndHtmlForms() {
         const std::vector<Entry> entries{
             threeFourFive,
@@ -331,5 +537,14 @@ private:
     }
 };
 
-QTEST_GUILESS_MAIN(TestWorksheet)
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsSet(otherCopyFolder)) {
+        QCoreApplication app(argc, argv);
+        return runAsOtherCopy();
+    }
+    QCoreApplication app(argc, argv);
+    TestWorksheet test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_worksheet.moc"

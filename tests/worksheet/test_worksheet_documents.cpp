@@ -4,12 +4,14 @@
 // The worksheet as it is handed in: saved as text, HTML and PDF (read back with pdftotext and
 // pdfinfo), and put on the clipboard as text and HTML.
 
+#include "fulldisk.h"
 #include "worksheet/document.h"
 #include "worksheet/printmodule.h"
 
 #include <memory>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLibrary>
@@ -104,14 +106,15 @@ private slots:
         const QString page = QString::fromUtf8(readAll(html));
         QVERIFY(page.contains("<p class=\"working\">°F = °C × 9 ÷ 5 + 32 = 37 × 9 ÷ 5 + 32 = "
                               "98.6</p>"));
-        // The geometry entry's figure, and only that one, drawn into the page.
-        QCOMPARE(page.count("<img src=\"data:image/png;base64,"), 1);
+        // The geometry entry's figure, and only that one, drawn into the page in lines: the
+        // triangle with its legs' and hypotenuse's numbers.
+        QCOMPARE(page.count("<img src=\"data:image/svg+xml;base64,"), 1);
         const qsizetype data = page.indexOf("base64,") + 7;
-        const QImage figure = QImage::fromData(
-            QByteArray::fromBase64(page.sliced(data, page.indexOf(u'"', data) - data).toLatin1()),
-            "PNG");
-        QVERIFY(!figure.isNull());
-        QVERIFY(figure.width() >= 384);
+        const QString figure = QString::fromUtf8(
+            QByteArray::fromBase64(page.sliced(data, page.indexOf(u'"', data) - data).toLatin1()));
+        QVERIFY(figure.contains("<svg") && figure.contains("width=\"384\""));
+        QVERIFY(figure.contains("<polygon"));
+        QVERIFY(figure.contains("legs a = 3 and b = 4 and hypotenuse c = 5"));
     }
 
     void failedSaveSaysWhy() {
@@ -119,6 +122,34 @@ private slots:
         const QString error =
             worksheet::save(homework, {folder.filePath("no/such/folder/a.txt"), Format::Text});
         QVERIFY(!error.isEmpty());
+    }
+
+    // Save As on a really full disk: the file there before is left as it was, nothing else is
+    // left behind, and the error names the full disk.
+    void savingOnAFullDiskLeavesTheOldFile_data() {
+        QTest::addColumn<Format>("format");
+        QTest::newRow("text") << Format::Text;
+        QTest::newRow("HTML") << Format::Html;
+        QTest::newRow("PDF") << Format::Pdf;
+    }
+    void savingOnAFullDiskLeavesTheOldFile() {
+        QFETCH(Format, format);
+        FullDisk disk;
+        if (!disk.whyNot().isEmpty())
+            QSKIP(qPrintable(disk.whyNot()));
+        const QString path = disk.filePath("homework");
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("last week's homework");
+        }
+        disk.fill(8192);
+        std::vector<Entry> many;
+        for (int n = 0; n < 40; n++)
+            many.insert(many.end(), homework.begin(), homework.end());
+        QCOMPARE(worksheet::save(many, {path, format}), "the disk is full");
+        QCOMPARE(readAll(path), "last week's homework");
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files), QStringList({"filler", "homework"}));
     }
 
     void pdfReadsBackOnThePaperOfTheLocale_data() {
@@ -151,10 +182,12 @@ private slots:
                  qPrintable(words));
         const QString info = popplerOutput("pdfinfo", {pdf});
         QVERIFY2(info.contains(QStringLiteral("(%1)").arg(paper)), qPrintable(info));
-        // One picture: the right triangle's figure.
+        // The right triangle's figure is drawn in lines and text, no picture of pixels: its
+        // sentence is there to read, and the list of pictures is its heading alone.
+        QVERIFY2(words.contains("Drawn to scale."), qPrintable(words));
         const QStringList images =
             popplerOutput("pdfimages", {"-list", pdf}).split(u'\n', Qt::SkipEmptyParts);
-        QCOMPARE(images.size(), 2 + 1);
+        QCOMPARE(images.size(), 2);
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 

@@ -24,6 +24,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 using ui::FormId;
 using windowtest::click;
@@ -200,7 +201,38 @@ private slots:
         QVERIFY(copied->html().contains("<h2>Pythagorean Theorem</h2>"));
         QVERIFY(copied->html().contains("c = √(a² + b²) = √(6² + 8²) = √100 = 10"));
         // With the figure of the triangle, drawn from the window's numbers.
-        QVERIFY(copied->html().contains("<img src=\"data:image/png;base64,"));
+        QVERIFY(copied->html().contains("<img src=\"data:image/svg+xml;base64,"));
+    }
+
+    // Save As "report" with the text filter writes report.txt: when that file is there, the
+    // question comes, as it does for "report.txt" typed in full; No leaves the file as it was.
+    void saveAsAsksBeforeReplacingTheFileItNames_data() {
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("No") << QMessageBox::No << false;
+        QTest::newRow("Yes") << QMessageBox::Yes << true;
+    }
+    void saveAsAsksBeforeReplacingTheFileItNames() {
+        QFETCH(QMessageBox::StandardButton, answer);
+        QFETCH(bool, replaced);
+        const QTemporaryDir folder;
+        const QString path = folder.filePath("report.txt");
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("last week's report");
+        }
+        pythagoreanWith("6", "8");
+        pressF3(QApplication::focusWidget());
+        QTRY_VERIFY(worksheetWindow());
+        const windowtest::MessageBoxSeen asked = windowtest::saveAnswering(
+            folder.filePath("report"), answer, [&] { clickButton("SaveAs"); });
+        QVERIFY2(windowtest::askedToReplace(asked, path), qPrintable(asked.text));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        QCOMPARE(text.contains("c = √(a² + b²) = √(6² + 8²) = √100 = 10"), replaced);
+        QCOMPARE(text == "last week's report", !replaced);
     }
 
     void ctrlCCopiesTheSelectedEntries() {
