@@ -77,25 +77,42 @@ workflow() { # preset
 }
 
 # The Debian package, source and binary, built from debian/ as a Debian developer builds it:
-# dpkg-buildpackage on a copy of the tree in build-package/mensuratrix-<version>/ (its files as
-# they are now, without build folders or what git ignores), with Debian's flags and the test
-# suite under dh_auto_test; then lintian, pedantic, over both. The results (.dsc, .tar.xz, .deb,
-# .changes) land in build-package/; prints the .deb's path. Every date in them is the one of
-# debian/changelog, and the build path is mapped out of the program, so the same tree built in
-# another folder gives the same bytes. DEB_BUILD_OPTIONS passes through (nocheck skips the tests).
+# dpkg-buildpackage on a copy of the tree in build-package/mensuratrix-<upstream version>/ (its
+# files as they are now, without build folders or what git ignores), beside the upstream tarball
+# that README.md's command makes from HEAD, with Debian's flags and the test suite under
+# dh_auto_test; then lintian, pedantic, over both. Outside git (a tree unpacked from an archive)
+# the upstream tarball is the one beside the tree, in its parent folder. The results (.dsc, the
+# two tarballs, .deb, .changes) land in build-package/; prints the .deb's path. Every date in them
+# is the one of debian/changelog, and the build path is mapped out of the program, so the same
+# tree built in another folder gives the same bytes. DEB_BUILD_OPTIONS passes through (nocheck
+# skips the tests).
 package() {
     install_build_depends
     install_missing "${package_packages[@]}"
-    local version tree
+    local version upstream tree orig
     version=$(dpkg-parsechangelog -S Version)
+    upstream=${version%-*}
+    orig=mensuratrix_$upstream.orig.tar.xz
     rm -rf build-package
-    tree=build-package/mensuratrix-$version
+    tree=build-package/mensuratrix-$upstream
     mkdir -p "$tree"
     if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        # The upstream sources are HEAD's: a change outside debian/ must be committed first.
+        if [ -n "$(git status --porcelain -- . ':!debian')" ]; then
+            echo "Changes outside debian/ are not committed; the upstream tarball is HEAD's:" >&2
+            git status --short -- . ':!debian' >&2
+            return 1
+        fi
+        git archive --prefix="mensuratrix-$upstream/" HEAD -- . ':!debian' | xz >"build-package/$orig"
         git ls-files -z --cached --others --exclude-standard |
             xargs -0 -r sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' copy |
             tar --null -T - -c | tar -x -C "$tree"
     else
+        if [ ! -f "../$orig" ]; then
+            echo "No upstream tarball ../$orig (README.md, \"Install, start, uninstall\")" >&2
+            return 1
+        fi
+        cp "../$orig" build-package/
         tar -c --exclude='./build*' --exclude='./obj-*' . | tar -x -C "$tree"
     fi
     (cd "$tree" && dpkg-buildpackage -us -uc --build=full) >build-package/build.log 2>&1 || {
@@ -119,7 +136,7 @@ reproducible() {
     work=$(mktemp -d)
     mkdir "$work/built-elsewhere"
     cp build-package/*.orig.tar.* "$work/built-elsewhere/" 2>/dev/null || true
-    tree=$work/built-elsewhere/mensuratrix-$(dpkg-parsechangelog -S Version)
+    tree=$work/built-elsewhere/mensuratrix-$(dpkg-parsechangelog -S Version | sed 's/-[^-]*$//')
     dpkg-source --no-check -x build-package/*.dsc "$tree" >/dev/null
     (cd "$tree" &&
         DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}" dpkg-buildpackage -us -uc --build=full) \
@@ -164,7 +181,7 @@ annotate() {
 
 case "${1:-}" in
 run)
-    install_build_depends nocheck
+    install_build_depends
     cmake --preset normal >/dev/null
     cmake --build --preset normal --target mensuratrix
     exec ./build/src/app/mensuratrix
@@ -199,7 +216,7 @@ fuzz)
     ctest --preset fuzz --parallel "$(nproc)"
     ;;
 screenshots)
-    install_build_depends nocheck
+    install_build_depends
     cmake --preset normal >/dev/null
     cmake --build --preset normal --target mensuratrix-screenshots
     language=${2:-en}
@@ -211,7 +228,7 @@ screenshots)
     LANGUAGE=$language QT_QPA_PLATFORM=offscreen env LC_ALL="$locale" ./build/src/app/mensuratrix-screenshots "$folder"
     ;;
 bench)
-    install_build_depends nocheck
+    install_build_depends
     install_missing "${bench_packages[@]}"
     exec bench/run.sh "${2:-10}"
     ;;

@@ -6,8 +6,8 @@
 # the program. Everything here is a directory property or a variable, which subdirectories
 # inherit; the guard keeps a second inclusion from adding the flags twice.
 #
-# The release builds (the benchmark's, the package's; see CMakePresets.json) are of CMake's
-# MinSizeRel type: optimised for size (-Os) rather than speed. The program's own code computes
+# The release build (the benchmark's; see CMakePresets.json) is of CMake's MinSizeRel type:
+# optimised for size (-Os) rather than speed. The program's own code computes
 # little (the work is Qt's), and smaller code is fewer pages of the executable to read and keep
 # resident when the program starts and when a window first opens.
 include_guard(GLOBAL)
@@ -22,8 +22,9 @@ set(release_configs "$<CONFIG:Release,MinSizeRel>")
 # find_package in the top-level CMakeLists.txt). Qt6::Gui's link interface also names libGL and
 # libOpenGL, which the program never calls. With --as-needed a library is recorded in the
 # executable only when the executable uses a symbol of it, so the dynamic loader opens and
-# relocates nothing on the program's behalf that it does not use.
-add_link_options("$<${release_configs}:LINKER:--as-needed>")
+# relocates nothing on the program's behalf that it does not use. In every build type: the
+# Debian package (type None, Debian's flags) depends on no more libraries than the program uses.
+add_link_options(LINKER:--as-needed)
 
 # Every function and every variable in a section of its own, and the linker drops the sections
 # nothing refers to: the executable keeps only the code the program can reach, and start-up

@@ -910,9 +910,9 @@ wayland), -style NAME und -reverse.
 </translation>
     </message>
     <message>
-        <source>Every window is described in %1/README.md.
+        <source>Every window is described in %1.
 </source>
-        <extracomment>%1 is the folder of the program&apos;s documentation.</extracomment>
+        <extracomment>%1 is the path of the installed user&apos;s guide.</extracomment>
         <translation>Jedes Fenster ist in der Hilfe des Programms beschrieben: F1 in jedem Fenster.
 </translation>
     </message>
@@ -1362,6 +1362,15 @@ wayland), -style NAME und -reverse.
         <extracomment>%1 is the file, %2 why it could not be written (&quot;the disk is full&quot;).</extracomment>
         <translation>Die Figur konnte nicht nach %1 geschrieben werden: %2.</translation>
     </message>
+    <message>
+        <source>Figure copied</source>
+        <translation>Figur kopiert</translation>
+    </message>
+    <message>
+        <source>Saved %1 in %2</source>
+        <extracomment>Said once the figure is saved: %1 is the file&apos;s name, %2 its folder&apos;s.</extracomment>
+        <translation>%1 in %2 gespeichert</translation>
+    </message>
 </context>
 <context>
     <name>files::WholeFile</name>
@@ -1609,6 +1618,11 @@ wayland), -style NAME und -reverse.
     <message>
         <source>The worksheet</source>
         <translation>Das Arbeitsblatt</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A key of a help page&apos;s key table and what it does, as one line: &quot;Backspace: Remove …&quot;.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1876,6 +1890,48 @@ Soll die Datei ersetzt werden?</translation>
         <source>Print Worksheet</source>
         <translation type="vanished">Arbeitsblatt drucken</translation>
     </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <extracomment>An entry of the worksheet with its place in the list: &quot;Calculator: 2 + 3 = 5, 7 of 7&quot;.</extracomment>
+        <translation>%1, %2 von %3</translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <translation>Kopiert: %1</translation>
+    </message>
+    <message>
+        <source>Copied %1 entries</source>
+        <translation>%1 Einträge kopiert</translation>
+    </message>
+    <message>
+        <source>Copied the whole worksheet</source>
+        <translation>Das ganze Arbeitsblatt kopiert</translation>
+    </message>
+    <message>
+        <source>Deleted: %1</source>
+        <translation>Entfernt: %1</translation>
+    </message>
+    <message>
+        <source>Deleted %1 entries</source>
+        <translation>%1 Einträge entfernt</translation>
+    </message>
+    <message>
+        <source>Worksheet cleared. Undo brings the entries back.</source>
+        <translation>Arbeitsblatt geleert. Rückgängig holt die Einträge zurück.</translation>
+    </message>
+    <message>
+        <source>Brought back: %1</source>
+        <translation>Zurückgeholt: %1</translation>
+    </message>
+    <message>
+        <source>Brought back %1 entries</source>
+        <translation>%1 Einträge zurückgeholt</translation>
+    </message>
+    <message>
+        <source>Saved %1 in %2</source>
+        <extracomment>Said once the worksheet is saved: %1 is the file&apos;s name, %2 its folder&apos;s.</extracomment>
+        <translation>%1 in %2 gespeichert</translation>
+    </message>
 </context>
 <context>
     <name>worksheet::Writer</name>
@@ -1886,6 +1942,11 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Figure of %1</source>
         <translation>Figur: %1</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language of the documents&apos; words, as a language code: &quot;de&quot; for German.</extracomment>
+        <translation>de</translation>
     </message>
 </context>
 </TS>

@@ -911,9 +911,9 @@ wayland), -style NAME and -reverse.
 </translation>
     </message>
     <message>
-        <source>Every window is described in %1/README.md.
+        <source>Every window is described in %1.
 </source>
-        <extracomment>%1 is the folder of the program&apos;s documentation.</extracomment>
+        <extracomment>%1 is the path of the installed user&apos;s guide.</extracomment>
         <translation>Cada ventana se describe en la ayuda del programa: F1 en cada ventana.
 </translation>
     </message>
@@ -1362,6 +1362,15 @@ wayland), -style NAME and -reverse.
         <extracomment>%1 is the file, %2 why it could not be written (&quot;the disk is full&quot;).</extracomment>
         <translation>No se pudo escribir la figura en %1: %2.</translation>
     </message>
+    <message>
+        <source>Figure copied</source>
+        <translation>Figura copiada</translation>
+    </message>
+    <message>
+        <source>Saved %1 in %2</source>
+        <extracomment>Said once the figure is saved: %1 is the file&apos;s name, %2 its folder&apos;s.</extracomment>
+        <translation>%1 guardado en %2</translation>
+    </message>
 </context>
 <context>
     <name>files::WholeFile</name>
@@ -1609,6 +1618,11 @@ wayland), -style NAME and -reverse.
     <message>
         <source>The worksheet</source>
         <translation>La hoja de trabajo</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A key of a help page&apos;s key table and what it does, as one line: &quot;Backspace: Remove …&quot;.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1876,6 +1890,48 @@ Do you want to replace it?</source>
         <source>Print Worksheet</source>
         <translation type="vanished">Imprimir la hoja de trabajo</translation>
     </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <extracomment>An entry of the worksheet with its place in the list: &quot;Calculator: 2 + 3 = 5, 7 of 7&quot;.</extracomment>
+        <translation>%1, %2 de %3</translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <translation>Copiado: %1</translation>
+    </message>
+    <message>
+        <source>Copied %1 entries</source>
+        <translation>%1 entradas copiadas</translation>
+    </message>
+    <message>
+        <source>Copied the whole worksheet</source>
+        <translation>Copiada toda la hoja de trabajo</translation>
+    </message>
+    <message>
+        <source>Deleted: %1</source>
+        <translation>Eliminado: %1</translation>
+    </message>
+    <message>
+        <source>Deleted %1 entries</source>
+        <translation>%1 entradas eliminadas</translation>
+    </message>
+    <message>
+        <source>Worksheet cleared. Undo brings the entries back.</source>
+        <translation>Hoja de trabajo vaciada. Deshacer recupera las entradas.</translation>
+    </message>
+    <message>
+        <source>Brought back: %1</source>
+        <translation>Recuperado: %1</translation>
+    </message>
+    <message>
+        <source>Brought back %1 entries</source>
+        <translation>%1 entradas recuperadas</translation>
+    </message>
+    <message>
+        <source>Saved %1 in %2</source>
+        <extracomment>Said once the worksheet is saved: %1 is the file&apos;s name, %2 its folder&apos;s.</extracomment>
+        <translation>%1 guardado en %2</translation>
+    </message>
 </context>
 <context>
     <name>worksheet::Writer</name>
@@ -1886,6 +1942,11 @@ Do you want to replace it?</source>
     <message>
         <source>Figure of %1</source>
         <translation>Figura: %1</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language of the documents&apos; words, as a language code: &quot;de&quot; for German.</extracomment>
+        <translation>es</translation>
     </message>
 </context>
 </TS>

@@ -911,9 +911,9 @@ wayland), -style NOM et -reverse.
 </translation>
     </message>
     <message>
-        <source>Every window is described in %1/README.md.
+        <source>Every window is described in %1.
 </source>
-        <extracomment>%1 is the folder of the program&apos;s documentation.</extracomment>
+        <extracomment>%1 is the path of the installed user&apos;s guide.</extracomment>
         <translation>Chaque fenêtre est décrite dans l&apos;aide du programme&#x202f;: F1 dans chaque fenêtre.
 </translation>
     </message>
@@ -1363,6 +1363,15 @@ wayland), -style NOM et -reverse.
         <extracomment>%1 is the file, %2 why it could not be written (&quot;the disk is full&quot;).</extracomment>
         <translation>La figure n&apos;a pas pu être écrite dans %1 : %2.</translation>
     </message>
+    <message>
+        <source>Figure copied</source>
+        <translation>Figure copiée</translation>
+    </message>
+    <message>
+        <source>Saved %1 in %2</source>
+        <extracomment>Said once the figure is saved: %1 is the file&apos;s name, %2 its folder&apos;s.</extracomment>
+        <translation>%1 enregistré dans %2</translation>
+    </message>
 </context>
 <context>
     <name>files::WholeFile</name>
@@ -1610,6 +1619,11 @@ wayland), -style NOM et -reverse.
     <message>
         <source>The worksheet</source>
         <translation>La feuille de travail</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A key of a help page&apos;s key table and what it does, as one line: &quot;Backspace: Remove …&quot;.</extracomment>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
@@ -1877,6 +1891,48 @@ Voulez-vous le remplacer ?</translation>
         <source>Print Worksheet</source>
         <translation type="vanished">Imprimer la feuille de travail</translation>
     </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <extracomment>An entry of the worksheet with its place in the list: &quot;Calculator: 2 + 3 = 5, 7 of 7&quot;.</extracomment>
+        <translation>%1, %2 sur %3</translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <translation>Copié : %1</translation>
+    </message>
+    <message>
+        <source>Copied %1 entries</source>
+        <translation>%1 entrées copiées</translation>
+    </message>
+    <message>
+        <source>Copied the whole worksheet</source>
+        <translation>Toute la feuille de travail copiée</translation>
+    </message>
+    <message>
+        <source>Deleted: %1</source>
+        <translation>Supprimé : %1</translation>
+    </message>
+    <message>
+        <source>Deleted %1 entries</source>
+        <translation>%1 entrées supprimées</translation>
+    </message>
+    <message>
+        <source>Worksheet cleared. Undo brings the entries back.</source>
+        <translation>Feuille de travail vidée. Annuler rétablit les entrées.</translation>
+    </message>
+    <message>
+        <source>Brought back: %1</source>
+        <translation>Rétabli : %1</translation>
+    </message>
+    <message>
+        <source>Brought back %1 entries</source>
+        <translation>%1 entrées rétablies</translation>
+    </message>
+    <message>
+        <source>Saved %1 in %2</source>
+        <extracomment>Said once the worksheet is saved: %1 is the file&apos;s name, %2 its folder&apos;s.</extracomment>
+        <translation>%1 enregistré dans %2</translation>
+    </message>
 </context>
 <context>
     <name>worksheet::Writer</name>
@@ -1887,6 +1943,11 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Figure of %1</source>
         <translation>Figure&#x202f;: %1</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language of the documents&apos; words, as a language code: &quot;de&quot; for German.</extracomment>
+        <translation>fr</translation>
     </message>
 </context>
 </TS>

@@ -63,9 +63,9 @@ constexpr Paragraph helpParagraphs[] = {
         " 0  if OK,\n"
         " 1  if no window can open: no display, or one that does not answer,\n"
         " 2  if an option or an argument is not known.\n")},
-    //: %1 is the folder of the program's documentation.
-    {QT_TRANSLATE_NOOP("app::CommandLine", "Every window is described in %1/README.md.\n"),
-     settings::documentationFolder},
+    //: %1 is the path of the installed user's guide.
+    {QT_TRANSLATE_NOOP("app::CommandLine", "Every window is described in %1.\n"),
+     settings::userGuide},
     //: %1 is the address for bug reports.
     {QT_TRANSLATE_NOOP("app::CommandLine", "Report bugs to: %1\n"), settings::authorEmail},
 };

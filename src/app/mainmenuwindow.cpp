@@ -54,7 +54,7 @@ QString noticeText() {
 
 FormDescription Form1::description() {
     // clang-format off
-    return {.caption = tr("Mensuratrix"), .place = {195, 450, 10350, 1425}, .controls = {
+    FormDescription menu = {.caption = tr("Mensuratrix"), .place = {195, 450, 10350, 1425}, .controls = {
         //     member      name          caption                 left  top  width height  tab
         label(label1,      "Label1",     noticeText(),           {0,    120, 2895, 1095}, 0).readWhenOpened(),
         //: Misspelled in English on purpose, part of the program's character: translate the meaning.
@@ -72,6 +72,12 @@ FormDescription Form1::description() {
         button(command1,   "Command1",   tr("Exit"),             {9480, 840, 735,  375},  1).tip(tr("Closes every window and ends the program.")),
     }, .icon = ":/icons/mensuratrix"};
     // clang-format on
+    // Built for schools: no shareware notice, so neither its button nor the arrow at it.
+    if constexpr (settings::forSchools)
+        std::erase_if(menu.controls, [](const ControlDescription& control) {
+            return control.name == u"Command8" || control.name == u"Label2";
+        });
+    return menu;
 }
 
 void Form1::connectHandlers() {

@@ -44,10 +44,14 @@ public:
     QWidget* source() const { return source_; }
     FigureView* view() const { return view_; }
 
-    // Moves the window beside that one: on the side with more room, within the screen.
+    // Moves the window beside that one, clear of it and of the worksheet, within the screen;
+    // where the student has moved it, it stays.
     void placeBeside(const QWidget* window);
     // Shows the window, leaving the focus where it is: in `focus`, when that had it.
     void showKeepingFocus(QWidget* focus);
+    // Brings the window forward and the keyboard to the drawing. Escape takes it back to the
+    // geometry window.
+    void takeFocus();
     // Reads the numbers of the window shown again, once the event that changed them is over.
     void refreshSoon();
     // The picture for the clipboard and a file: with the window's caption above the figure.
@@ -66,6 +70,7 @@ private:
     QPointer<QWidget> source_;
     QPointer<QWidget> focusToKeep_;
     bool refreshPending_ = false;
+    std::optional<Numbers> shown_; // the numbers of the figure drawn
 };
 
 // Makes a geometry window's figure available: "Show Figure" in its boxes' right-click menus shows
@@ -75,8 +80,9 @@ private:
 void attach(QWidget* window, std::function<Numbers()> numbers);
 
 // Shows the figure of the window (a top-level window of the program), beside it, without taking
-// the focus; brings the figure window forward when it is open already. A window without a figure
-// (not a geometry window) shows none.
+// the focus, and has a screen reader say it; when the figure window shows that window's figure
+// already, it takes the focus instead, on the drawing. A window without a figure (not a geometry
+// window) shows none.
 void showFigureFor(const QWidget* window);
 
 // The window's numbers have changed without its boxes' texts changing (another computation):

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/windowlist.h"
+#include "buildsettings.h"
 #include "figure/figurewindow.h"
 #include "geometry/formulas.h"
 #include "ui/computingform.h"
@@ -52,7 +53,7 @@ private:
 
 FormDescription Form2::description() {
     // clang-format off
-    return {.caption = tr("Pythagorean Theorem"), .place = {1725, 1860, 4545, 2865}, .controls = {
+    FormDescription form = {.caption = tr("Pythagorean Theorem"), .place = {1725, 1860, 4545, 2865}, .controls = {
         //     member     name         caption         left  top   width height  tab
         label(label1,     "Label1",    tr("One Leg"),  {240,  120,  1215, 255},  3),
         textBox(text1,    "Text1",                     {240,  360,  3255, 285},  0).labeledBy(label1).tip(tr("Type the length of one leg of the right triangle, or press Ctrl+Enter to compute it from the other leg and the hypotenuse.")),
@@ -66,6 +67,12 @@ FormDescription Form2::description() {
         button(command1,  "Command1",  tr("SECRET"),   {6600, 5880, 855,  255},  7).opens(FormId::Form16).closes(),
     }};
     // clang-format on
+    // Built for schools: no way to the secret message.
+    if constexpr (settings::forSchools)
+        std::erase_if(form.controls, [](const ControlDescription& control) {
+            return control.name == u"Command1";
+        });
+    return form;
 }
 
 void Form2::connectHandlers() {

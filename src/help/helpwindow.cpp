@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/helpwindow.h"
 #include "app/windowlist.h"
+#include "help/keytables.h"
 
 #include "language/language.h"
 
 #include "ui/announce.h"
 #include "ui/appearance.h"
+#include "ui/colours.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -91,9 +93,29 @@ QString caretLine(const QTextBrowser& page) {
 // page says its name itself.
 class Page : public QTextBrowser {
 public:
-    Page() { setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard); }
+    Page() {
+        setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+        readableLinks();
+    }
+
+    // A page's key tables one line a key, so that a screen reader reads each key with what it
+    // does.
+    QVariant loadResource(int type, const QUrl& name) override {
+        const QVariant loaded = QTextBrowser::loadResource(type, name);
+        if (type != QTextDocument::HtmlResource || !loaded.isValid())
+            return loaded;
+        return withKeyLines(loaded.typeId() == QMetaType::QByteArray
+                                ? QString::fromUtf8(loaded.toByteArray())
+                                : loaded.toString());
+    }
 
 protected:
+    void changeEvent(QEvent* event) override {
+        QTextBrowser::changeEvent(event);
+        if (event->type() == QEvent::PaletteChange && !settingLinks_)
+            readableLinks();
+    }
+
     // Coming to the page, a screen reader says its name and role only (it reads neither the
     // description nor the text of a read-only page, which it takes for a label): the page says
     // the line the caret is on, once the toolkit has told of the focus.
@@ -104,6 +126,21 @@ protected:
                 ui::announce(*window(), caretLine(*this));
         });
     }
+    // Links as readable as the text around them (4.5 : 1) under every palette: a dark theme's
+    // link blue is not, on its dark page.
+    void readableLinks() {
+        QPalette colours = palette();
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            for (const auto role : {QPalette::Link, QPalette::LinkVisited})
+                colours.setColor(group, role,
+                                 ui::readableOn(colours.color(group, QPalette::Base),
+                                                colours.color(group, role),
+                                                colours.color(group, QPalette::Text), 4.5));
+        settingLinks_ = true;
+        setPalette(colours);
+        settingLinks_ = false;
+    }
+
     bool focusNextPrevChild(bool next) override {
         if (!QTextBrowser::focusNextPrevChild(next))
             return false;
@@ -112,6 +149,9 @@ protected:
             ui::announce(*window(), HelpWindow::tr("%1 link").arg(link));
         return true;
     }
+
+private:
+    bool settingLinks_ = false;
 };
 
 // The contents list. Qt's list views tell assistive tools that the new current item has the

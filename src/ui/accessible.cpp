@@ -7,6 +7,7 @@
 
 #include <QAccessibleWidget>
 #include <QKeySequence>
+#include <QMenu>
 
 namespace ui {
 namespace {
@@ -114,8 +115,10 @@ QAccessibleInterface* accessibleControl(const QString& className, QObject* objec
     if (object->property(messageProperty).toBool() && qobject_cast<QLabel*>(object))
         return new AccessibleMessage(static_cast<QLabel*>(object));
     // A window given a role; else one of a class made straight from QWidget (the help, the figure),
-    // which Qt would present as a "filler": a frame.
-    if (object->isWidgetType() && static_cast<QWidget*>(object)->isWindow()) {
+    // which Qt would present as a "filler": a frame. A menu is made straight from QWidget too, but
+    // keeps the toolkit's own interface, which lists its commands.
+    if (object->isWidgetType() && static_cast<QWidget*>(object)->isWindow() &&
+        !qobject_cast<QMenu*>(object)) {
         const QVariant role = object->property(windowRoleProperty);
         if (role.isValid() || object->metaObject()->superClass() == &QWidget::staticMetaObject)
             return new QAccessibleWidget(static_cast<QWidget*>(object),

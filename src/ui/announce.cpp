@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QLabel>
 #include <QPointer>
@@ -46,6 +47,16 @@ public:
         pending_ = text;
         if (window()->isActiveWindow())
             sayPending();
+        said_.start();
+    }
+    void sayAfter(const QString& text) {
+        // The same key's answer comes within a few event loop passes; a key's later than this.
+        constexpr int sameAnswer = 300;
+        const QString before = !pending_.isNull() ? pending_ : text_;
+        if (said_.isValid() && said_.elapsed() < sameAnswer && !before.isEmpty())
+            say(before + QStringLiteral(". ") + text);
+        else
+            say(text);
     }
     const QString& text() const { return text_; }
 
@@ -70,6 +81,7 @@ private:
 
     QString text_;
     QString pending_;
+    QElapsedTimer said_;
 };
 
 class AccessibleAnnouncement : public QAccessibleWidget {
@@ -117,7 +129,8 @@ void makeStatusBar(QWidget& control) {
     control.setProperty(statusBarProperty, true);
 }
 
-void announce(QWidget& window, const QString& text) {
+namespace {
+Announcement& announcementOf(QWidget& window) {
     installFactory();
     auto* announcement = window.findChild<Announcement*>();
     if (!announcement) {
@@ -131,7 +144,16 @@ void announce(QWidget& window, const QString& text) {
         }
         announcement = new Announcement(bar);
     }
-    announcement->say(text);
+    return *announcement;
+}
+} // namespace
+
+void announce(QWidget& window, const QString& text) {
+    announcementOf(window).say(text);
+}
+
+void announceAfter(QWidget& window, const QString& text) {
+    announcementOf(window).sayAfter(text);
 }
 
 } // namespace ui

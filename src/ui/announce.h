@@ -20,6 +20,11 @@ namespace ui {
 // closing) says it once it is active again, after the screen reader has said what has the focus.
 void announce(QWidget& window, const QString& text);
 
+// Says the text after what the window said a moment ago in answer to the same key (a result,
+// then the figure it changes): both in one announcement, so that the second does not cut the
+// first short. Without a recent announcement, it is said alone.
+void announceAfter(QWidget& window, const QString& text);
+
 // Makes the control the window's status bar: its text is what a screen reader's "read the status
 // bar" command reads, and the window's announcements are made in it. Without one, a window gets
 // an invisible status bar of its own. Call it before the control's text is first set.

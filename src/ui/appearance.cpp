@@ -4,12 +4,16 @@
 #include "ui/appearance.h"
 
 #include "language/language.h"
+#include "ui/contextmenu.h"
 
 #include <algorithm>
 #include <cmath>
 #include <QApplication>
+#include <QPainter>
 #include <QPixmapCache>
+#include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 
 namespace ui {
 namespace {
@@ -39,49 +43,49 @@ QFont fontFor(const FontDescription& described) {
 }
 
 namespace {
-// x to the power 2.4 for x in [0, 1], as x² times the fifth root of x², the root found by
-// Newton's method: plain arithmetic, so that opening a window pages in none of the maths
-// library's code and tables (std::pow would, some 200 KiB of them) for a colour decision.
-double powerTwoPointFour(double x) {
-    const double square = x * x;
-    if (square <= 0)
-        return 0;
-    double root = 1; // the fifth root of a number in (0, 1] lies in (0, 1]
-    for (int step = 0; step < 100; step++) {
-        const double next = (4 * root + square / (root * root * root * root)) / 5;
-        if (next == root)
-            break;
-        root = next;
+
+// The outline of a control that the student must find: a text box, an option button, a check
+// box. The guidelines ask 3 : 1 against what lies around it; the outline is drawn at 4.5 : 1, so
+// that the smoothed edge of a ring keeps 3 : 1 too.
+constexpr double outlineContrast = 4.5;
+
+// Fusion, with the outlines of text boxes and the rings of option buttons drawn so that they
+// stand out from the window under any palette: Fusion's own, a shade of the window colour, all
+// but vanishes under a dark palette (1.2 : 1) and is faint under the light one.
+class ReadableOutlines : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (element != PE_PanelLineEdit && element != PE_IndicatorRadioButton &&
+            element != PE_IndicatorCheckBox)
+            return;
+        const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+        if (element == PE_PanelLineEdit && (!frame || frame->lineWidth <= 0))
+            return;
+        // With the focus, the style draws the outline in the highlight colour.
+        if (element == PE_PanelLineEdit && (option->state & State_HasFocus))
+            return;
+        const QPalette& palette = option->palette;
+        const QColor around = palette.color(QPalette::Window);
+        const QColor outline = readableOn(around, around.darker(140),
+                                          palette.color(QPalette::WindowText), outlineContrast);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, element == PE_IndicatorRadioButton);
+        painter->setBrush(Qt::NoBrush);
+        painter->setPen(QPen(outline, 1));
+        const QRectF edge = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);
+        if (element == PE_IndicatorRadioButton)
+            painter->drawEllipse(edge);
+        else
+            painter->drawRect(edge);
+        painter->restore();
     }
-    return square * root;
-}
+};
 
-// A colour's relative luminance: its sRGB channels made linear, weighted as the eye sees them.
-double luminance(const QColor& color) {
-    const auto linear = [](double channel) {
-        return channel <= 0.04045 ? channel / 12.92 : powerTwoPointFour((channel + 0.055) / 1.055);
-    };
-    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) +
-           0.0722 * linear(color.blueF());
-}
 } // namespace
-
-double contrastRatio(const QColor& a, const QColor& b) {
-    // std::minmax of two values returns references to them: they must outlive its pair.
-    const double first = luminance(a);
-    const double second = luminance(b);
-    const auto [darker, lighter] = std::minmax(first, second);
-    return (lighter + 0.05) / (darker + 0.05);
-}
-
-QColor textColorOn(const QColor& background, const QColor& systemText) {
-    constexpr double readable = 4.5;
-    if (contrastRatio(systemText, background) >= readable)
-        return systemText;
-    const QColor black(Qt::black);
-    const QColor white(Qt::white);
-    return contrastRatio(black, background) >= contrastRatio(white, background) ? black : white;
-}
 
 int riseAboveAscent(const QFontMetrics& metrics, const QString& text) {
     if (text.isEmpty())
@@ -95,7 +99,7 @@ QFont defaultFont() {
 
 void prepareApplication(QApplication& app) {
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-        QApplication::setStyle(fusion);
+        QApplication::setStyle(new ReadableOutlines(fusion));
     QApplication::setFont(defaultFont());
     app.setQuitOnLastWindowClosed(false);
     // No pixmap cache. The style would keep a picture of each control it draws, keyed by the
@@ -103,6 +107,7 @@ void prepareApplication(QApplication& app) {
     // pictures never drawn again, and their keys outlive even a clear. Drawing a control afresh
     // costs microseconds.
     QPixmapCache::setCacheLimit(0);
+    openMenusFromKeyboard(app);
     // The words in the user's language, before any window is described.
     language::install();
 }

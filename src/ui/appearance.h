@@ -4,9 +4,9 @@
 #pragma once
 // How the windows look on this platform: the style, the default font, named fonts, units.
 
+#include "ui/colours.h"
 #include "ui/description.h"
 
-#include <QColor>
 #include <QFont>
 #include <QFontMetrics>
 #include <QRect>
@@ -31,18 +31,9 @@ QFont defaultFont();
 // for a text without such glyphs.
 int riseAboveAscent(const QFontMetrics& metrics, const QString& text);
 
-// The colour to write on a background the description fixes: the system's own text colour when
-// it reads there (a contrast of at least 4.5 : 1), else black or white, whichever reads better.
-// A dark theme's near-white text would vanish on a light grey key.
-QColor textColorOn(const QColor& background, const QColor& systemText);
-
-// The contrast of two colours as the accessibility guidelines measure it, from 1 (none) to 21
-// (black on white), by their relative luminance.
-double contrastRatio(const QColor& a, const QColor& b);
-
 // Settings every run of the windows needs, the program's and the tests': the style, the default
-// font, no quitting when the last window closes (the runtime decides when to end), and the
-// translation of the user's language.
+// font, no quitting when the last window closes (the runtime decides when to end), right-click
+// menus opened by the Menu key and Shift+F10, and the translation of the user's language.
 void prepareApplication(QApplication& app);
 
 } // namespace ui

@@ -9,6 +9,7 @@
 #include <QString>
 #include <vector>
 
+class QApplication;
 class QMenu;
 class QWidget;
 
@@ -36,5 +37,9 @@ QMenu* popupMenu(QWidget& control, const QPoint& at, const std::vector<MenuComma
 
 // A right-click on the control opens a menu of these commands where the mouse is.
 void contextMenu(QWidget& control, std::vector<MenuCommand> commands);
+
+// The Menu key and Shift+F10 open the right-click menu of the control that has the focus, at its
+// text cursor or current item, as a right-click there would. Call it once for the application.
+void openMenusFromKeyboard(QApplication& app);
 
 } // namespace ui

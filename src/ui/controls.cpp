@@ -4,6 +4,7 @@
 #include "ui/controls.h"
 #include "ui/appearance.h"
 
+#include "ui/appearance.h"
 #include "ui/enterkey.h"
 #include "ui/helppages.h"
 #include "worksheet/companion.h"
@@ -78,13 +79,21 @@ void TextBox::setStale(const QString& note) {
     if (!note.isEmpty()) {
         paletteWasSet_ = testAttribute(Qt::WA_SetPalette);
         ownPalette_ = palette();
+        // Muted, yet readable, and in italics: the colour alone does not say it. The colour is
+        // chosen at 7 : 1, so that the small letters' smoothed strokes keep 4.5 : 1.
         QPalette stale = ownPalette_;
         for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-            stale.setColor(group, QPalette::Text, stale.color(group, QPalette::PlaceholderText));
+            stale.setColor(group, QPalette::Text,
+                           readableOn(stale.color(group, QPalette::Base),
+                                      stale.color(group, QPalette::PlaceholderText),
+                                      stale.color(group, QPalette::Text), 7.0));
         setPalette(stale);
     } else {
         setPalette(paletteWasSet_ ? ownPalette_ : QPalette());
     }
+    QFont drawn = font();
+    drawn.setItalic(!note.isEmpty());
+    setFont(drawn);
     updateTip();
 }
 

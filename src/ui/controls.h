@@ -41,7 +41,8 @@ protected:
 // A box without the focus shows the beginning of its text; a text too long for it ends in an
 // ellipsis at the cut edge ("-1234.5…"), and the whole text is in its tooltip and accessible
 // description besides its value. A result that no longer follows from its boxes' numbers is
-// drawn in the palette's placeholder colour, with a note in its tooltip that says so.
+// drawn in italics, in the palette's placeholder colour made readable (7 : 1 at least), with a
+// note in its tooltip that says so.
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:

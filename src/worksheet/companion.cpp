@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheet/companion.h"
 
+#include "ui/companionplace.h"
 #include "worksheet/worksheet.h"
 #include "worksheet/worksheetwindow.h"
 
 #include <memory>
 #include <QApplication>
 #include <QPointer>
-#include <QScreen>
 #include <QStandardPaths>
 #include <QWidget>
 #include <utility>
@@ -21,22 +21,6 @@ std::function<void(double)> user;
 std::function<std::optional<figure::Numbers>(const QWidget*)> figures;
 std::unique_ptr<Worksheet> sheet;
 QPointer<WorksheetWindow> theWindow;
-
-// Beside the window the user is in: to its right where the screen has room, else to its left.
-void placeBeside(QWidget& window, const QWidget* from) {
-    if (!from)
-        return;
-    const QRect beside = from->frameGeometry();
-    const QScreen* screen = from->screen();
-    const QRect room = screen ? screen->availableGeometry() : QRect();
-    const int gap = 8;
-    QPoint at(beside.right() + gap, beside.top());
-    if (room.isValid() && at.x() + window.width() > room.right())
-        at.setX(std::max(room.left(), beside.left() - gap - window.frameGeometry().width()));
-    if (room.isValid() && at.y() + window.height() > room.bottom())
-        at.setY(std::max(room.top(), room.bottom() - window.frameGeometry().height()));
-    window.move(at);
-}
 
 } // namespace
 
@@ -79,7 +63,8 @@ void showWorksheet(const QWidget* from) {
     if (!theWindow) {
         theWindow = new WorksheetWindow(current());
         theWindow->setAttribute(Qt::WA_DeleteOnClose);
-        placeBeside(*theWindow, from ? from->window() : nullptr);
+        if (from)
+            ui::placeCompanion(*theWindow, *from->window());
     }
     // Shown without activation; where the platform activates it all the same, the window the user
     // is in gets the focus back.

@@ -3,6 +3,7 @@
 #include "worksheet/worksheetwindow.h"
 
 #include "help/helpwindow.h"
+#include "ui/announce.h"
 #include "ui/contextmenu.h"
 #include "ui/msgbox.h"
 #include "worksheet/companion.h"
@@ -19,9 +20,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFocusEvent>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHash>
-#include <QHBoxLayout>
 #include <QLibrary>
 #include <QListView>
 #include <QMessageBox>
@@ -29,6 +31,7 @@
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace worksheet {
@@ -122,14 +125,19 @@ WorksheetWindow::WorksheetWindow(Worksheet& sheet, QWidget* parent)
          QT_TR_NOOP("Saves the worksheet as plain text, a web page or a PDF document (Ctrl+S).")},
         {print_, "Print", QT_TR_NOOP("Prints the worksheet (Ctrl+P).")},
     };
-    auto* buttons = new QHBoxLayout;
+    // Two rows of four, so that the window fits beside another on a small screen or at a large
+    // scale.
+    auto* buttons = new QGridLayout;
+    constexpr int perRow = 4;
+    int placed = 0;
     for (const auto& command : commands) {
         command.button->setObjectName(QString::fromLatin1(command.name));
         command.button->setToolTip(tr(command.tip));
         command.button->setAutoDefault(false);
-        buttons->addWidget(command.button);
+        buttons->addWidget(command.button, placed / perRow, placed % perRow);
+        placed++;
     }
-    buttons->addStretch();
+    buttons->setColumnStretch(perRow, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list_, 1);
     layout->addLayout(buttons);
@@ -160,19 +168,28 @@ WorksheetWindow::WorksheetWindow(Worksheet& sheet, QWidget* parent)
             [] { help::showHelp(QStringLiteral("worksheet.html")); });
 
     connect(list_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        // Each line shows the keys that do the same in the window.
+        const std::pair<QPushButton*, QKeySequence> lines[] = {
+            {copy_, QKeySequence::Copy},     {copyAll_, {}},
+            {delete_, QKeySequence::Delete}, {clear_, {}},
+            {undo_, QKeySequence::Undo},     {useResult_, {}},
+            {saveAs_, QKeySequence::Save},   {print_, QKeySequence::Print},
+        };
         std::vector<ui::MenuCommand> commands;
-        for (QPushButton* button :
-             {copy_, copyAll_, delete_, clear_, undo_, useResult_, saveAs_, print_})
-            commands.push_back({button->text(),
-                                {},
-                                [button] { button->click(); },
-                                button->objectName(),
-                                button->isEnabled()});
+        for (const auto& [button, keys] : lines)
+            commands.push_back({button->text(), keys, [button] { button->click(); },
+                                button->objectName(), button->isEnabled()});
         ui::popupMenu(*list_, list_->viewport()->mapToGlobal(at), commands);
     });
 
     connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &WorksheetWindow::updateCommands);
+    connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (list_->hasFocus() && current.isValid())
+                    chosen_ = current;
+            });
+    list_->installEventFilter(this);
     connect(&sheet_, &QAbstractItemModel::rowsInserted, this, [this] {
         updateCommands();
         scrollToNewest();
@@ -184,6 +201,63 @@ WorksheetWindow::WorksheetWindow(Worksheet& sheet, QWidget* parent)
 
 void WorksheetWindow::scrollToNewest() {
     list_->scrollToBottom();
+}
+
+bool WorksheetWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Before the list's own focus handling, which would make the first entry current.
+    // Once each time the keyboard comes into the list, not when a menu of its own closes.
+    if (watched == list_ && event->type() == QEvent::FocusIn && !inList_) {
+        inList_ = true;
+        enterList();
+    }
+    if (watched == list_ && event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        inList_ = false;
+    return QWidget::eventFilter(watched, event);
+}
+
+void WorksheetWindow::enterList() {
+    if (sheet_.rowCount() == 0)
+        return;
+    if (selectedRows().empty())
+        selectRow(chosen_.isValid() ? chosen_.row() : sheet_.rowCount() - 1);
+    // Said once the toolkit has told of the list's focus; once, however often the activation
+    // of the window moves the focus meanwhile.
+    if (entryToSay_)
+        return;
+    entryToSay_ = true;
+    QTimer::singleShot(0, this, [this] {
+        entryToSay_ = false;
+        if (isActiveWindow() && list_->hasFocus() && list_->currentIndex().isValid())
+            say(placed(list_->currentIndex().row()));
+    });
+}
+
+void WorksheetWindow::selectRow(int row) {
+    if (row < 0 || row >= sheet_.rowCount())
+        return;
+    const QModelIndex index = sheet_.index(row, 0);
+    list_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    list_->scrollTo(index);
+}
+
+QString WorksheetWindow::placed(int row) const {
+    //: An entry of the worksheet with its place in the list: "Calculator: 2 + 3 = 5, 7 of 7".
+    return tr("%1, %2 of %3")
+        .arg(sheet_.index(row, 0).data(Qt::AccessibleTextRole).toString())
+        .arg(row + 1)
+        .arg(sheet_.rowCount());
+}
+
+QString WorksheetWindow::doneTo(const char* one, const char* many,
+                                const std::vector<int>& rows) const {
+    if (rows.size() == 1)
+        return tr(one).arg(sheet_.index(rows.front(), 0).data(Qt::AccessibleTextRole).toString());
+    return tr(many).arg(rows.size());
+}
+
+void WorksheetWindow::say(const QString& text) {
+    ui::announce(*this, text);
 }
 
 std::vector<int> WorksheetWindow::selectedRows() const {
@@ -212,27 +286,63 @@ void WorksheetWindow::copySelected() {
     if (rows.empty())
         return;
     QGuiApplication::clipboard()->setMimeData(clipboardData(entriesOf(sheet_, rows)));
+    say(doneTo(QT_TR_NOOP("Copied: %1"), QT_TR_NOOP("Copied %1 entries"), rows));
 }
 
 void WorksheetWindow::copyAll() {
     if (sheet_.rowCount() == 0)
         return;
     QGuiApplication::clipboard()->setMimeData(clipboardData(sheet_.entries()));
+    say(tr("Copied the whole worksheet"));
 }
 
 void WorksheetWindow::deleteSelected() {
-    sheet_.remove(selectedRows());
+    const std::vector<int> rows = selectedRows();
+    if (rows.empty())
+        return;
+    QString said = doneTo(QT_TR_NOOP("Deleted: %1"), QT_TR_NOOP("Deleted %1 entries"), rows);
+    sheet_.remove(rows);
+    // The entry that took the first one's place is the one the next command acts on.
+    if (sheet_.rowCount() > 0) {
+        const int next = std::min(rows.front(), sheet_.rowCount() - 1);
+        selectRow(next);
+        said += QStringLiteral(". ") + placed(next);
+    }
     updateCommands();
+    say(said);
 }
 
 void WorksheetWindow::clearAll() {
+    if (sheet_.rowCount() == 0)
+        return;
     sheet_.clear();
     updateCommands();
+    say(tr("Worksheet cleared. Undo brings the entries back."));
 }
 
 void WorksheetWindow::undo() {
-    sheet_.undo();
+    std::vector<int> back;
+    const auto watching = connect(&sheet_, &QAbstractItemModel::rowsInserted, this,
+                                  [&back](const QModelIndex&, int first, int last) {
+                                      for (int row = first; row <= last; row++)
+                                          back.push_back(row);
+                                  });
+    const bool undone = sheet_.undo();
+    disconnect(watching);
+    if (!undone)
+        return;
+    std::sort(back.begin(), back.end());
+    // What came back is selected, for the next command to act on.
+    if (!back.empty() && back.back() < sheet_.rowCount()) {
+        selectRow(back.front());
+        QItemSelection selection;
+        for (int row : back)
+            selection.select(sheet_.index(row, 0), sheet_.index(row, 0));
+        list_->selectionModel()->select(selection, QItemSelectionModel::Select);
+    }
     updateCommands();
+    if (!back.empty())
+        say(doneTo(QT_TR_NOOP("Brought back: %1"), QT_TR_NOOP("Brought back %1 entries"), back));
 }
 
 void WorksheetWindow::useResult() {
@@ -265,9 +375,14 @@ void WorksheetWindow::saveAs() {
     if (destination.path != path && QFileInfo::exists(destination.path) &&
         !ui::askToReplace(this, destination.path, tr("Save Worksheet As")))
         return;
-    if (const QString error = save(sheet_.entries(), destination); !error.isEmpty())
+    if (const QString error = save(sheet_.entries(), destination); !error.isEmpty()) {
         tell(tr("The worksheet cannot be saved as %1: %2.")
                  .arg(QDir::toNativeSeparators(destination.path), error));
+        return;
+    }
+    const QFileInfo saved(destination.path);
+    //: Said once the worksheet is saved: %1 is the file's name, %2 its folder's.
+    say(tr("Saved %1 in %2").arg(saved.fileName(), saved.dir().dirName()));
 }
 
 void WorksheetWindow::print() {

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheet/writers.h"
 
+#include "figure/figure.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -89,19 +91,24 @@ QString html(std::span<const Entry> entries, const FigureSources& figures, bool 
                             .arg(escaped(figure.source))
                             .arg(figure.width)
                             .arg(figure.height)
-                            .arg(escaped(WriterText::tr("Figure of %1").arg(first.caption)));
+                            .arg(escaped(first.figure
+                                             ? figure::figureOf(*first.figure).description
+                                             : WriterText::tr("Figure of %1").arg(first.caption)));
         }
     });
     body.replace(QStringLiteral("<p class=\"tape\"></p>\n"), QString());
     const QString title = escaped(documentTitle());
-    return QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n"
+    //: The language of the documents' words, as a language code: "de" for German.
+    const QString language = escaped(WriterText::tr("en"));
+    return QStringLiteral("<!DOCTYPE html>\n<html lang=\"%4\">\n<head>\n<meta charset=\"utf-8\">\n"
                           "<title>%1</title>\n<style>\n"
                           "body { font-family: sans-serif; }\n"
                           "h2 { font-size: 1.1em; margin: 1em 0 0.3em 0; }\n"
                           "p { margin: 0.2em 0; }\n"
                           "p.inputs { color: #444; }\n"
                           "</style>\n</head>\n<body>\n%2%3</body>\n</html>\n")
-        .arg(title, heading ? QStringLiteral("<h1>%1</h1>\n").arg(title) : QString(), body);
+        .arg(title, heading ? QStringLiteral("<h1>%1</h1>\n").arg(title) : QString(), body,
+             language);
 }
 
 } // namespace worksheet

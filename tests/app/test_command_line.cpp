@@ -110,7 +110,7 @@ private slots:
         QVERIFY2(help.startsWith("Usage: mensuratrix [OPTION]...\n"), qPrintable(help));
         QVERIFY(help.contains("\n  -h, --help     display this help and exit\n"));
         QVERIFY(help.contains("\n      --version  output version information and exit\n"));
-        QVERIFY(help.contains(QStringLiteral("%1/README.md").arg(settings::documentationFolder)));
+        QVERIFY(help.contains(QStringLiteral("described in %1.\n").arg(settings::userGuide)));
         QVERIFY(help.endsWith(QStringLiteral("\nReport bugs to: %1\n").arg(settings::authorEmail)));
     }
 

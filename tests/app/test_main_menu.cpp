@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The main menu Form1 on the real program: what opens at start, focus, Exit, close box.
+// The main menu Form1 on the real program: what opens at start, focus, Exit, close box; and,
+// built for schools, the main menu and the Pythagorean window without the ways into the
+// shareware notice and the hidden windows.
 
 #include "buildsettings.h"
 #include "programtest.h"
@@ -38,6 +40,8 @@ private slots:
     }
 
     void pleaseReadLabelLiesUnderTheRegisteringButton() {
+        if constexpr (settings::forSchools)
+            QSKIP("built for schools: no Registering Info button");
         QWidget* registering = button("Command8");
         QWidget* arrow = control(*menu, "Label2");
         QCOMPARE(arrow->x(), registering->geometry().right());
@@ -46,10 +50,41 @@ private slots:
     }
 
     void tabWalksTheButtonsAndWrapsAround() {
-        QCOMPARE(windowtest::tabCaptions(11),
-                 QStringList({"Pyhagorean Theorem", "Calculator", "Distance Formula", "Conversions",
-                              "Midpoint Formulas", "Registering Info", "About", "2-D Figures",
-                              "3-D Figures", "Exit", "Pyhagorean Theorem"}));
+        QStringList captions{"Pyhagorean Theorem",
+                             "Calculator",
+                             "Distance Formula",
+                             "Conversions",
+                             "Midpoint Formulas",
+                             "Registering Info",
+                             "About",
+                             "2-D Figures",
+                             "3-D Figures",
+                             "Exit",
+                             "Pyhagorean Theorem"};
+        if constexpr (settings::forSchools)
+            captions.removeOne("Registering Info");
+        QCOMPARE(windowtest::tabCaptions(int(captions.size())), captions);
+    }
+
+    // The ways into the shareware notice and the hidden windows: there in the default build, left
+    // out of the build for schools.
+    void waysIntoTheJokesOnlyWhenNotBuiltForSchools_data() {
+        QTest::addColumn<QString>("openedBy"); // a main menu button, or none: the main menu
+        QTest::addColumn<QString>("control");
+        QTest::newRow("Registering Info") << ""
+                                          << "Command8";
+        QTest::newRow("the arrow at Registering Info") << ""
+                                                       << "Label2";
+        QTest::newRow("SECRET of the Pythagorean window") << "Command2"
+                                                          << "Command1";
+    }
+    void waysIntoTheJokesOnlyWhenNotBuiltForSchools() {
+        QFETCH(QString, openedBy);
+        QFETCH(QString, control);
+        QWidget* window = menu->window();
+        if (!openedBy.isEmpty())
+            window = openByClicking(*menu, openedBy, FormId::Form2).window();
+        QCOMPARE(window->findChild<QWidget*>(control) != nullptr, !settings::forSchools);
     }
 
     void keyRightAfterStartEndsTheProgram_data() {
@@ -73,7 +108,8 @@ private slots:
         QTest::newRow("Distance Formula") << "Command5" << FormId::Form4;
         QTest::newRow("Conversions") << "Command6" << FormId::Form6;
         QTest::newRow("Midpoint Formulas") << "Command7" << FormId::Form9;
-        QTest::newRow("Registering Info") << "Command8" << FormId::Form10;
+        if (!settings::forSchools)
+            QTest::newRow("Registering Info") << "Command8" << FormId::Form10;
         QTest::newRow("About") << "Command9" << FormId::Form11;
         QTest::newRow("2-D Figures") << "Command10" << FormId::Form18;
         QTest::newRow("3-D Figures") << "Command11" << FormId::Form17;

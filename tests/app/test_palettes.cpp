@@ -8,6 +8,7 @@
 // it; the display keeps its white text.
 
 #include "app/windowlist.h"
+#include "help/helpwindow.h"
 #include "programtest.h"
 #include "windowtest.h"
 
@@ -22,7 +23,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextBrowser>
 
 using ui::FormId;
 
@@ -124,6 +128,13 @@ QString colorName(QRgb rgb) {
     return QColor(rgb).name();
 }
 
+// How a text was drawn, for a failure's message.
+QString drawnAs(const QString& what, const Ink& ink) {
+    return QStringLiteral("%1 drawn in %2 on %3: contrast %4")
+        .arg(what, colorName(ink.letters), colorName(ink.behind))
+        .arg(ink.contrast);
+}
+
 // Palettes a desktop gives: the style's own light one, a dark theme's (as GNOME's Adwaita dark),
 // and the high-contrast themes, white on black and black on white.
 QPalette darkPalette() {
@@ -155,6 +166,20 @@ void addPalettes() {
 }
 
 constexpr double readable = 4.5;
+// What the guidelines ask of a control's outline and of an indicator.
+constexpr double findable = 3.0;
+
+// The strongest contrast, against the colour around, of the pixels of the picture within the
+// area that lie on its edge, `ring` pixels deep (0: every pixel of the area).
+double strongestAgainst(const QImage& picture, const QRect& area, QColor around, int ring = 0) {
+    double strongest = 1;
+    const QRect inner = area.adjusted(ring, ring, -ring, -ring);
+    for (int y = area.top(); y <= area.bottom(); y++)
+        for (int x = area.left(); x <= area.right(); x++)
+            if (ring == 0 || !inner.contains(x, y))
+                strongest = std::max(strongest, contrast(picture.pixel(x, y), around.rgb()));
+    return strongest;
+}
 
 } // namespace
 
@@ -166,36 +191,89 @@ class TestPalettes : public windowtest::ProgramTest {
     void setUp() override { original_ = QApplication::palette(); }
     void tearDown() override { QApplication::setPalette(original_); }
 
+    // The window opened under the palette, the main menu keeping the program running.
+    ui::Form& openUnder(const QPalette& palette, FormId id) {
+        QApplication::setPalette(palette);
+        program->show(FormId::Form1);
+        return windowtest::open(*program, id);
+    }
+
 private slots:
     void equalsKeyReads_data() { addPalettes(); }
     void equalsKeyReads() {
         QFETCH(QPalette, palette);
-        QApplication::setPalette(palette);
-        program->show(FormId::Form1);
-        ui::Form& calculator = windowtest::open(*program, FormId::Calculator);
+        ui::Form& calculator = openUnder(palette, FormId::Calculator);
         auto* equals = windowtest::control<QAbstractButton>(calculator, "Operator(4)");
         QVERIFY(equals);
         QCOMPARE(equals->text(), "=");
         const auto ink = inkOfText(equals);
         QVERIFY(ink && ink->found);
-        QVERIFY2(ink->contrast >= readable,
-                 qPrintable(QStringLiteral("\"=\" drawn in %1 on %2: contrast %3")
-                                .arg(colorName(ink->letters), colorName(ink->behind))
-                                .arg(ink->contrast)));
+        QVERIFY2(ink->contrast >= readable, qPrintable(drawnAs("\"=\"", *ink)));
     }
 
     void displayKeepsItsWhiteText_data() { addPalettes(); }
     void displayKeepsItsWhiteText() {
         QFETCH(QPalette, palette);
-        QApplication::setPalette(palette);
-        program->show(FormId::Form1);
-        ui::Form& calculator = windowtest::open(*program, FormId::Calculator);
+        ui::Form& calculator = openUnder(palette, FormId::Calculator);
         auto* display = windowtest::control<QLabel>(calculator, "Readout");
         QVERIFY(display);
         const auto ink = inkOfText(display);
         QVERIFY(ink && ink->found);
         QVERIFY2(ink->contrast >= readable, qPrintable(QString::number(ink->contrast)));
         QCOMPARE(colorName(ink->letters), "#ffffff");
+    }
+
+    // A text box's outline and an option button's ring stand out from the window, so that the
+    // student finds them, under every palette; a stale result stays readable, in italics; the
+    // help's links read as well as its text.
+    void outlinesLinksAndStaleResultsRead_data() { addPalettes(); }
+    void outlinesLinksAndStaleResultsRead() {
+        QFETCH(QPalette, palette);
+        ui::Form& numbers = openUnder(palette, FormId::frmNumber);
+        const QColor window = numbers.window()->palette().color(QPalette::Window);
+        auto* box = windowtest::control<QLineEdit>(numbers, "txtNumber");
+        QVERIFY(box);
+        box->clearFocus();
+        const QImage boxDrawn = drawn(box);
+        const double outline = strongestAgainst(boxDrawn, QRect(QPoint(), box->size()), window, 2);
+        QVERIFY2(outline >= findable, qPrintable(QStringLiteral("box outline %1").arg(outline)));
+        for (auto* option : numbers.window()->findChildren<QRadioButton*>()) {
+            if (option->isChecked())
+                continue;
+            QStyleOptionButton look;
+            look.initFrom(option);
+            const QRect ring =
+                option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &look, option);
+            const double indicator = strongestAgainst(drawn(option), ring, window);
+            QVERIFY2(
+                indicator >= findable,
+                qPrintable(QStringLiteral("%1: ring %2").arg(option->objectName()).arg(indicator)));
+        }
+
+        ui::Form& pythagorean = windowtest::open(*program, FormId::Form2);
+        auto* leg = windowtest::control<QLineEdit>(pythagorean, "Text1");
+        auto* other = windowtest::control<QLineEdit>(pythagorean, "Text2");
+        auto* hypotenuse = windowtest::control<QLineEdit>(pythagorean, "Text3");
+        leg->setFocus();
+        windowtest::type(leg, "3");
+        other->setFocus();
+        windowtest::typeAndEnter(other, "4");
+        windowtest::type(other, "0");
+        QVERIFY(hypotenuse->font().italic());
+        const auto ink = inkOfText(hypotenuse);
+        QVERIFY(ink && ink->found);
+        QVERIFY2(ink->contrast >= readable, qPrintable(drawnAs("the stale result", *ink)));
+
+        help::showHelp(QStringLiteral("index.html"));
+        QVERIFY(help::helpWindow());
+        auto* page = help::helpWindow()->findChild<QTextBrowser*>(QStringLiteral("Page"));
+        QVERIFY(page);
+        for (const auto role : {QPalette::Link, QPalette::LinkVisited}) {
+            const double link = contrast(page->palette().color(role).rgb(),
+                                         page->palette().color(QPalette::Base).rgb());
+            QVERIFY2(link >= readable, qPrintable(QStringLiteral("link %1").arg(link)));
+        }
+        help::closeHelp();
     }
 
     // Every caption, title and box text of every window, under every palette.
@@ -215,9 +293,7 @@ private slots:
     void everyTextOfEveryWindowReads() {
         QFETCH(FormId, id);
         QFETCH(QPalette, palette);
-        QApplication::setPalette(palette);
-        program->show(FormId::Form1);
-        ui::Form& form = windowtest::open(*program, id);
+        ui::Form& form = openUnder(palette, id);
         QStringList unreadable;
         for (QWidget* child : form.window()->findChildren<QWidget*>()) {
             if (!child->isVisibleTo(form.window()))

@@ -7,11 +7,13 @@
 // puts its picture on the clipboard and into files.
 
 #include "figure/figurewindow.h"
+#include "heard.h"
 #include "programtest.h"
 #include "rightclick.h"
 #include "ui/form.h"
 #include "windowtest.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -104,7 +106,7 @@ protected:
     }
 
 private slots:
-    void f2OrShowFigureOpensTheFigureBesideTheWindowKeepingTheFocus_data() {
+    void f2OrShowFigureOpensTheFigureBesideTheWindowKeepingTheFocusThenTakesIt_data() {
         QTest::addColumn<FormId>("window");
         QTest::addColumn<QString>("box");
         QTest::addColumn<bool>("fromMenu");
@@ -128,7 +130,7 @@ private slots:
                     << w.id << w.box << fromMenu << QString::fromLatin1(w.caption) + " - Figure"
                     << w.starts;
     }
-    void f2OrShowFigureOpensTheFigureBesideTheWindowKeepingTheFocus() {
+    void f2OrShowFigureOpensTheFigureBesideTheWindowKeepingTheFocusThenTakesIt() {
         QFETCH(FormId, window);
         QFETCH(QString, box);
         QFETCH(bool, fromMenu);
@@ -160,19 +162,109 @@ private slots:
             QCOMPARE(visibleWindows("Figure"), 1);
             QVERIFY(described().startsWith(starts));
             QCOMPARE(drawingOf(shown)->accessibleName(), "Figure");
+            if (time == 0) {
+                // Beside the window, not over it, where the screen has room for both.
+                const QRect room = geometry.window()->screen()->availableGeometry();
+                const QRect own = geometry.window()->frameGeometry();
+                if (std::max(room.right() - own.right(), own.left() - room.left()) >
+                    shown->frameGeometry().width() + 8) {
+                    QVERIFY(!shown->frameGeometry().intersects(own));
+                }
+            } else {
+                // Asked again, the keyboard goes to the drawing; Escape brings it back.
+                QTRY_COMPARE(QApplication::activeWindow(), shown);
+                QCOMPARE(focusName(), "Drawing");
+                QTest::keyClick(drawingOf(shown), Qt::Key_Escape);
+                QTRY_VERIFY(!figureOnScreen());
+            }
             // Typing goes on in the box.
             QTRY_COMPARE(QApplication::activeWindow(), geometry.window());
             QCOMPARE(focusName(), box);
-            // Beside the window, not over it, where the screen has room for both.
-            const QRect room = geometry.window()->screen()->availableGeometry();
-            const QRect own = geometry.window()->frameGeometry();
-            if (std::max(room.right() - own.right(), own.left() - room.left()) >
-                shown->frameGeometry().width() + 8) {
-                QVERIFY(!shown->frameGeometry().intersects(own));
-            }
         }
         type(target, "7");
         QCOMPARE(target->text(), "7");
+    }
+
+    // What a screen reader says: the figure as F2 shows it and as a computation changes it, the
+    // focus staying in the box; a second F2 brings the keyboard to the drawing, read with its
+    // description, and Shift+F10 opens its menu there.
+    void theFigureIsSaidAndReachedByKeyboard() {
+        const QString triangle = "Right triangle with legs a = 3 and b = 4 and hypotenuse c = 5, "
+                                 "drawn to scale.";
+        ui::Form& pythagorean = open(*program, FormId::Form2);
+        typeInto(pythagorean, "Text1", "3");
+        typeInto(pythagorean, "Text2", "4");
+        enterIn(pythagorean, "Text2");
+        ScreenReader reader;
+        pressF2();
+        QCOMPARE(reader.announced, QStringList{described()});
+        QVERIFY2(described().startsWith(triangle), qPrintable(described()));
+        QCOMPARE(focusName(), "Text2");
+        // Typing changes the drawing silently; the computation says its result, then the figure.
+        reader.announced.clear();
+        typeInto(pythagorean, "Text2", "8");
+        typeInto(pythagorean, "Text1", "6");
+        QTest::qWait(20);
+        QCOMPARE(reader.announced, QStringList());
+        enterIn(pythagorean, "Text2");
+        QTRY_VERIFY(!reader.announced.isEmpty());
+        QTRY_COMPARE(reader.announced.last(), "Hypotenuse 10. " + described());
+        QVERIFY2(described().startsWith("Right triangle with legs a = 6 and b = 8 and hypotenuse "
+                                        "c = 10, drawn to scale."),
+                 qPrintable(described()));
+        QCOMPARE(focusName(), "Text2");
+
+        pressF2();
+        QWidget* shown = figureOnScreen();
+        QTRY_COMPARE(QApplication::activeWindow(), shown);
+        QCOMPARE(focusName(), "Drawing");
+        QAccessibleInterface* drawing = QAccessible::queryAccessibleInterface(drawingOf(shown));
+        QCOMPARE(drawing->role(), QAccessible::Graphic);
+        QVERIFY(drawing->state().focused);
+        QVERIFY(
+            drawing->text(QAccessible::Description).startsWith("Right triangle with legs a = 6"));
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(drawingOf(shown), Qt::Key_F10, Qt::ShiftModifier);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        reader.announced.clear();
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+        QTRY_COMPARE(reader.announced, QStringList{"Figure copied"});
+        QVERIFY(!QGuiApplication::clipboard()->image().isNull());
+    }
+
+    // F2 then F3: the figure and the worksheet beside the window, over neither it nor each other,
+    // wholly on its screen; once the student moves the figure, it stays where it was put.
+    void theFigureAndTheWorksheetOpenBesideTheirWindowAndEachOther() {
+        ui::Form& pythagorean = open(*program, FormId::Form2);
+        pressF2();
+        QWidget* shown = figureOnScreen();
+        QVERIFY(shown);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+        QWidget* worksheet = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == "Worksheet" && top->isVisible())
+                worksheet = top;
+        QVERIFY(worksheet);
+        QVERIFY(QTest::qWaitForWindowExposed(worksheet));
+        const QRect screen = pythagorean.window()->screen()->availableGeometry();
+        const QRect window = pythagorean.window()->frameGeometry();
+        for (QWidget* companion : {shown, worksheet}) {
+            QVERIFY2(screen.contains(companion->frameGeometry()),
+                     qPrintable(companion->objectName()));
+            QVERIFY2(!companion->frameGeometry().intersects(window),
+                     qPrintable(companion->objectName()));
+        }
+        QVERIFY(!shown->frameGeometry().intersects(worksheet->frameGeometry()));
+
+        const QPoint put = screen.bottomRight() - QPoint(shown->width(), shown->height());
+        shown->move(put);
+        ui::Form& circle = open(*program, FormId::Form18);
+        circle.window()->move(shown->pos());
+        QTRY_COMPARE(shown->windowTitle(), "Two-Dimensional Figures - Figure");
+        pressF2();
+        QCOMPARE(shown->pos(), put);
     }
 
     void theDescriptionFollowsTheBoxesAndAStaleResultLosesItsNumber() {
@@ -311,6 +403,9 @@ private slots:
         QWidget* shown = figureOnScreen();
         QVERIFY(shown);
         QGuiApplication::clipboard()->clear();
+        ScreenReader reader;
+        // A click in the figure window, as for its menu, makes it the active one.
+        QApplication::setActiveWindow(shown);
         if (fromMenu) {
             QWidget* drawing = drawingOf(shown);
             QMenu* menu = rightclick::menuOf(drawing);
@@ -319,9 +414,9 @@ private slots:
                      QKeySequence(QKeySequence::Copy));
             QVERIFY(rightclick::choose(menu, "Copy Figure"));
         } else {
-            QApplication::setActiveWindow(shown);
             QTest::keyClick(drawingOf(shown), Qt::Key_C, Qt::ControlModifier);
         }
+        QTRY_COMPARE(reader.announced, QStringList{"Figure copied"});
         const QImage picture = QGuiApplication::clipboard()->image();
         QVERIFY(!picture.isNull());
         // At print resolution: 300 dots per inch, several inches wide.
@@ -348,8 +443,14 @@ private slots:
         const QString path = folder.filePath(file);
         QWidget* shown = figureOfThreeFourFive();
         QVERIFY(shown);
+        QApplication::setActiveWindow(shown);
+        ScreenReader reader;
         saveAs(path, [&] { QTest::keyClick(drawingOf(shown), Qt::Key_S, Qt::ControlModifier); });
         QVERIFY(QFile::exists(path));
+        // Said once the figure window is active again, the dialog gone.
+        QApplication::setActiveWindow(shown);
+        QTRY_COMPARE(reader.announced,
+                     QStringList{"Saved " + file + " in " + QDir(folder.path()).dirName()});
         if (file.endsWith(".png")) {
             const QImage picture(path);
             QVERIFY(picture.width() >= 1500);

@@ -6,6 +6,7 @@
 // and each window opened from the main menu.
 
 #include "boxes.h"
+#include "buildsettings.h"
 #include "programtest.h"
 #include "windowtest.h"
 
@@ -273,9 +274,10 @@ private slots:
     void focusOpensOnTheFirstBoxAndTabFollowsTheOrder_data() {
         QTest::addColumn<FormId>("id");
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("hypotenuse")
-            << FormId::Form2
-            << QStringList{"Text1", "Text2", "Text3", "Command2", "Command1", "Text1"};
+        QStringList hypotenuse{"Text1", "Text2", "Text3", "Command2", "Command1", "Text1"};
+        if constexpr (settings::forSchools)
+            hypotenuse.removeOne("Command1"); // no SECRET button
+        QTest::newRow("hypotenuse") << FormId::Form2 << hypotenuse;
         QTest::newRow("distance") << FormId::Form4
                                   << QStringList{"Text1", "Text2", "Text3",    "Text4", "Text6",
                                                  "Text7", "Text5", "Command1", "Text1"};
@@ -292,8 +294,10 @@ private slots:
         QFETCH(FormId, id);
         QFETCH(QStringList, order);
         open(id);
-        const QStringList seen =
-            QStringList{focusName()} + windowtest::tabNames(int(order.size()) - 1);
+        // The focus at opening first, then the Tabs: two statements, as an operator's operands
+        // may be evaluated in either order.
+        QStringList seen{focusName()};
+        seen += windowtest::tabNames(int(order.size()) - 1);
         QCOMPARE(seen, order);
     }
 

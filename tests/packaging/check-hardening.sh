@@ -11,6 +11,10 @@
 # place by default, and a flag the packager gives, for or against a protection, is what the probe
 # gets. Prints what it finds; fails on the first surprise.
 set -euo pipefail
+# hardening-check, readelf and the compiler speak English here, whatever the builder's language:
+# their messages and headings are what this script reads.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 program=$1
 program_type=$2
 work=$3

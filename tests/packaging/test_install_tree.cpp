@@ -177,9 +177,14 @@ private slots:
             QSKIP(qPrintable(validator + " is not installed (./dev.sh installs it)"));
         const Run check = run(program, options << installed(path));
         QVERIFY2(check.exitCode == 0, qPrintable(check.output));
+        // The developer element is AppStream 1.0's; Debian 12's appstream 0.16 only says that it
+        // does not know it, and that one remark is no fault of the metainfo.
+        QString remarks = check.output;
+        remarks.remove(QRegularExpression(QStringLiteral("^I: [^\n]*: unknown-tag developer\n"),
+                                          QRegularExpression::MultilineOption));
         const QRegularExpression remark(QStringLiteral("^[EWIP]: |warning|error"),
                                         QRegularExpression::MultilineOption);
-        QVERIFY2(!check.output.contains(remark), qPrintable(check.output));
+        QVERIFY2(!remarks.contains(remark), qPrintable(check.output));
     }
 
     // man renders the page without a warning from groff.

@@ -14,7 +14,9 @@
 //
 // Where the runner asks for it (TOUR_FIGURE=1, on an X server whose window manager makes a window
 // shown again the active one), the tour then brings the Pythagorean Theorem window forward and
-// presses F2 in it, and says the figure window like any other; "Exit" comes with it still open.
+// presses F2 in it, and says the figure window like any other; then F3, and says the worksheet;
+// and checks, from the frames the window manager drew, that the window, its figure and the
+// worksheet lie wholly on the screen and over none of the others. "Exit" comes with both open.
 
 #include "testpassword.h"
 
@@ -24,6 +26,7 @@
 #include <poll.h>
 #include <QApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -151,8 +154,34 @@ void showTheFigure() {
         fail("Form2 did not become the active window");
     QWidget* focused = QApplication::focusWidget();
     QTest::keyClick(focused ? focused : window, Qt::Key_F2);
-    say(describe("window", shown("Figure")));
+    QWidget* figure = shown("Figure");
+    say(describe("window", figure));
     awaitAnswer();
+    focused = QApplication::focusWidget();
+    QTest::keyClick(focused ? focused : window, Qt::Key_F3);
+    QWidget* worksheet = shown("Worksheet");
+    say(describe("window", worksheet));
+    awaitAnswer();
+    // Beside, not over: by the frames the window manager has drawn by now.
+    const QRect screen = window->screen()->availableGeometry();
+    const auto placed = [&] {
+        const QRect frames[] = {window->frameGeometry(), figure->frameGeometry(),
+                                worksheet->frameGeometry()};
+        for (const QRect& frame : frames)
+            if (!screen.contains(frame))
+                return false;
+        return !frames[0].intersects(frames[1]) && !frames[0].intersects(frames[2]) &&
+               !frames[1].intersects(frames[2]);
+    };
+    if (!QTest::qWaitFor(placed, 3000)) {
+        const auto text = [](const QRect& r) {
+            return std::to_string(r.width()) + 'x' + std::to_string(r.height()) + '+' +
+                   std::to_string(r.x()) + '+' + std::to_string(r.y());
+        };
+        fail("companions over their window or each other or off the screen " + text(screen) +
+             ": window " + text(window->frameGeometry()) + ", figure " +
+             text(figure->frameGeometry()) + ", worksheet " + text(worksheet->frameGeometry()));
+    }
 }
 
 void takeTheTour() {

@@ -17,9 +17,10 @@
 #     xdg_toplevel, by its title: weston's desktop shell puts a view there only when it maps the
 #     surface, after the client's first buffer; the view is larger than the client area by the
 #     decorations Qt draws around it.
-# On X11 the tour also presses F2 in a geometry window (TOUR_FIGURE=1): its figure window must be
-# on screen the same way. Then the main menu's "Exit" must end the program with status 0, and
-# the program must have written nothing to stderr. Exits 77 (skipped) when the server cannot be started here.
+# On X11 the tour also presses F2 and F3 in a geometry window (TOUR_FIGURE=1): its figure window
+# and the worksheet must be on screen the same way, and, by their frames, wholly on the screen and
+# over neither that window nor each other. Then the main menu's "Exit" must end the program with
+# status 0, and the program must have written nothing to stderr. Exits 77 (skipped) when the server cannot be started here.
 set -euo pipefail
 
 mode=$1 program=$(realpath "$2") tour=$(realpath "$3")

@@ -304,12 +304,70 @@ task_about() {
     expect "its last line" "Released : Wednesday , September 11th, 1996"
 }
 
+task_menu() {
+    keys Tab space
+    expect "the first box" "One Leg"
+    # The Menu key opens the box's menu; Up goes round to its last command.
+    keys Menu
+    keys Up
+    expect "the menu's last command, with its key" "Help"
+    keys Up
+    expect "the command above it" "Show Worksheet"
+    keys Escape
+}
+
+task_figure() {
+    keys Tab space
+    expect "the first box" "One Leg"
+    keys 3 Tab 4 Return
+    expect_exactly "the hypotenuse after Enter" "Hypotenuse 5"
+    keys F2
+    expect "the figure in words, the focus staying in the box" \
+        "Right triangle with legs a = 3 and b = 4 and hypotenuse c = 5, drawn to scale"
+    keys F2
+    expect "the drawing, which has the focus now" "drawn to scale"
+    keys shift+F10
+    keys Down
+    expect "the figure menu's first command" "Copy Figure"
+    keys Return
+    expect "the copy confirmed" "Figure copied"
+    keys Escape
+    expect "back in the box" "Other Leg"
+}
+
+task_worksheet() {
+    keys Tab Tab space
+    expect "the calculator's key that has the focus" "0 push button"
+    keys 2 plus 3 Return 4 shift+8 5 Return
+    expect_exactly "the display after the second Enter" "20"
+    keys F3 F3
+    # The worksheet keeps the earlier tasks' entries too: this one is the newest, the last.
+    expect "the newest entry with its place, as the list is entered" "Calculator: 4 × 5 = 20, "
+    keys Delete
+    expect "the entry deleted" "Deleted: Calculator"
+    keys ctrl+z
+    expect "the entry brought back" "Brought back: Calculator"
+    keys ctrl+c
+    expect "the entry copied" "Copied: Calculator"
+}
+
+task_key_table() {
+    keys Tab Tab space
+    expect "the calculator's key that has the focus" "0 push button"
+    keys F1
+    expect "the help window's title" "Calculator - Mensuratrix Help"
+    keys Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down \
+        Down Down Down Down Down
+    expect "a key with what it does, on one line" "Backspace: Remove the last digit"
+}
+
 task_main_menu() {
     # Read when the program started.
     expect "the notice as the main menu opens" "This program is for solving math problems."
 }
 
-for name in main_menu calculator pythagorean temperature length help about; do
+for name in main_menu calculator pythagorean temperature length help about menu figure worksheet \
+    key_table; do
     task=${name//_/ }
     echo "$task:"
     # A program Orca does not present even when started twice: the rest would fail the same way.

@@ -14,6 +14,8 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -54,6 +56,32 @@ void press(const QString& stroke) {
 
 QAccessibleInterface* accessible(QWidget* widget) {
     return QAccessible::queryAccessibleInterface(widget);
+}
+
+QWidget* visibleWindow(const QString& name) {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == name && top->isVisible())
+            return top;
+    return nullptr;
+}
+
+// A menu's commands as assistive tools list them: "name, keys", with " (unavailable)" for one
+// that cannot run now; separators left out.
+QStringList commandsAsRead(QWidget* menu) {
+    QStringList read;
+    QAccessibleInterface* list = accessible(menu);
+    for (int i = 0; list && i < list->childCount(); i++) {
+        QAccessibleInterface* item = list->child(i);
+        if (!item || item->role() != QAccessible::MenuItem)
+            continue;
+        QString line = item->text(QAccessible::Name);
+        if (const QString keys = item->text(QAccessible::Accelerator); !keys.isEmpty())
+            line += QStringLiteral(", ") + keys;
+        if (item->state().disabled)
+            line += QStringLiteral(" (unavailable)");
+        read << line;
+    }
+    return read;
 }
 
 } // namespace
@@ -263,6 +291,65 @@ private slots:
                 companion = top;
         QVERIFY(companion);
         QCOMPARE(accessible(companion)->role(), QAccessible::Window);
+    }
+
+    // The Menu key and Shift+F10 open the focused control's right-click menu, and a screen reader
+    // finds its commands in it.
+    void menusOpenFromTheKeyboardAndListTheirCommands_data() {
+        QTest::addColumn<QString>("in");
+        QTest::addColumn<bool>("menuKey");
+        QTest::addColumn<QStringList>("read");
+        const QStringList box{"Show Figure, F2", "Show Worksheet, F3", "Help, F1"};
+        QTest::newRow("a box, Menu key") << "box" << true << box;
+        QTest::newRow("a box, Shift+F10") << "box" << false << box;
+        QTest::newRow("the figure, Shift+F10")
+            << "figure" << false
+            << QStringList{"Copy Figure, Ctrl+C", "Save Figure…, Ctrl+S", "Help, F1"};
+        QTest::newRow("the worksheet, Menu key") << "worksheet" << true
+                                                 << QStringList{"Copy, Ctrl+C",
+                                                                "Copy All, Alt+A",
+                                                                "Delete, Del",
+                                                                "Clear, Alt+l",
+                                                                "Undo, Ctrl+Z (unavailable)",
+                                                                "Use Result, Alt+R (unavailable)",
+                                                                "Save As…, Ctrl+S",
+                                                                "Print…, Ctrl+P"};
+    }
+    void menusOpenFromTheKeyboardAndListTheirCommands() {
+        QFETCH(QString, in);
+        QFETCH(bool, menuKey);
+        QFETCH(QStringList, read);
+        ui::Form& form = windowtest::open(*program, FormId::Form2);
+        auto* leg = control<QLineEdit>(form, "Text1");
+        auto* other = control<QLineEdit>(form, "Text2");
+        leg->setFocus();
+        windowtest::type(leg, "3");
+        other->setFocus();
+        windowtest::type(other, "4");
+        QTest::keyClick(other, Qt::Key_Return);
+        if (in == QLatin1String("figure") || in == QLatin1String("worksheet")) {
+            const QString key = in == QLatin1String("figure") ? "F2" : "F3";
+            press(key);
+            press(key);
+            QWidget* companion =
+                visibleWindow(in == QLatin1String("figure") ? "Figure" : "Worksheet");
+            QVERIFY(companion);
+            QTRY_COMPARE(QApplication::activeWindow(), companion);
+        }
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        if (menuKey)
+            QTest::keyClick(focused, Qt::Key_Menu);
+        else
+            QTest::keyClick(focused, Qt::Key_F10, Qt::ShiftModifier);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY2(menu, "no menu opened");
+        QCOMPARE(accessible(menu)->role(), QAccessible::PopupMenu);
+        const QStringList commands = commandsAsRead(menu);
+        QVERIFY2(commands.size() >= read.size(), qPrintable(commands.join(u'|')));
+        // A box's menu begins with its edit commands; the window's own come last.
+        QCOMPARE(commands.mid(commands.size() - read.size()), read);
+        menu->close();
     }
 
     void noticesAreReadWhenTheyOpen_data() {

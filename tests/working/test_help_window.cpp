@@ -4,7 +4,9 @@
 // The help window on the real program: F1 in a window opens it at that window's page, it exists
 // once, closing it leaves the other windows alone, and it does not keep the program running.
 
+#include "heard.h"
 #include "help/helpwindow.h"
+#include "language/language.h"
 #include "programtest.h"
 #include "rightclick.h"
 #include "ui/form.h"
@@ -103,6 +105,48 @@ private slots:
         const auto* contents = help->findChild<QListWidget*>(QStringLiteral("Contents"));
         QCOMPARE(contents->currentItem()->text(),
                  page == "index.html" ? QStringLiteral("Contents") : title);
+    }
+
+    // Walking the calculator's page line by line, a screen reader hears each key with what it
+    // does, in every language.
+    void keyTablesReadOneKeyALine_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("English") << "en"
+                                 << QStringList{"Backspace: Remove the last digit",
+                                                "Esc (C): Clear: start again from 0.",
+                                                "Ctrl+D: Have a screen reader read the display"};
+        QTest::newRow("German") << "de"
+                                << QStringList{"Rücktaste: Die zuletzt eingegebene Ziffer",
+                                               "Esc (C): Alles löschen: wieder bei 0 beginnen."};
+        QTest::newRow("French") << "fr"
+                                << QStringList{"Retour arrière\u00a0: Effacer le dernier chiffre",
+                                               "Échap (C)\u00a0: Tout effacer\u00a0: recommencer "
+                                               "à 0."};
+        QTest::newRow("Spanish") << "es"
+                                 << QStringList{"Retroceso: Quitar la última cifra",
+                                                "Esc (C): Borrar todo: empezar de nuevo desde 0."};
+    }
+    void keyTablesReadOneKeyALine() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, lines);
+        language::install(language);
+        open(*program, FormId::Calculator);
+        pressF1();
+        QWidget* help = helpOnScreen();
+        QVERIFY(help);
+        auto* page = help->findChild<QTextBrowser*>(QStringLiteral("Page"));
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        QStringList heard;
+        for (int line = 0; line < 400 && !page->textCursor().atEnd(); line++) {
+            heard << caretLine(page);
+            QTest::keyClick(page, Qt::Key_Down);
+        }
+        language::install(QStringLiteral("en"));
+        for (const QString& expected : lines)
+            QVERIFY2(std::any_of(heard.begin(), heard.end(),
+                                 [&](const QString& line) { return line.startsWith(expected); }),
+                     qPrintable(expected + " not in:\n" + heard.join(u'\n')));
     }
 
     void f1AgainBringsTheOneHelpWindowToTheNewPage() {

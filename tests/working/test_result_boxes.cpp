@@ -10,6 +10,7 @@
 
 #include "boxes.h"
 #include "programtest.h"
+#include "ui/appearance.h"
 #include "ui/computingform.h"
 #include "windowtest.h"
 
@@ -37,6 +38,15 @@ QString accessibleValueOf(QWidget* box) {
 // The colour the box draws its text in.
 QColor textColorOf(QWidget* box) {
     return box->palette().color(QPalette::Active, QPalette::Text);
+}
+
+// A stale result: in italics, in a colour other than the text's that still reads on the box.
+bool drawnStale(QWidget* box) {
+    const QPalette& palette = box->palette();
+    return box->font().italic() &&
+           textColorOf(box) != QApplication::palette().color(QPalette::Active, QPalette::Text) &&
+           ui::contrastRatio(textColorOf(box), palette.color(QPalette::Active, QPalette::Base)) >=
+               4.5;
 }
 
 } // namespace
@@ -205,8 +215,7 @@ private slots:
 
         typeInto(form, {changed});
         QCOMPARE(box->text(), computed);
-        QCOMPARE(textColorOf(box),
-                 QApplication::palette().color(QPalette::Active, QPalette::PlaceholderText));
+        QVERIFY(drawnStale(box));
         const QString note = QStringLiteral("This result came from earlier numbers: press Enter "
                                             "in the %1 box to compute it again.")
                                  .arg(pressName);
@@ -217,6 +226,7 @@ private slots:
         // Enter computes it again: current, in the text colour, with its working.
         pressEnter(form, enterIn);
         QCOMPARE(textColorOf(box), current);
+        QVERIFY(!box->font().italic());
         QVERIFY2(box->toolTip().contains(" = ") && box->toolTip().endsWith(box->text()),
                  qPrintable(box->toolTip()));
         QVERIFY(box->toolTip() != note);
@@ -248,8 +258,7 @@ private slots:
         ui::TextBox* box = textBox(form, "Text3");
         QCOMPARE(box->text(), "5");
         QCOMPARE(ui::ComputingForm::resultIn(box), Result::Stale);
-        QCOMPARE(textColorOf(box),
-                 QApplication::palette().color(QPalette::Active, QPalette::PlaceholderText));
+        QVERIFY(drawnStale(box));
     }
 
     // A result typed over is the user's own text: drawn as any text, with the box's own tooltip.

@@ -107,8 +107,12 @@ private slots:
         QVERIFY(page.contains("<p class=\"working\">°F = °C × 9 ÷ 5 + 32 = 37 × 9 ÷ 5 + 32 = "
                               "98.6</p>"));
         // The geometry entry's figure, and only that one, drawn into the page in lines: the
-        // triangle with its legs' and hypotenuse's numbers.
+        // triangle with its legs' and hypotenuse's numbers; for assistive tools it is the figure
+        // in words, in the page's language.
         QCOMPARE(page.count("<img src=\"data:image/svg+xml;base64,"), 1);
+        QVERIFY(page.contains("<html lang=\"en\">"));
+        QVERIFY(page.contains("alt=\"Right triangle with legs a = 3 and b = 4 and hypotenuse "
+                              "c = 5, drawn to scale."));
         const qsizetype data = page.indexOf("base64,") + 7;
         const QString figure = QString::fromUtf8(
             QByteArray::fromBase64(page.sliced(data, page.indexOf(u'"', data) - data).toLatin1()));

@@ -7,6 +7,7 @@
 // there again after a restart, while an unreadable file is moved aside with one message.
 
 #include "app/windowlist.h"
+#include "heard.h"
 #include "programtest.h"
 #include "rightclick.h"
 #include "windowtest.h"
@@ -17,6 +18,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -25,6 +27,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using ui::FormId;
 using windowtest::click;
@@ -254,6 +257,85 @@ private slots:
         QVERIFY(copied->hasHtml());
     }
 
+    void enteringTheListSelectsTheNewestAndEveryCommandSaysWhatItDid() {
+        pythagoreanWith("3", "4");
+        pythagoreanWith("6", "8");
+        windowtest::ScreenReader reader;
+        pressF3(QApplication::focusWidget());
+        QTRY_COMPARE(spokenEntries().size(), 2);
+        // The entries as the list reads them, one by one.
+        const QString first = spokenEntries()[0];
+        const QString second = spokenEntries()[1];
+        QVERIFY(first.contains("One Leg: 3; Other Leg: 4."));
+        pressF3(QApplication::focusWidget());
+        QTRY_COMPARE(QApplication::activeWindow(), worksheetWindow());
+        QCOMPARE(windowtest::focusName(), "Entries");
+        QTRY_COMPARE(reader.announced, QStringList{second + ", 2 of 2"});
+        // The entry is selected: the commands act on it at once.
+        for (const char* command : {"Copy", "Delete"})
+            QVERIFY2(worksheetWindow()->findChild<QPushButton*>(command)->isEnabled(), command);
+
+        // The entry the student moves to stays chosen when the keyboard comes back to the list.
+        QTest::keyClick(entryList(), Qt::Key_Up);
+        QTest::keyClick(entryList(), Qt::Key_Tab);
+        QVERIFY(windowtest::focusName() != "Entries");
+        reader.announced.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(windowtest::focusName(), "Entries");
+        QTRY_COMPARE(reader.announced, QStringList{first + ", 1 of 2"});
+
+        const struct {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            QString said;
+        } commands[] = {
+            {Qt::Key_C, Qt::ControlModifier, "Copied: " + first},
+            {Qt::Key_Delete, Qt::NoModifier, "Deleted: " + first + ". " + second + ", 1 of 1"},
+            {Qt::Key_Z, Qt::ControlModifier, "Brought back: " + first},
+        };
+        for (const auto& command : commands) {
+            reader.announced.clear();
+            QTest::keyClick(entryList(), command.key, command.modifiers);
+            QCOMPARE(reader.announced, QStringList{command.said});
+        }
+        QCOMPARE(spokenEntries(), QStringList({first, second}));
+        reader.announced.clear();
+        clickButton("CopyAll");
+        clickButton("Clear");
+        QCOMPARE(reader.announced,
+                 QStringList({"Copied the whole worksheet",
+                              "Worksheet cleared. Undo brings the entries back."}));
+    }
+
+    void saveAsSaysTheFileAndItsFolder() {
+        pythagoreanWith("3", "4");
+        pressF3(QApplication::focusWidget());
+        pressF3(QApplication::focusWidget());
+        QTRY_COMPARE(QApplication::activeWindow(), worksheetWindow());
+        QTemporaryDir folder;
+        const QString file = QDir(folder.path()).filePath("homework.txt");
+        windowtest::ScreenReader reader;
+        // The file dialog is answered as a user does, once it is up.
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&answer, file] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            auto* name = dialog ? dialog->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+            if (!name)
+                return;
+            answer.stop();
+            name->setText(file);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        answer.start(20);
+        QTest::keyClick(entryList(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(QFile::exists(file));
+        // Said once the worksheet is the active window again, the dialog gone.
+        QApplication::setActiveWindow(worksheetWindow());
+        QTRY_VERIFY2(
+            reader.announced.contains("Saved homework.txt in " + QDir(folder.path()).dirName()),
+            qPrintable(reader.announced.join(u'|')));
+    }
+
     void theLadderOnTheCalculatorAndUseResult() {
         ui::Form& calculator = windowtest::open(*program, FormId::Calculator);
         // A leg from the hypotenuse: √(5² − 1.4²), with Q for Square and @ for Square Root.
@@ -267,8 +349,11 @@ private slots:
                                                "Calculator: 25 − 1.96 = 23.04",
                                                "Calculator: √23.04 = 4.8", "Calculator cleared"}));
         selectEntry(3);
+        windowtest::ScreenReader reader;
         clickButton("UseResult");
         QCOMPARE(readout(calculator), "4.8");
+        // The calculator, active again, says what its display now shows.
+        QTRY_COMPARE(reader.announced, QStringList{"4.8"});
         // As a typed entry: the next operator takes it.
         typeKeys(calculator, "+1=");
         QCOMPARE(readout(calculator), "5.8");
