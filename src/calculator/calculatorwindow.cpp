@@ -1,12 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/windowlist.h"
 #include "calculator/calcengine.h"
 #include "calculator/keyboard.h"
+#include "core/windowids.h"
 #include "ui/announce.h"
 #include "ui/contextmenu.h"
 #include "ui/form.h"
-#include "ui/helppages.h"
 #include "ui/keypreview.h"
 #include "ui/msgbox.h"
 #include "worksheet/companion.h"
@@ -166,14 +165,14 @@ void Calculator::connectHandlers() {
     previewKeys(*window(), [this](const QKeyEvent& event) {
         return event.type() == QEvent::KeyPress ? keyPressed(event) : keyReleased(event);
     });
-    contextMenu(*readout,
-                {{tr("Copy"), QKeySequence::Copy, [this] { copy(); }},
-                 {tr("Paste"), QKeySequence::Paste, [this] { paste(); }},
-                 {tr("Square"), QKeySequence(Qt::Key_Q), [this] { square(); }},
-                 {tr("Square Root"), QKeySequence(Qt::Key_At), [this] { squareRoot(); }},
-                 {tr("Show Worksheet"), QKeySequence(worksheet::key),
-                  [this] { worksheet::showWorksheet(window()); }},
-                 {tr("Help"), QKeySequence::HelpContents, [this] { showHelpFor(window()); }}});
+    std::vector<MenuCommand> commands{
+        {tr("Copy"), QKeySequence::Copy, [this] { copy(); }},
+        {tr("Paste"), QKeySequence::Paste, [this] { paste(); }},
+        {tr("Square"), QKeySequence(Qt::Key_Q), [this] { square(); }},
+        {tr("Square Root"), QKeySequence(Qt::Key_At), [this] { squareRoot(); }}};
+    for (MenuCommand& companion : companionCommands(window()))
+        commands.push_back(std::move(companion));
+    contextMenu(*readout, std::move(commands));
 }
 
 void Calculator::load() {
@@ -360,8 +359,8 @@ void Calculator::sayDisplay() {
 
 void Calculator::recordTape() {
     for (const calculator::TapeLine& line : engine_.takeTape())
-        worksheet::record(line.rule ? worksheet::rule()
-                                    : worksheet::tapeLine(line.text, line.result));
+        worksheet::record(
+            line.rule ? worksheet::rule() : worksheet::tapeLine(line.text, line.result), window());
 }
 
 void Calculator::showDecimalCaption() {

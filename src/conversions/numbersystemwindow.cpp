@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/windowlist.h"
 #include "conversions/numbersystem.h"
+#include "core/windowids.h"
 #include "ui/form.h"
 #include "ui/msgbox.h"
 #include "worksheet/companion.h"
@@ -159,8 +159,9 @@ void frmNumber::showIn(Base base) {
         textBase = base;
         if (!typed.trimmed().isEmpty() && typedBase != base)
             worksheet::record(worksheet::computation(
-                window()->objectName(), caption(), {},
-                {conversions::conversionLine(typed, typedBase, *text, base)}));
+                                  window()->objectName(), caption(), {},
+                                  {conversions::conversionLine(typed, typedBase, *text, base)}),
+                              window());
         return;
     }
     putBackBase(textBase);

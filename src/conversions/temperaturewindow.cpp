@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/windowlist.h"
 #include "conversions/temperature.h"
+#include "core/windowids.h"
 #include "ui/computingform.h"
 
 #include <memory>

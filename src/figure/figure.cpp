@@ -19,26 +19,11 @@ class FigureText {
     Q_DECLARE_TR_FUNCTIONS(figure::Figure)
 
 public:
-    // The names of the boxes, as their labels read, for the sentences that ask for a number.
-    static QString boxName(Shape shape, qsizetype input) {
-        static constexpr std::array<const char*, 2> legs{QT_TR_NOOP("One Leg"),
-                                                         QT_TR_NOOP("Other Leg")};
-        static constexpr std::array<const char*, 4> endpoints{
-            QT_TR_NOOP("Endpoint (a)"), QT_TR_NOOP("Endpoint (b)"), QT_TR_NOOP("Endpoint (c)"),
-            QT_TR_NOOP("Endpoint (d)")};
-        switch (shape) {
-        case Shape::RightTriangle:
-            return tr(legs.at(std::size_t(input)));
-        case Shape::Midpoint:
-            return tr(endpoints.at(std::size_t(input)));
-        case Shape::Circle:
-        case Shape::Sphere:
-            return tr("Radius");
-        case Shape::PlaneDistance:
-        case Shape::SpaceDistance:
-            break;
-        }
-        return letter(shape, input);
+    // The name of an input's box, as the window's label reads, for the sentences that ask for a
+    // number; its letter where the numbers name no box.
+    static QString boxName(const Numbers& numbers, qsizetype input) {
+        const QString named = numbers.names.value(input);
+        return named.isEmpty() ? letter(numbers.shape, input) : named;
     }
 
     // The letter of an input in the worked lines and on the figure.
@@ -196,7 +181,7 @@ public:
             if (inputs_[std::size_t(i)].reading == numtext::Reading::TooLarge)
                 return nothingDrawn(
                     FigureText::tr("No figure: the number in the %1 box is too large to draw.")
-                        .arg(Text::boxName(numbers_.shape, i)));
+                        .arg(Text::boxName(numbers_, i)));
         switch (numbers_.shape) {
         case Shape::RightTriangle:
             rightTriangle();
@@ -265,7 +250,7 @@ private:
         QStringList missing;
         for (qsizetype i = 0; i < qsizetype(inputs_.size()); i++)
             if (!input(i).isNumber())
-                missing << Text::boxName(numbers_.shape, i);
+                missing << Text::boxName(numbers_, i);
         //: What the figure asks for: %1 names the boxes without a number ("One Leg").
         return missing.isEmpty() ? QString() : FigureText::tr("Type %1.").arg(Text::list(missing));
     }

@@ -34,11 +34,14 @@ enum class Shape {
 
 // The numbers of a window: the texts of its input boxes and of its result boxes, each in the
 // order of its shape above. A result's text is empty while the result is not current (never
-// computed, or an input changed since).
+// computed, or an input changed since). `names` names the input boxes as the window's labels
+// read ("One Leg"), for the sentences that ask for a number; without them an input is named by
+// its letter.
 struct Numbers {
     Shape shape = Shape::RightTriangle;
     QStringList inputs;
     QStringList results;
+    QStringList names = {};
 
     friend bool operator==(const Numbers&, const Numbers&) = default;
 };

@@ -3,11 +3,13 @@
 #include "figure/figurewindow.h"
 
 #include "figure/figurepainter.h"
+#include "figure/windowfigures.h"
 #include "files/wholefile.h"
+#include "help/helpwindow.h"
 #include "ui/announce.h"
 #include "ui/companionplace.h"
+#include "ui/computingform.h"
 #include "ui/controls.h"
-#include "ui/helppages.h"
 #include "ui/msgbox.h"
 
 #include <algorithm>
@@ -36,16 +38,53 @@ QPointer<FigureWindow> theWindow;
 constexpr QSizeF pictureSize(614, 461);
 constexpr int printDotsPerInch = 300;
 
-// What a geometry window leaves with its top-level widget: how to read its numbers.
+// What a geometry window leaves with its top-level widget: which of its figures it shows.
 class Source : public QObject {
 public:
-    Source(QWidget* window, std::function<Numbers()> numbers)
+    Source(QWidget* window, const WindowFigure* drawn)
         : QObject(window)
-        , numbers(std::move(numbers)) {}
-    std::function<Numbers()> numbers;
+        , drawn(drawn) {}
+    const WindowFigure* drawn;
+
+    // The figure's numbers as the window's boxes stand now: the inputs as typed; a result while
+    // it is current, or while a side worked out from it is (a leg from the hypotenuse).
+    Numbers numbers() const {
+        const auto* window = static_cast<const QWidget*>(parent());
+        const auto box = [window](const QString& name) {
+            return window->findChild<const ui::TextBox*>(name);
+        };
+        const auto current = [box](const char* name) {
+            const ui::TextBox* shown = name ? box(QString::fromLatin1(name)) : nullptr;
+            return shown &&
+                   ui::ComputingForm::resultIn(shown) == ui::ComputingForm::Result::Current;
+        };
+        const bool inputWorkedOut =
+            std::any_of(drawn->inputs.begin(), drawn->inputs.end(), current);
+        return numbersOf(
+            *drawn,
+            [box](const QString& name) {
+                const ui::TextBox* input = box(name);
+                return input ? input->text() : QString();
+            },
+            [box, inputWorkedOut](const QString& name) {
+                const ui::TextBox* result = box(name);
+                return result && (inputWorkedOut || ui::ComputingForm::resultIn(result) ==
+                                                        ui::ComputingForm::Result::Current)
+                           ? result->text()
+                           : QString();
+            },
+            // Named as the window's labels read, as a message names them.
+            [box](const QString& name) {
+                const ui::TextBox* input = box(name);
+                QString named = input ? input->accessibleName() : QString();
+                if (named.endsWith(u':'))
+                    named.chop(1);
+                return named;
+            });
+    }
 };
 
-Source* sourceOf(const QWidget* window) {
+Source* sourceOf(const QObject* window) {
     if (!window)
         return nullptr;
     for (QObject* child : window->children())
@@ -97,6 +136,12 @@ void followActiveWindow() {
     }
 }
 
+// The window's boxes changed: the figure is redrawn if it shows this window.
+void numbersChanged(const QWidget* window) {
+    if (theWindow && theWindow->source() == window)
+        theWindow->refreshSoon();
+}
+
 } // namespace
 
 FigureView::FigureView(QWidget* parent)
@@ -130,11 +175,11 @@ void FigureView::contextMenuEvent(QContextMenuEvent* event) {
     auto* owner = qobject_cast<FigureWindow*>(window());
     if (!owner)
         return;
-    ui::popupMenu(
-        *this, event->globalPos(),
-        {{tr("Copy Figure"), QKeySequence::Copy, [owner] { owner->copyFigure(); }},
-         {tr("Save Figure…"), QKeySequence::Save, [owner] { owner->saveFigure(); }},
-         {tr("Help"), QKeySequence::HelpContents, [owner] { ui::showHelpFor(owner->source()); }}});
+    ui::popupMenu(*this, event->globalPos(),
+                  {{tr("Copy Figure"), QKeySequence::Copy, [owner] { owner->copyFigure(); }},
+                   {tr("Save Figure…"), QKeySequence::Save, [owner] { owner->saveFigure(); }},
+                   {tr("Help"), QKeySequence::HelpContents,
+                    [owner] { help::showHelpFor(owner->source()); }}});
 }
 
 FigureWindow::FigureWindow()
@@ -155,13 +200,19 @@ FigureWindow::FigureWindow()
     };
     key(QKeySequence::Copy, [this] { copyFigure(); });
     key(QKeySequence::Save, [this] { saveFigure(); });
-    key(QKeySequence::HelpContents, [this] { ui::showHelpFor(source_); });
+    key(QKeySequence::HelpContents, [this] { help::showHelpFor(source_); });
     // Back to the geometry window, where the student was typing.
     key(QKeySequence(Qt::Key_Escape), [this] {
         if (source_)
             source_->activateWindow();
         close();
     });
+}
+
+// The window is gone for whoever asks from now on: its widgets' own teardown moves the focus,
+// which asks for the window the figure follows while only its QWidget part is left.
+FigureWindow::~FigureWindow() {
+    theWindow = nullptr;
 }
 
 QString FigureWindow::caption() const {
@@ -190,14 +241,17 @@ void FigureWindow::refresh() {
     if (!source)
         return;
     const Numbers numbers = source->numbers();
-    // A computation has just written a result the figure now shows: it is said after the result.
-    const bool computed = shown_ && shown_->shape == numbers.shape &&
-                          shown_->results != numbers.results &&
-                          std::any_of(numbers.results.begin(), numbers.results.end(),
-                                      [](const QString& result) { return !result.isEmpty(); });
+    if (shown_ == numbers)
+        return;
     shown_ = numbers;
     view_->setFigure(figureOf(numbers));
-    if (computed && isVisible())
+}
+
+void FigureWindow::showComputed(const Numbers& numbers) {
+    shown_ = numbers;
+    view_->setFigure(figureOf(numbers));
+    // A computation has just written its results: the figure is said after them.
+    if (isVisible() && source_)
         ui::announceAfter(*source_, view_->figure().description);
 }
 
@@ -297,8 +351,15 @@ void FigureWindow::saveFigure() {
     ui::announce(*this, tr("Saved %1 in %2").arg(saved.fileName(), saved.dir().dirName()));
 }
 
-void attach(QWidget* window, std::function<Numbers()> numbers) {
-    new Source(window, std::move(numbers));
+bool hasFigure(const QWidget* window) {
+    return window && figureOfWindow(window->objectName());
+}
+
+void attach(QWidget* window) {
+    const WindowFigure* drawn = figureOfWindow(window->objectName());
+    if (!drawn)
+        return;
+    new Source(window, drawn);
     //: Added to the tooltips of the geometry windows' boxes.
     const QString f2 = FigureWindow::tr("Press F2 to see the figure.");
     for (auto* box : window->findChildren<ui::TextBox*>()) {
@@ -306,8 +367,6 @@ void attach(QWidget* window, std::function<Numbers()> numbers) {
             box->setToolTip(box->toolTip() + u' ' + f2);
             box->setAccessibleDescription(box->toolTip());
         }
-        box->addMenuCommand({FigureWindow::tr("Show Figure"), QKeySequence(Qt::Key_F2),
-                             [window] { showFigureFor(window); }});
         QObject::connect(box, &QLineEdit::textChanged, window,
                          [window] { numbersChanged(window); });
     }
@@ -318,10 +377,24 @@ void attach(QWidget* window, std::function<Numbers()> numbers) {
     Q_UNUSED(following);
 }
 
-std::optional<Numbers> numbersOf(const QWidget* window) {
-    if (const Source* source = sourceOf(window))
-        return source->numbers();
-    return std::nullopt;
+void shows(QWidget* window, Shape shape) {
+    Source* source = sourceOf(window);
+    const WindowFigure* drawn = figureOfWindow(window->objectName(), shape);
+    if (!source || !drawn || source->drawn == drawn)
+        return;
+    source->drawn = drawn;
+    numbersChanged(window);
+}
+
+void computed(const QWidget* window, const core::Computed& value) {
+    Source* source = sourceOf(window);
+    if (!source || !value.figure)
+        return;
+    if (const WindowFigure* drawn = figureOfWindow(window->objectName(), value.figure->shape))
+        source->drawn = drawn;
+    // Every computation is drawn, whether or not it changed a box's text.
+    if (theWindow && theWindow->source() == window && window->isVisible())
+        theWindow->showComputed(*value.figure);
 }
 
 void showFigureFor(const QWidget* shown) {
@@ -346,11 +419,6 @@ void showFigureFor(const QWidget* shown) {
     theWindow->showKeepingFocus(QApplication::focusWidget());
     // The figure in words, as a result is said, while the focus stays in the window's box.
     ui::announce(*window, theWindow->view()->figure().description);
-}
-
-void numbersChanged(QWidget* window) {
-    if (theWindow && theWindow->source() == window)
-        theWindow->refreshSoon();
 }
 
 FigureWindow* figureWindow() {

@@ -1,15 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The figure window: the figure of the geometry window that was active last, drawn from its
-// boxes as they stand and redrawn as they change. There is one in the program, made on first
+// The figure window: the figure of the geometry window that was active last, drawn from each
+// computation it concludes and, between them, from its boxes as they stand, redrawn as they
+// change. There is one in the program, made on first
 // use. It opens beside its window without taking the focus, follows when another geometry window
 // becomes active, and closes with the window it shows. It is no window of the program's own list:
 // it does not keep the program running.
 
+#include "core/computed.h"
 #include "figure/figure.h"
 
-#include <functional>
 #include <optional>
 #include <QPointer>
 #include <QWidget>
@@ -37,6 +38,7 @@ class FigureWindow : public QWidget {
     Q_OBJECT
 public:
     FigureWindow();
+    ~FigureWindow() override;
 
     // Shows the figure of that geometry window from now on.
     void follow(QWidget* window);
@@ -54,6 +56,8 @@ public:
     void takeFocus();
     // Reads the numbers of the window shown again, once the event that changed them is over.
     void refreshSoon();
+    // Draws the figure of a computation the window shown has just concluded, and says it.
+    void showComputed(const Numbers& numbers);
     // The picture for the clipboard and a file: with the window's caption above the figure.
     void copyFigure();
     void saveFigure();
@@ -73,25 +77,26 @@ private:
     std::optional<Numbers> shown_; // the numbers of the figure drawn
 };
 
-// Makes a geometry window's figure available: "Show Figure" in its boxes' right-click menus shows
-// the figure (as F2 does, the key of the figure's companion entry), their tooltips name F2, and a
-// change of any of its boxes redraws it. `numbers` reads the window's boxes as they stand. Call it
-// once the window's controls are built.
-void attach(QWidget* window, std::function<Numbers()> numbers);
+// Whether the window (a top-level widget) has a figure: a row in windowFigures.
+bool hasFigure(const QWidget* window);
+
+// Makes a geometry window's figure available, once its controls are built: its boxes' tooltips
+// name F2, and a change of any of its boxes redraws the figure from the boxes as they stand.
+void attach(QWidget* window);
+
+// From now on the window's figure is the one of that shape (the distance in space, or in the
+// plane), redrawn at once if shown.
+void shows(QWidget* window, Shape shape);
+
+// A computation the window concluded: its figure is drawn, if the figure window shows that
+// window, and the window's figure is the one of its shape from now on.
+void computed(const QWidget* window, const core::Computed& value);
 
 // Shows the figure of the window (a top-level window of the program), beside it, without taking
 // the focus, and has a screen reader say it; when the figure window shows that window's figure
 // already, it takes the focus instead, on the drawing. A window without a figure (not a geometry
 // window) shows none.
 void showFigureFor(const QWidget* window);
-
-// The window's numbers have changed without its boxes' texts changing (another computation):
-// the figure is redrawn if it shows this window.
-void numbersChanged(QWidget* window);
-
-// The numbers of a geometry window's figure as its boxes stand now; none for a window without a
-// figure.
-std::optional<Numbers> numbersOf(const QWidget* window);
 
 // The figure window while it is open, else nullptr.
 FigureWindow* figureWindow();

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/windowlist.h"
+#include "core/windowids.h"
 #include "figure/figurewindow.h"
 #include "geometry/formulas.h"
 #include "ui/computingform.h"
@@ -26,10 +26,6 @@ protected:
 private:
     void text6KeyPress(int& code);
     void text7KeyPress(int& code);
-    void showsFigureOf(figure::Shape distance);
-
-    // Which distance the figure shows: the plane's until Enter in z2.
-    figure::Shape figure_ = figure::Shape::PlaneDistance;
 
     Frame* frame1 = nullptr;
     Label* label1 = nullptr;
@@ -76,30 +72,14 @@ FormDescription Form4::description() {
 void Form4::connectHandlers() {
     onKeyPress(text6, &Form4::text6KeyPress);
     onKeyPress(text7, &Form4::text7KeyPress);
-    figure_ = figure::Shape::PlaneDistance;
-    figure::attach(window(), [this] {
-        const bool space = figure_ == figure::Shape::SpaceDistance;
-        QStringList inputs{text1->text(), text2->text()};
-        if (space)
-            inputs << text3->text();
-        inputs << text4->text() << text6->text();
-        if (space)
-            inputs << text7->text();
-        return figure::Numbers{figure_, inputs, {currentText(text5)}};
-    });
-}
-
-// The figure shows the distance of the computation last asked for.
-void Form4::showsFigureOf(figure::Shape distance) {
-    figure_ = distance;
-    figure::numbersChanged(window());
 }
 
 // The distance in the plane; the z boxes are not read.
 void Form4::text6KeyPress(int& code) {
     if (code != enterKey)
         return;
-    showsFigureOf(figure::Shape::PlaneDistance);
+    // The figure shows the distance last asked for: the plane's until Enter in z2.
+    figure::shows(window(), figure::Shape::PlaneDistance);
     compute({text4, text1, text6, text2}, {text5}, [](double x2, double x1, double y2, double y1) {
         return geometry::planeDistance(x1, y1, x2, y2);
     });
@@ -109,7 +89,7 @@ void Form4::text6KeyPress(int& code) {
 void Form4::text7KeyPress(int& code) {
     if (code != enterKey)
         return;
-    showsFigureOf(figure::Shape::SpaceDistance);
+    figure::shows(window(), figure::Shape::SpaceDistance);
     compute({text4, text1, text6, text2, text3, text7}, {text5},
             [](double x2, double x1, double y2, double y1, double z1, double z2) {
                 return geometry::spaceDistance(x1, y1, z1, x2, y2, z2);

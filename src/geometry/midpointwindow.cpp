@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/windowlist.h"
-#include "figure/figurewindow.h"
+#include "core/windowids.h"
 #include "geometry/formulas.h"
 #include "ui/computingform.h"
 
@@ -76,11 +75,6 @@ FormDescription Form9::description() {
 
 void Form9::connectHandlers() {
     onKeyPress(text4, &Form9::text4KeyPress);
-    figure::attach(window(), [this] {
-        return figure::Numbers{figure::Shape::Midpoint,
-                               {text1->text(), text2->text(), text3->text(), text4->text()},
-                               {currentText(text5), currentText(text6)}};
-    });
 }
 
 // All four coordinates are read before either result is written, so that a box without a

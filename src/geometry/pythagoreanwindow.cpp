@@ -1,8 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/windowlist.h"
 #include "buildsettings.h"
-#include "figure/figurewindow.h"
+#include "core/windowids.h"
 #include "geometry/formulas.h"
 #include "ui/computingform.h"
 
@@ -85,15 +84,6 @@ void Form2::connectHandlers() {
     computeThisSide(text1, &Form2::computeOneLeg);
     computeThisSide(text2, &Form2::computeOtherLeg);
     computeThisSide(text3, &Form2::computeHypotenuse);
-    figure::attach(window(), [this] {
-        // The hypotenuse is drawn with its number while it is a current result, and while a leg
-        // worked out from it is.
-        const bool legFromIt =
-            resultIn(text1) == Result::Current || resultIn(text2) == Result::Current;
-        return figure::Numbers{figure::Shape::RightTriangle,
-                               {text1->text(), text2->text()},
-                               {legFromIt ? text3->text() : currentText(text3)}};
-    });
 }
 
 void Form2::text2KeyPress(int& code) {

@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/windowlist.h"
-#include "figure/figurewindow.h"
+#include "core/windowids.h"
 #include "geometry/formulas.h"
 #include "ui/computingform.h"
 
@@ -53,10 +52,6 @@ FormDescription Form17::description() {
 
 void Form17::connectHandlers() {
     onKeyPress(text5, &Form17::text5KeyPress);
-    figure::attach(window(), [this] {
-        return figure::Numbers{
-            figure::Shape::Sphere, {text5->text()}, {currentText(text6), currentText(text7)}};
-    });
 }
 
 // The sphere. Both results are checked before either is written.

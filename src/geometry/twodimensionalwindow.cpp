@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/windowlist.h"
-#include "figure/figurewindow.h"
+#include "core/windowids.h"
 #include "geometry/formulas.h"
 #include "ui/computingform.h"
 
@@ -98,11 +97,6 @@ FormDescription Form18::description() {
 void Form18::connectHandlers() {
     onKeyPress(text1, &Form18::text1KeyPress);
     onKeyPress(text6, &Form18::text6KeyPress);
-    // The circle's: the trapezoid frame computes nothing, so it has no figure yet.
-    figure::attach(window(), [this] {
-        return figure::Numbers{
-            figure::Shape::Circle, {text1->text()}, {currentText(text2), currentText(text3)}};
-    });
 }
 
 // The circle. Both results are checked before either is written.

@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/helpwindow.h"
-#include "app/windowlist.h"
 #include "help/keytables.h"
 
 #include "language/language.h"
@@ -9,6 +8,7 @@
 #include "ui/announce.h"
 #include "ui/appearance.h"
 #include "ui/colours.h"
+#include "ui/form.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -272,6 +272,12 @@ HelpWindow* helpWindow() {
 
 void closeHelp() {
     delete theWindow.data();
+}
+
+void showHelpFor(const QWidget* window) {
+    const ui::Form* form = ui::Form::of(window);
+    const QString page = form ? form->helpPage() : QString();
+    showHelp(page.isEmpty() ? QString::fromLatin1(contentsPage) : page);
 }
 
 } // namespace help

@@ -37,6 +37,9 @@ inline constexpr char contentsPage[] = "index.html";
 // The one help window of the program: made on first use and brought forward at the page on every
 // later one. Closed, it is gone; the next use makes a fresh one.
 void showHelp(const QString& page);
+// Opens the help window at the page of the window (a top-level window of the program), as the
+// program's list gives it, or brings it forward there.
+void showHelpFor(const QWidget* window);
 // The help window while it is open, else nullptr.
 HelpWindow* helpWindow();
 // Closes and destroys the help window, if it is open.

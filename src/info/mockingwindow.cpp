@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/windowlist.h"
+#include "core/windowids.h"
 #include "ui/form.h"
 
 #include <memory>

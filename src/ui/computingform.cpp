@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/computingform.h"
 
+#include "figure/windowfigures.h"
 #include "ui/announce.h"
 #include "ui/msgbox.h"
-#include "worksheet/companion.h"
+#include "ui/program.h"
 
+#include <algorithm>
 #include <cmath>
 #include <QClipboard>
 #include <QCoreApplication>
@@ -167,36 +169,66 @@ bool ComputingForm::conclude(Computation& computation) {
         refuse(computation.refusedAt, computation.refusal);
         return false;
     }
-    QStringList lines;
-    QStringList said;
+    const core::Computed value = valueOf(computation, texts);
     // A box read is this computation's input: whatever result it held, it is a number typed now.
     for (TextBox* input : computation.inputs)
         forget(input);
-    for (std::size_t i = 0; i < texts.size(); i++) {
+    QStringList said;
+    for (std::size_t i = 0; i < value.written.size(); i++) {
+        const core::Written& written = value.written[i];
         const Output& output = computation.outputs[i];
         forget(output.box);
-        output.box->setText(texts[i]);
+        output.box->setText(written.text);
         // Its beginning shows, the sign and the first digits, whatever the box's width.
         output.box->setCursorPosition(0);
         const auto& from = output.from.empty() ? computation.inputs : output.from;
-        setWorking(output.box, computation.results[i].working);
+        setWorking(output.box, written.working);
         watch(output.box, from, computation);
-        lines << computation.results[i].working;
-        said << QStringLiteral("%1 %2").arg(spokenNameOf(*output.box), texts[i]);
+        said << QStringLiteral("%1 %2").arg(written.label, written.text);
     }
-    for (const numtext::Worked& found : computation.also)
-        lines << found.working;
     // The screen reader says the results, each with its box's label, in the order of the
     // outputs, while the focus stays where it is.
     announce(*window(), said.join(QStringLiteral(", ")));
-    std::vector<worksheet::Input> read;
-    for (std::size_t i = 0; i < computation.inputs.size(); i++)
-        read.push_back({spokenNameOf(*computation.inputs[i]), computation.inputs[i]->text(),
-                        computation.numbers[i]});
-    worksheet::record(
-        worksheet::computation(window()->objectName(), caption(), std::move(read), lines),
-        window());
+    for (const Companion& companion : program().companions())
+        if (companion.computed)
+            companion.computed(window(), value);
     return true;
+}
+
+core::Computed ComputingForm::valueOf(const Computation& computation,
+                                      const std::vector<QString>& texts) const {
+    core::Computed value;
+    value.window = window()->objectName();
+    value.caption = caption();
+    std::vector<std::size_t> order(computation.inputs.size());
+    for (std::size_t i = 0; i < order.size(); i++)
+        order[i] = i;
+    // The boxes read in the window's order, the order its keyboard visits them.
+    std::vector<const QWidget*> chain;
+    for (QWidget* next = window()->nextInFocusChain(); next && next != window();
+         next = next->nextInFocusChain())
+        chain.push_back(next);
+    const auto place = [&chain](const QWidget* box) {
+        return std::find(chain.begin(), chain.end(), box) - chain.begin();
+    };
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return place(computation.inputs[a]) < place(computation.inputs[b]);
+    });
+    for (const std::size_t i : order) {
+        const TextBox& input = *computation.inputs[i];
+        value.read.push_back(
+            {input.objectName(), spokenNameOf(input), input.text(), computation.numbers[i]});
+    }
+    for (std::size_t i = 0; i < texts.size(); i++) {
+        const TextBox& output = *computation.outputs[i].box;
+        value.written.push_back({output.objectName(), spokenNameOf(output),
+                                 computation.results[i].value, texts[i],
+                                 computation.results[i].working});
+    }
+    for (const numtext::Worked& found : computation.also)
+        value.found << found.working;
+    value.figure = figure::numbersOf(value);
+    return value;
 }
 
 void ComputingForm::outdated(TextBox* result) {

@@ -15,8 +15,10 @@
 // Once one of those boxes changes, the result is stale: its box keeps the text, drawn in the
 // placeholder colour, and its tooltip says it came from earlier numbers and where to press Enter,
 // until a computation writes it again. A change of the result's own box makes it the user's text.
-// Every computation written goes on the worksheet: the boxes it read and its worked lines.
+// Every computation written is handed, as one value (core/computed.h), to the program's companion
+// windows: the worksheet keeps it, the figure draws it.
 
+#include "core/computed.h"
 #include "numtext/numtext.h"
 #include "ui/enterkey.h"
 #include "ui/form.h"
@@ -94,11 +96,6 @@ protected:
         return run<N>(computation, formula);
     }
 
-    // The text of a result box while its result is current, else the empty text.
-    static QString currentText(const TextBox* box) {
-        return resultIn(box) == Result::Current ? box->text() : QString();
-    }
-
 private:
     template <std::size_t N, class Formula> bool run(Computation& computation, Formula& formula) {
         if (!read(computation))
@@ -127,6 +124,9 @@ private:
     // what came of it. A result that does not fit in a double refuses the whole computation;
     // otherwise each is written into its box with its working. True when they were written.
     bool conclude(Computation& computation);
+    // The value of a computation written with these texts: what it read, in the window's box
+    // order, what it wrote, and its figure.
+    core::Computed valueOf(const Computation& computation, const std::vector<QString>& texts) const;
     // One of the boxes a written result was worked out from changed: the one place that knows a
     // result no longer follows from what the boxes hold. Its working goes; it is drawn stale.
     static void outdated(TextBox* result);

@@ -6,8 +6,7 @@
 
 #include "ui/appearance.h"
 #include "ui/enterkey.h"
-#include "ui/helppages.h"
-#include "worksheet/companion.h"
+#include "ui/form.h"
 
 #include <algorithm>
 #include <limits>
@@ -189,11 +188,8 @@ void TextBox::removeMenuCommand(const QString& name) {
 
 void TextBox::contextMenuEvent(QContextMenuEvent* event) {
     std::vector<MenuCommand> commands = menuCommands_;
-    commands.push_back({tr("Show Worksheet"), QKeySequence(worksheet::key),
-                        [this] { worksheet::showWorksheet(window()); },
-                        QStringLiteral("ShowWorksheet")});
-    commands.push_back({tr("Help"), QKeySequence(QKeySequence::HelpContents),
-                        [this] { showHelpFor(window()); }, QStringLiteral("Help")});
+    for (MenuCommand& companion : companionCommands(window()))
+        commands.push_back(std::move(companion));
     popupMenu(*this, event->globalPos(), commands, EditCommands::First);
 }
 

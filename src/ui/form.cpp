@@ -52,6 +52,22 @@ void FormWindow::showEvent(QShowEvent* event) {
     }
 }
 
+std::vector<MenuCommand> companionCommands(const QWidget* window) {
+    std::vector<MenuCommand> commands;
+    const Form* form = Form::of(window);
+    if (!form)
+        return commands;
+    for (const Companion& companion : form->program().companions()) {
+        if (!companion.isOfferedBy(window))
+            continue;
+        // Tools and tests find the line by its text without spaces: "ShowWorksheet".
+        const QString name = QString::fromLatin1(companion.menuText).remove(u' ');
+        commands.push_back({companion.shownText(), QKeySequence(companion.key),
+                            [window, show = companion.showFor] { show(window); }, name});
+    }
+    return commands;
+}
+
 Form::Form(FormHost& program)
     : program_(program) {}
 

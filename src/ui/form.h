@@ -14,6 +14,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <memory>
 #include <QPointer>
 #include <QString>
@@ -24,6 +25,7 @@ namespace ui {
 
 struct WindowEntry;
 struct Companion;
+class Form;
 
 // What a window asks of the program that holds it: to show another window, to end, to be told
 // when the window loads and unloads (the program ends when none is loaded), and which companion
@@ -32,6 +34,10 @@ class FormHost {
 public:
     virtual std::span<const Companion> companions() const = 0;
     virtual void show(FormId id) = 0;
+    // The window object if it exists already, without making it.
+    virtual Form* existing(FormId id) const = 0;
+    // The window object of that name, made if need be (not loaded); null for a name not listed.
+    virtual Form* formNamed(const QString& name) = 0;
     virtual void end() = 0;
     virtual bool hasEnded() const = 0;
     virtual void formLoaded() = 0;
@@ -60,6 +66,17 @@ public:
     QString helpPage() const;
     // The window object whose top-level widget this is, or nullptr for any other widget.
     static const Form* of(const QWidget* window);
+    // The program that holds the window.
+    FormHost& program() const { return program_; }
+
+    // The words of the window in the language in use, read from its description without loading
+    // it: its caption, and each box's name as a message says it (its label without a final
+    // colon, or its spoken name), by the box's object name.
+    struct Words {
+        QString caption;
+        std::map<QString, QString> boxes;
+    };
+    Words words();
 
     // Puts a number on the window as if the user had typed it (the calculator's display takes
     // it); false for a window that takes none.
@@ -74,7 +91,6 @@ protected:
     // The window's Load event.
     virtual void load() {}
 
-    FormHost& program() const { return program_; }
     QString caption() const;
     // The box whose KeyPress handler is running (the box Enter was pressed in); null outside one.
     TextBox* keyPressBox() const { return keyPressBox_; }
@@ -138,5 +154,9 @@ private:
     bool focusPending_ = false;
     QPointer<TextBox> keyPressBox_;
 };
+
+// The lines of the right-click menus that show the companion windows the window (a top-level
+// widget) offers, in the order of the program's companions.
+std::vector<MenuCommand> companionCommands(const QWidget* window);
 
 } // namespace ui

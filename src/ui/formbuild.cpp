@@ -253,6 +253,25 @@ QWidget* orderTabs(std::vector<TabStop> tabStops) {
 
 } // namespace
 
+Form::Words Form::words() {
+    const FormDescription described = description();
+    Words words{described.caption, {}};
+    for (const ControlDescription& control : described.controls) {
+        if (control.kind() != Kind::TextBox)
+            continue;
+        QString name = control.accessibleName;
+        for (const ControlDescription& label : described.controls)
+            if (name.isEmpty() && control.label && std::get_if<Label**>(&label.slot) &&
+                *std::get_if<Label**>(&label.slot) == control.label)
+                name = withoutAccessKeys(label.caption);
+        if (name.endsWith(u':'))
+            name.chop(1);
+        words.boxes[objectNameOf(control.name, control.index)] =
+            name.isEmpty() ? objectNameOf(control.name, control.index) : name;
+    }
+    return words;
+}
+
 void Form::build() {
     const FormDescription described = description();
     const QString name = this->name();
@@ -265,6 +284,9 @@ void Form::build() {
     focusPending_ = true;
     program_.formLoaded();
     connectHandlers();
+    for (const Companion& companion : program_.companions())
+        if (companion.loaded && companion.isOfferedBy(window))
+            companion.loaded(window);
     load();
     readWhenOpened(built.messages);
 }

@@ -6,6 +6,7 @@
 #include "ui/accessible.h"
 #include "ui/msgbox.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 namespace ui {
@@ -14,9 +15,10 @@ Program::Program(std::span<const WindowEntry> windows, std::span<const Companion
     : windows_(windows)
     , companions_(companions) {
     installAccessibleControls();
-    for (const Companion& companion : companions_)
-        if (companion.attach)
-            companion.attach(*this);
+}
+
+QString Companion::shownText() const {
+    return QCoreApplication::translate(menuContext, menuText);
 }
 
 // The companions go with the program. The windows' widgets that go with it are not reported.
@@ -46,6 +48,13 @@ Form* Program::form(FormId id) {
 Form* Program::existing(FormId id) const {
     const auto found = forms_.find(id);
     return found == forms_.end() ? nullptr : found->second.get();
+}
+
+Form* Program::formNamed(const QString& name) {
+    for (const WindowEntry& window : windows_)
+        if (name == QLatin1String(window.name))
+            return form(window.id);
+    return nullptr;
 }
 
 bool Program::isLoaded(FormId id) const {

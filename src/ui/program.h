@@ -15,6 +15,10 @@
 #include <QObject>
 #include <span>
 
+namespace core {
+struct Computed;
+}
+
 namespace ui {
 
 // One window of a program: its id, its name (the object name of its top-level widget), what it
@@ -31,17 +35,28 @@ struct WindowEntry {
 
 class Program;
 
-// A companion window: beside the program's windows, not one of them (the help, the worksheet). It
-// has one instance, made on first use and shown for the window the user is in by its key, pressed
-// in any of the program's windows; it is never counted as an open window, so it never keeps the
+// A companion window: beside the program's windows, not one of them (the help, the figure, the
+// worksheet). It has one instance, made on first use and shown for the window the user is in by
+// its key, pressed in any of the program's windows, or by its line in the right-click menus of
+// the windows that offer it; it is never counted as an open window, so it never keeps the
 // program running, and it closes when the program ends.
 struct Companion {
     const char* name;
     Qt::Key key;
+    // The menu line that shows it, translated in the context given.
+    const char* menuContext;
+    const char* menuText;
+    // Whether the window (its top-level widget) offers it in its menus; null: every window.
+    bool (*offeredBy)(const QWidget* window);
     void (*showFor)(const QWidget* window); // the top-level widget of the window the user is in
     void (*close)();
-    // Lends the companion what it needs of the program, once the program is made (may be null).
-    void (*attach)(Program& program);
+    // Called once a window's controls are built, for the windows that offer it (may be null).
+    void (*loaded)(QWidget* window);
+    // Hands the companion a computation the window concluded (may be null).
+    void (*computed)(const QWidget* window, const core::Computed& value);
+
+    bool isOfferedBy(const QWidget* window) const { return !offeredBy || offeredBy(window); }
+    QString shownText() const;
 };
 
 class Program : public QObject, public FormHost {
@@ -65,10 +80,12 @@ public:
     // The window object, created on first use (nullptr if the list has no such window).
     Form* form(FormId id);
     // The window object if it exists already, without creating it.
-    Form* existing(FormId id) const;
+    Form* existing(FormId id) const override;
+    Form* formNamed(const QString& name) override;
     bool isLoaded(FormId id) const;
     int loadedCount() const { return loadedCount_; }
     bool hasEnded() const override { return ended_; }
+    std::span<const Companion> companions() const override { return companions_; }
 
 signals:
     // The program has stopped: by End or because the last loaded window was unloaded. The
@@ -82,7 +99,6 @@ private:
     void formUnloaded(QWidget& widgets) override;
     void finish();
 
-    std::span<const Companion> companions() const override { return companions_; }
     void closeCompanions();
 
     std::span<const WindowEntry> windows_;

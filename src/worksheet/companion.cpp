@@ -2,7 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheet/companion.h"
 
+#include "core/windowids.h"
+#include "numtext/numtext.h"
 #include "ui/companionplace.h"
+#include "ui/form.h"
+#include "ui/msgbox.h"
 #include "worksheet/worksheet.h"
 #include "worksheet/worksheetwindow.h"
 
@@ -10,48 +14,54 @@
 #include <QApplication>
 #include <QPointer>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QWidget>
 #include <utility>
 
 namespace worksheet {
 namespace {
 
-std::function<void(const QString&)> teller;
-std::function<void(double)> user;
-std::function<std::optional<figure::Numbers>(const QWidget*)> figures;
 std::unique_ptr<Worksheet> sheet;
 QPointer<WorksheetWindow> theWindow;
 
+// A problem with the file, told once the computation that found it is done; not when the
+// worksheet has gone with the program by then.
+void tell(const QString& message) {
+    QTimer::singleShot(0, qApp, [message] {
+        if (sheet)
+            ui::msgBox(nullptr, message, ui::MessageStyle::Exclamation,
+                       QCoreApplication::translate("worksheet::WorksheetWindow", "Worksheet"));
+    });
+}
+
 } // namespace
 
-void setTeller(std::function<void(const QString&)> tell) {
-    teller = std::move(tell);
-}
-
-void setUseResult(std::function<void(double)> use) {
-    user = std::move(use);
-}
-
-Worksheet& current() {
+Worksheet& current(const QWidget* from) {
+    const ui::Form* form = from ? ui::Form::of(from->window()) : nullptr;
+    ui::FormHost* program = form ? &form->program() : nullptr;
+    Worksheet::Words words;
+    if (program)
+        words = [program](const QString& window) -> std::optional<WindowWords> {
+            ui::Form* named = program->formNamed(window);
+            if (!named)
+                return std::nullopt;
+            ui::Form::Words found = named->words();
+            return WindowWords{std::move(found.caption), std::move(found.boxes)};
+        };
     if (!sheet)
-        sheet =
-            std::make_unique<Worksheet>(std::make_unique<Storage>(QStandardPaths::writableLocation(
-                                            QStandardPaths::AppDataLocation)),
-                                        [](const QString& message) {
-                                            if (teller)
-                                                teller(message);
-                                        });
+        sheet = std::make_unique<Worksheet>(
+            std::make_unique<Storage>(
+                QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)),
+            [](const QString& message) { tell(message); }, words);
     return *sheet;
 }
 
-void setFigureSource(std::function<std::optional<figure::Numbers>(const QWidget*)> source) {
-    figures = std::move(source);
+void record(Entry entry, const QWidget* from) {
+    current(from).add(std::move(entry));
 }
 
-void record(Entry entry, const QWidget* from) {
-    if (from && figures && entry.kind == Entry::Kind::Computation)
-        entry.figure = figures(from);
-    current().add(std::move(entry));
+void computed(const QWidget* window, const core::Computed& value) {
+    record(computationOf(value), window);
 }
 
 void showWorksheet(const QWidget* from) {
@@ -61,7 +71,8 @@ void showWorksheet(const QWidget* from) {
         return;
     }
     if (!theWindow) {
-        theWindow = new WorksheetWindow(current());
+        const ui::Form* form = from ? ui::Form::of(from->window()) : nullptr;
+        theWindow = new WorksheetWindow(current(from), form ? &form->program() : nullptr);
         theWindow->setAttribute(Qt::WA_DeleteOnClose);
         if (from)
             ui::placeCompanion(*theWindow, *from->window());
@@ -93,9 +104,13 @@ void release() {
     sheet.reset();
 }
 
-void useResult(double number) {
-    if (user)
-        user(number);
+void useResult(ui::FormHost& program, double number) {
+    const auto text = numtext::toText(number);
+    if (!text || program.hasEnded())
+        return;
+    program.show(ui::FormId::Calculator);
+    if (ui::Form* calculator = program.existing(ui::FormId::Calculator))
+        calculator->takeNumber(*text);
 }
 
 } // namespace worksheet

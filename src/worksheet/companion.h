@@ -6,13 +6,17 @@
 // companion of the program's windows: made on first use, shown without taking the focus, and it
 // never keeps the program running.
 
+#include "core/computed.h"
 #include "worksheet/entry.h"
 
-#include <functional>
 #include <QString>
 #include <QtCore/qnamespace.h>
 
 class QWidget;
+
+namespace ui {
+class FormHost;
+}
 
 namespace worksheet {
 
@@ -22,18 +26,15 @@ inline constexpr Qt::Key key = Qt::Key_F3;
 class Worksheet;
 class WorksheetWindow;
 
-// What the program lends the worksheet: how to tell the user of a problem with its file, and how
-// to put a number on the calculator's display. Set before the worksheet is first needed.
-void setTeller(std::function<void(const QString& message)> tell);
-void setUseResult(std::function<void(double number)> use);
-
-// The worksheet, kept in the user's data folder; made and read on the first call.
-Worksheet& current();
-// Adds an entry to the worksheet (see Worksheet::add); a computation of a geometry window made
-// in `from` (its top-level widget) takes the window's figure along.
-void record(Entry entry, const QWidget* from = nullptr);
-// How to read the figure's numbers of a window, if it has a figure.
-void setFigureSource(std::function<std::optional<figure::Numbers>(const QWidget* window)> source);
+// The worksheet, kept in the user's data folder; made and read on the first call, for the program
+// of the window `from` (a top-level widget of it), whose windows give the entries read their
+// words in the language in use. A problem with its file is told in a message once the event
+// that needed it is over.
+Worksheet& current(const QWidget* from);
+// Adds an entry made in the window `from` to the worksheet (see Worksheet::add).
+void record(Entry entry, const QWidget* from);
+// Adds the computation a window concluded, with its figure.
+void computed(const QWidget* window, const core::Computed& value);
 
 // Opens the worksheet window beside the window the user is in, scrolled to the newest entry,
 // without taking the focus from it. When the window is open already and in front, it takes the
@@ -46,7 +47,8 @@ void closeWorksheet();
 // Closes the window and lets the worksheet go, written; the next need reads its file again.
 void release();
 
-// Puts the number on the calculator's display (Use Result).
-void useResult(double number);
+// Puts the number on the calculator of the program (Use Result): opens the calculator, or brings
+// it forward, and enters the number there as typed.
+void useResult(ui::FormHost& program, double number);
 
 } // namespace worksheet

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheet/entry.h"
 
+#include "core/workings.h"
+
+#include <algorithm>
 #include <QCoreApplication>
 #include <utility>
 
@@ -26,6 +29,21 @@ Entry computation(const QString& window, const QString& caption, std::vector<Inp
     return made;
 }
 
+Entry computationOf(const core::Computed& value) {
+    std::vector<Input> read;
+    for (const core::Read& box : value.read)
+        read.push_back({box.label, box.text, box.number, box.box});
+    QStringList lines;
+    for (const core::Written& box : value.written)
+        lines << box.working;
+    lines << value.found;
+    Entry made = computation(value.window, value.caption, std::move(read), std::move(lines));
+    made.figure = value.figure;
+    // Only where they come out as the window wrote them.
+    made.linesFromNumbers = linesAgain(made) == made.lines;
+    return made;
+}
+
 Entry tapeLine(const QString& text, std::optional<double> result) {
     Entry made;
     made.kind = Entry::Kind::Tape;
@@ -42,6 +60,37 @@ Entry rule() {
     made.window = calculatorName;
     made.caption = EntryText::tr("Calculator");
     return made;
+}
+
+std::optional<QStringList> linesAgain(const Entry& entry) {
+    if (entry.kind != Entry::Kind::Computation || !wordsFromWindow(entry))
+        return std::nullopt;
+    std::map<QString, double> read;
+    for (const Input& input : entry.inputs)
+        read[input.box] = input.value;
+    return core::workedLines(entry.window, read);
+}
+
+bool wordsFromWindow(const Entry& entry) {
+    if (entry.kind != Entry::Kind::Computation)
+        return true;
+    return !entry.inputs.empty() &&
+           std::all_of(entry.inputs.begin(), entry.inputs.end(),
+                       [](const Input& input) { return !input.box.isEmpty(); });
+}
+
+void putWords(Entry& entry, const std::optional<WindowWords>& words) {
+    if (entry.kind != Entry::Kind::Computation) {
+        entry.caption = EntryText::tr("Calculator");
+        return;
+    }
+    if (!words)
+        return;
+    if (!words->caption.isEmpty())
+        entry.caption = words->caption;
+    for (Input& input : entry.inputs)
+        if (const auto named = words->boxes.find(input.box); named != words->boxes.end())
+            input.label = named->second;
 }
 
 QString inputsLine(const Entry& entry) {

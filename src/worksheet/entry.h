@@ -5,8 +5,10 @@
 // worked lines, a line of the calculator's tape, or the rule that the calculator's C draws under
 // its tape.
 
+#include "core/computed.h"
 #include "figure/figure.h"
 
+#include <map>
 #include <optional>
 #include <QString>
 #include <QStringList>
@@ -14,11 +16,14 @@
 
 namespace worksheet {
 
-// A box a computation read: its label ("One Leg"), its text as typed and the number it held.
+// A box a computation read: its label ("One Leg"), its text as typed and the number it held; and
+// the box's object name ("Text1"), by which its label is found in any language (empty in entries
+// of files that kept the words).
 struct Input {
     QString label;
     QString text;
     double value = 0;
+    QString box = {};
 
     friend bool operator==(const Input&, const Input&) = default;
 };
@@ -27,9 +32,12 @@ struct Entry {
     enum class Kind { Computation, Tape, Rule };
     Kind kind = Kind::Computation;
     QString window;  // the object name of the window that made it ("Form2", "Calculator")
-    QString caption; // that window's caption
+    QString caption; // that window's caption, in the language in use
     std::vector<Input> inputs;
-    QStringList lines;            // the worked lines; a tape entry's one line
+    QStringList lines; // the worked lines; a tape entry's one line
+    // The lines are made again from the numbers read, in the language in use (core/workings.h),
+    // so that the file keeps the numbers, not the lines.
+    bool linesFromNumbers = false;
     std::optional<double> result; // a tape line's number, for Use Result
     // A geometry computation's figure: the window's numbers as its boxes stood, results written.
     std::optional<figure::Numbers> figure;
@@ -40,10 +48,28 @@ struct Entry {
 // A computation of a window; its lines are the worked lines of its results, in order.
 Entry computation(const QString& window, const QString& caption, std::vector<Input> inputs,
                   QStringList lines);
+// The computation a window concluded: its boxes read, in the window's order, the worked lines of
+// its results, in the order written, and its figure.
+Entry computationOf(const core::Computed& value);
 // A line of the calculator's tape, with its result if it computed one.
 Entry tapeLine(const QString& text, std::optional<double> result);
 // The rule under a tape that C ended.
 Entry rule();
+
+// Whether the entry's words (its caption, its boxes' labels) are found again from its window in
+// the language in use, so that its file keeps none of them: a computation whose boxes read are
+// named, a line of the calculator's tape, a rule.
+bool wordsFromWindow(const Entry& entry);
+// Gives the entry its words in the language in use: a tape line's and a rule's caption here, a
+// computation's from `words`, which names the window's caption and its boxes.
+struct WindowWords {
+    QString caption;
+    std::map<QString, QString> boxes;
+};
+void putWords(Entry& entry, const std::optional<WindowWords>& words);
+// A computation's worked lines made again from the numbers it read, in the language in use; none
+// for one whose lines cannot be.
+std::optional<QStringList> linesAgain(const Entry& entry);
 
 // The boxes read, on one line: "One Leg: 3; Other Leg: 4" (a semicolon, since a decimal comma
 // may be in the numbers). Empty when none was read.

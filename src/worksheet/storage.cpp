@@ -33,6 +33,7 @@ const QString windowKey = QStringLiteral("window");
 const QString captionKey = QStringLiteral("caption");
 const QString inputsKey = QStringLiteral("inputs");
 const QString labelKey = QStringLiteral("label");
+const QString boxKey = QStringLiteral("box");
 const QString textKey = QStringLiteral("text");
 const QString valueKey = QStringLiteral("value");
 const QString linesKey = QStringLiteral("lines");
@@ -106,13 +107,21 @@ QJsonObject encoded(const Entry& entry) {
         if (known.kind == entry.kind)
             object[kindKey] = QString::fromLatin1(known.name);
     object[windowKey] = entry.window;
-    object[captionKey] = entry.caption;
+    // Words found again from the window in the language in use are not kept.
+    const bool wordless = wordsFromWindow(entry);
+    if (!wordless)
+        object[captionKey] = entry.caption;
     QJsonArray inputs;
     for (const Input& input : entry.inputs)
         inputs.append(
-            QJsonObject{{labelKey, input.label}, {textKey, input.text}, {valueKey, input.value}});
+            wordless
+                ? QJsonObject{{boxKey, input.box}, {textKey, input.text}, {valueKey, input.value}}
+                : QJsonObject{
+                      {labelKey, input.label}, {textKey, input.text}, {valueKey, input.value}});
     object[inputsKey] = inputs;
-    object[linesKey] = QJsonArray::fromStringList(entry.lines);
+    // Lines made again from the numbers are not kept either.
+    if (!entry.linesFromNumbers)
+        object[linesKey] = QJsonArray::fromStringList(entry.lines);
     if (entry.result)
         object[resultKey] = *entry.result;
     if (entry.figure)
@@ -124,8 +133,9 @@ bool isText(const QJsonValue& value) {
     return value.isString();
 }
 
-// An entry of the file; nothing when it is not one of ours.
-std::optional<Entry> decoded(const QJsonValue& value) {
+// An entry of the file; nothing when it is not one of ours. Version 1 kept the words; version 2
+// keeps a computation's boxes by name, and leaves the caption out where its window gives it.
+std::optional<Entry> decoded(const QJsonValue& value, int version) {
     if (!value.isObject())
         return std::nullopt;
     const QJsonObject object = value.toObject();
@@ -136,22 +146,37 @@ std::optional<Entry> decoded(const QJsonValue& value) {
             entry.kind = kind.kind;
             known = true;
         }
-    if (!known || !isText(object[windowKey]) || !isText(object[captionKey]) ||
-        !object[inputsKey].isArray() || !object[linesKey].isArray())
+    const bool captionKept = isText(object[captionKey]);
+    // Version 2 leaves out the lines that are made again from the numbers.
+    const bool linesKept = object[linesKey].isArray();
+    if (!known || !isText(object[windowKey]) || (version == 1 && !captionKept) ||
+        (object.contains(captionKey) && !captionKept) || !object[inputsKey].isArray() ||
+        (!linesKept && (version == 1 || object.contains(linesKey))))
         return std::nullopt;
     entry.window = object[windowKey].toString();
     entry.caption = object[captionKey].toString();
     for (const QJsonValue& input : object[inputsKey].toArray()) {
         const QJsonObject box = input.toObject();
-        if (!isText(box[labelKey]) || !isText(box[textKey]) || !box[valueKey].isDouble())
+        const bool named = version > 1 && isText(box[boxKey]);
+        if ((!isText(box[labelKey]) && !named) || !isText(box[textKey]) ||
+            !box[valueKey].isDouble())
             return std::nullopt;
-        entry.inputs.push_back(
-            {box[labelKey].toString(), box[textKey].toString(), box[valueKey].toDouble()});
+        entry.inputs.push_back({box[labelKey].toString(), box[textKey].toString(),
+                                box[valueKey].toDouble(), box[boxKey].toString()});
     }
+    if (!captionKept && entry.kind != Entry::Kind::Computation)
+        putWords(entry, std::nullopt);
     for (const QJsonValue& line : object[linesKey].toArray()) {
         if (!isText(line))
             return std::nullopt;
         entry.lines << line.toString();
+    }
+    if (!linesKept) {
+        const auto again = linesAgain(entry);
+        if (!again)
+            return std::nullopt;
+        entry.lines = *again;
+        entry.linesFromNumbers = true;
     }
     if (object.contains(resultKey)) {
         if (!object[resultKey].isDouble())
@@ -232,11 +257,11 @@ DecodedLines decodeLines(const QByteArray& text) {
     const double version = file[versionKey].toDouble();
     if (version > formatVersion)
         return {Reading::Newer, {}, {}};
-    if (version != formatVersion || !file[entriesKey].isArray())
+    if ((version != 1 && version != formatVersion) || !file[entriesKey].isArray())
         return {};
     DecodedLines read{Reading::Read, {}, {}};
     for (const QJsonValue& value : file[entriesKey].toArray()) {
-        auto entry = decoded(value);
+        auto entry = decoded(value, int(version));
         if (!entry)
             return {};
         read.lines.push_back(entryLine(*entry));

@@ -17,7 +17,9 @@ namespace worksheet {
 inline constexpr char fileName[] = "worksheet.json";
 // The format's name and version, written at the top of every file.
 inline constexpr char formatName[] = "Mensuratrix worksheet";
-inline constexpr int formatVersion = 1;
+// Version 2 keeps a computation's window and boxes, not its words; version 1 files, which kept
+// the words as shown, are still read.
+inline constexpr int formatVersion = 2;
 // The most entries the file keeps: a longer worksheet drops its oldest.
 inline constexpr int entryCap = 10000;
 // The largest file read (64 MiB, far above 10,000 long entries): a larger one, or one that does

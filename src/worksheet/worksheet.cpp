@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheet/worksheet.h"
 
+#include <map>
+
 #include <algorithm>
 #include <QCoreApplication>
 #include <QDir>
@@ -16,12 +18,23 @@ class WorksheetText {
 
 Worksheet::Worksheet() = default;
 
-Worksheet::Worksheet(std::unique_ptr<Storage> storage, std::function<void(const QString&)> tell)
+Worksheet::Worksheet(std::unique_ptr<Storage> storage, std::function<void(const QString&)> tell,
+                     const Words& words)
     : storage_(std::move(storage))
     , tell_(std::move(tell)) {
     writer_.setMaxThreadCount(1);
     Storage::Loaded loaded = storage_->load();
     entries_ = std::move(loaded.entries);
+    // Each window's words looked up once, however many of its entries there are.
+    std::map<QString, std::optional<WindowWords>> found;
+    for (Entry& entry : entries_) {
+        if (!words || entry.kind != Entry::Kind::Computation || !wordsFromWindow(entry))
+            continue;
+        auto known = found.find(entry.window);
+        if (known == found.end())
+            known = found.emplace(entry.window, words(entry.window)).first;
+        putWords(entry, known->second);
+    }
     if (entries_.size() > std::size_t(cap))
         entries_.erase(entries_.begin(), entries_.end() - cap);
     if (!loaded.problem.isEmpty() && tell_)

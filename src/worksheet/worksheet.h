@@ -32,7 +32,11 @@ public:
     Worksheet();
     // A worksheet kept in the storage: read now, written after every change. `tell` shows the
     // user a problem with the file: one that could not be read, and the first write that failed.
-    Worksheet(std::unique_ptr<Storage> storage, std::function<void(const QString&)> tell);
+    // `words` names a window's caption and boxes in the language in use, for the entries read
+    // that kept their window and boxes, not their words.
+    using Words = std::function<std::optional<WindowWords>(const QString& window)>;
+    Worksheet(std::unique_ptr<Storage> storage, std::function<void(const QString&)> tell,
+              const Words& words = {});
     ~Worksheet() override;
 
     // Adds the entry as the newest. A computation equal to the newest one of its window is not

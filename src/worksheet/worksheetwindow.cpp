@@ -82,9 +82,10 @@ constexpr Filter filters[] = {
 
 } // namespace
 
-WorksheetWindow::WorksheetWindow(Worksheet& sheet, QWidget* parent)
+WorksheetWindow::WorksheetWindow(Worksheet& sheet, ui::FormHost* program, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , sheet_(sheet)
+    , program_(program)
     , list_(new QListView)
     , copy_(new QPushButton(tr("&Copy")))
     , copyAll_(new QPushButton(tr("Copy &All")))
@@ -350,7 +351,8 @@ void WorksheetWindow::useResult() {
     if (rows.size() != 1)
         return;
     if (const auto result = sheet_.entry(rows.front()).result)
-        worksheet::useResult(*result);
+        if (program_)
+            worksheet::useResult(*program_, *result);
 }
 
 void WorksheetWindow::saveAs() {

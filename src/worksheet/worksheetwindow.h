@@ -11,6 +11,10 @@
 class QListView;
 class QPushButton;
 
+namespace ui {
+class FormHost;
+}
+
 namespace worksheet {
 
 class Worksheet;
@@ -18,7 +22,9 @@ class Worksheet;
 class WorksheetWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit WorksheetWindow(Worksheet& sheet, QWidget* parent = nullptr);
+    // Use Result puts a number on the calculator of `program`; without one it does nothing.
+    explicit WorksheetWindow(Worksheet& sheet, ui::FormHost* program = nullptr,
+                             QWidget* parent = nullptr);
 
     void scrollToNewest();
 
@@ -53,6 +59,7 @@ private:
     void tell(const QString& message);
 
     Worksheet& sheet_;
+    ui::FormHost* program_;
     QListView* list_;
     QPushButton* copy_;
     QPushButton* copyAll_;

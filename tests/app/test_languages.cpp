@@ -8,7 +8,9 @@
 
 #include "app/commandline.h"
 #include "app/windowlist.h"
+#include "boxes.h"
 #include "buildsettings.h"
+#include "computingwindows.h"
 #include "figure/figure.h"
 #include "figure/figurewindow.h"
 #include "geometry/formulas.h"
@@ -24,10 +26,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QLocale>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTimer>
@@ -276,6 +280,78 @@ private slots:
                 !sameInEnglish(code).contains(word.value()))
                 untranslated << word.key() + "=" + word.value();
         QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(", ")));
+    }
+
+    // A worksheet made in French and opened in Spanish reads in Spanish: the file keeps the
+    // computation, and its words are the windows' in the language of the day.
+    void aWorksheetReadsInTheLanguageItIsOpenedIn() {
+        QFile::remove(QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                          .filePath("worksheet.json"));
+        ui::Form& french = openIn("fr", FormId::Form2);
+        type(control<QLineEdit>(french, "Text1"), "3");
+        typeAndEnter(control<QLineEdit>(french, "Text2"), "4");
+        worksheet::release();
+        program = std::make_unique<ui::Program>(windowList, companionList);
+        ui::Form& spanish = openIn("es", FormId::Form2);
+        QTest::keyClick(control<QLineEdit>(spanish, "Text1"), Qt::Key_F3);
+        QWidget* sheet = nullptr;
+        QTRY_VERIFY((sheet = onScreen(QStringLiteral("Worksheet"))));
+        auto* entries = sheet->findChild<QListView*>(QStringLiteral("Entries"));
+        QVERIFY(entries);
+        QCOMPARE(entries->model()->rowCount(), 1);
+        const QString listed = entries->model()->index(0, 0).data().toString();
+        QVERIFY2(listed.startsWith("Teorema de Pitágoras\nUn cateto: 3; Otro cateto: 4\n"
+                                   "c = √(a² + b²) = √(3² + 4²) = √25 = 5\n"),
+                 qPrintable(listed));
+    }
+
+    // The same for every computing window: its entry's caption and labels are its own in Spanish.
+    void everyComputationsEntryTakesTheWordsOfTheLanguageItIsReadIn_data() {
+        QTest::addColumn<FormId>("id");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("enterIn");
+        QTest::addColumn<QStringList>("results");
+        for (const computingwindows::Computation& row : computingwindows::computations())
+            QTest::newRow(row.name) << row.window << row.typed << row.enterIn << row.results;
+    }
+    void everyComputationsEntryTakesTheWordsOfTheLanguageItIsReadIn() {
+        QFETCH(FormId, id);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, enterIn);
+        QFETCH(QStringList, results);
+        QFile::remove(QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                          .filePath("worksheet.json"));
+        ui::Form& french = openIn("fr", id);
+        boxes::typeInto(french, typed);
+        boxes::pressEnter(french, enterIn);
+        worksheet::release();
+        program = std::make_unique<ui::Program>(windowList, companionList);
+        ui::Form& spanish = openIn("es", id);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+        QWidget* sheet = nullptr;
+        QTRY_VERIFY((sheet = onScreen(QStringLiteral("Worksheet"))));
+        auto* entries = sheet->findChild<QListView*>(QStringLiteral("Entries"));
+        QVERIFY(entries);
+        QCOMPARE(entries->model()->rowCount(), 1);
+        const QStringList listed = entries->model()->index(0, 0).data().toString().split(u'\n');
+        QCOMPARE(listed.value(0), spanish.window()->windowTitle());
+        QStringList read;
+        for (const QString& box : typed) {
+            QString label = boxes::box(spanish, boxes::nameOf(box))->accessibleName();
+            if (label.endsWith(u':'))
+                label.chop(1);
+            read << label + ": " + box.section(u'=', 1);
+        }
+        QCOMPARE(listed.value(1), read.join("; "));
+        // Its worked lines are Spanish too: the window makes the same of the same numbers, in
+        // the same words, so that the worksheet takes it for the entry it has.
+        boxes::typeInto(spanish, typed);
+        boxes::pressEnter(spanish, enterIn);
+        QCOMPARE(entries->model()->rowCount(), 1);
+        for (const QString& result : results) {
+            const QString working = boxes::box(spanish, boxes::nameOf(result))->toolTip();
+            QVERIFY2(listed.contains(working), qPrintable(working + " in " + listed.join(u'\n')));
+        }
     }
 
     // Enter in the second leg with the first one empty: the message names the box by its

@@ -61,6 +61,25 @@ public:
     Separator& operator=(const Separator&) = delete;
 };
 
+// The names the windows' labels give their input boxes, which the figure window hands the
+// figure with the numbers.
+QStringList boxNamesOf(Shape shape) {
+    switch (shape) {
+    case Shape::RightTriangle:
+        return {"One Leg", "Other Leg"};
+    case Shape::PlaneDistance:
+        return {"x1", "y1", "x2", "y2"};
+    case Shape::SpaceDistance:
+        return {"x1", "y1", "z1", "x2", "y2", "z2"};
+    case Shape::Midpoint:
+        return {"Endpoint (a)", "Endpoint (b)", "Endpoint (c)", "Endpoint (d)"};
+    case Shape::Circle:
+    case Shape::Sphere:
+        break;
+    }
+    return {"Radius"};
+}
+
 } // namespace
 
 class TestFigureContent : public QObject {
@@ -229,7 +248,7 @@ private slots:
         QFETCH(QStringList, labels);
         QFETCH(QString, description);
         const Separator decimal(separator);
-        const Figure figure = figure::figureOf({shape, inputs, results});
+        const Figure figure = figure::figureOf({shape, inputs, results, boxNamesOf(shape)});
         QCOMPARE(valueLabels(figure), labels);
         QCOMPARE(figure.description, description);
         QCOMPARE(figure.drawn, !labels.isEmpty());

@@ -289,6 +289,40 @@ private slots:
         QCOMPARE(control<QLineEdit>(pythagorean, "Text3")->text(), "5");
     }
 
+    // Rows: what the result box holds before the computation; every Enter that computes redraws
+    // the figure, whether or not it changed a box's text.
+    void everyComputingEnterRedrawsTheFigure_data() {
+        QTest::addColumn<QString>("guess");
+        QTest::newRow("the same leg typed again") << QString();
+        QTest::newRow("the student's guess in Hypotenuse") << QStringLiteral("5");
+    }
+    void everyComputingEnterRedrawsTheFigure() {
+        QFETCH(QString, guess);
+        ui::Form& pythagorean = open(*program, FormId::Form2);
+        auto* hypotenuse = control<QLineEdit>(pythagorean, "Text3");
+        QVERIFY(hypotenuse);
+        if (!guess.isEmpty())
+            typeInto(pythagorean, "Text3", guess);
+        typeInto(pythagorean, "Text1", "1.4");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(focusName(), "Text2");
+        type(QApplication::focusWidget(), "4.8");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(hypotenuse->text(), "5");
+        pressF2();
+        QVERIFY(figureOnScreen());
+        QTRY_VERIFY2(described().contains("hypotenuse c = 5,"), qPrintable(described()));
+        // The same text typed again over itself: the result goes stale, then Enter writes the
+        // same "5" again.
+        typeInto(pythagorean, "Text2", "4.8");
+        QTRY_VERIFY2(described().contains("hypotenuse c,"), qPrintable(described()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(hypotenuse->text(), "5");
+        QTRY_VERIFY2(described().contains("hypotenuse c = 5,"), qPrintable(described()));
+        QTest::qWait(20);
+        QVERIFY2(described().contains("hypotenuse c = 5,"), qPrintable(described()));
+    }
+
     // A side worked out by Ctrl+Enter is drawn with the two it came from, whichever they are.
     void aSideFromCtrlEnterIsDrawnWithTheOtherTwo() {
         ui::Form& pythagorean = open(*program, FormId::Form2);

@@ -154,7 +154,15 @@ void showNoted(const QWidget* window) {
 void closeNoted() {
     noted.closings++;
 }
-constexpr Companion testCompanions[] = {{"noted", Qt::Key_F9, &showNoted, &closeNoted, nullptr}};
+constexpr Companion testCompanions[] = {{.name = "noted",
+                                         .key = Qt::Key_F9,
+                                         .menuContext = "TestFormsRuntime",
+                                         .menuText = "Show Noted",
+                                         .offeredBy = nullptr,
+                                         .showFor = &showNoted,
+                                         .close = &closeNoted,
+                                         .loaded = nullptr,
+                                         .computed = nullptr}};
 
 } // namespace
 

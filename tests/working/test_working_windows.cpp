@@ -7,6 +7,9 @@
 // it was worked out from takes it away; Copy Working puts it on the clipboard.
 
 #include "boxes.h"
+#include "computingwindows.h"
+#include "heard.h"
+#include "help/helpwindow.h"
 #include "programtest.h"
 #include "rightclick.h"
 #include "windowtest.h"
@@ -14,9 +17,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
+#include <QListView>
 #include <QLocale>
 #include <QMenu>
+#include <QStandardPaths>
 #include <QTest>
 
 using boxes::pressEnter;
@@ -66,50 +73,16 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<QString>("locale");
         const QString point = QStringLiteral("C");
-        QTest::newRow("hypotenuse")
-            << FormId::Form2 << QStringList{"Text1=3", "Text2=4"} << "Text2"
-            << QStringList{"Text3=c = √(a² + b²) = √(3² + 4²) = √25 = 5"} << point;
+        // Every computing window's example.
+        for (const computingwindows::Computation& row : computingwindows::computations())
+            QTest::newRow(row.name)
+                << row.window << row.typed << row.enterIn << row.results << point;
         QTest::newRow("hypotenuse of a negative leg, with a comma")
             << FormId::Form2 << QStringList{"Text1=-1,5", "Text2=2"} << "Text2"
             << QStringList{"Text3=c = √(a² + b²) = √((-1,5)² + 2²) = √6,25 = 2,5"} << "de_DE";
-        QTest::newRow("distance in the plane")
-            << FormId::Form4 << QStringList{"Text1=-1", "Text2=2", "Text4=2", "Text6=6"} << "Text6"
-            << QStringList{"Text5=d = √((x2 − x1)² + (y2 − y1)²) = √((2 − (-1))² + (6 − 2)²) = "
-                           "√(3² + 4²) = √25 = 5"}
-            << point;
-        QTest::newRow("distance in space")
-            << FormId::Form4
-            << QStringList{"Text1=1", "Text2=2", "Text3=0", "Text4=4", "Text6=6", "Text7=12"}
-            << "Text7"
-            << QStringList{"Text5=d = √((x2 − x1)² + (y2 − y1)² + (z2 − z1)²) = "
-                           "√((4 − 1)² + (6 − 2)² + (12 − 0)²) = √(3² + 4² + 12²) = √169 = 13"}
-            << point;
-        QTest::newRow("midpoint")
-            << FormId::Form9 << QStringList{"Text1=-4", "Text2=7", "Text3=4", "Text4=8"} << "Text4"
-            << QStringList{"Text5=x = (a + c) ÷ 2 = (-4 + 4) ÷ 2 = 0 ÷ 2 = 0",
-                           "Text6=y = (b + d) ÷ 2 = (7 + 8) ÷ 2 = 15 ÷ 2 = 7.5"}
-            << point;
-        QTest::newRow("circle") << FormId::Form18 << QStringList{"Text1=2.5"} << "Text1"
-                                << QStringList{"Text2=A = π·r² = 3.1415927 × 2.5² = 19.634954375",
-                                               "Text3=C = 2·π·r = 2 × 3.1415927 × 2.5 = 15.7079635"}
-                                << point;
-        QTest::newRow("sphere")
-            << FormId::Form17 << QStringList{"Text5=2"} << "Text5"
-            << QStringList{"Text6=V = (4 ÷ 3)·π·r³ = (4 ÷ 3) × 3.1415927 × 2³ = 33.5103221333333",
-                           "Text7=S = 4·π·r² = 4 × 3.1415927 × 2² = 50.2654832"}
-            << point;
-        QTest::newRow("Celsius to Fahrenheit")
-            << FormId::Form7 << QStringList{"Text1=37"} << "Text1"
-            << QStringList{"Text2=°F = °C × 9 ÷ 5 + 32 = 37 × 9 ÷ 5 + 32 = 98.6"} << point;
         QTest::newRow("Fahrenheit to Celsius with a comma")
             << FormId::Form7 << QStringList{"Text2=99,5"} << "Text2"
             << QStringList{"Text1=°C = (°F − 32) × 5 ÷ 9 = (99,5 − 32) × 5 ÷ 9 = 37,5"} << "de_DE";
-        QTest::newRow("length from inches")
-            << FormId::Form8 << QStringList{"Text1=18"} << "Text1"
-            << QStringList{"Text2=Feet = Inches ÷ 12 = 18 ÷ 12 = 1.5",
-                           "Text5=Millimeters = Inches × 25.4 = 18 × 25.4 = 457.2",
-                           "Text8=Kilometers = Inches × 2.54E-05 = 18 × 2.54E-05 = 0.0004572"}
-            << point;
         // Steps a double cannot hold, results it can: the line leaves the steps out or halves
         // first, and its arithmetic stays true.
         QTest::newRow("hypotenuse of 1e200 and 1")
@@ -396,6 +369,72 @@ private slots:
             else
                 QVERIFY2(control->toolTip().size() > 10, qPrintable(name));
         }
+    }
+
+    // One computation, four ways to the student: the result boxes, the screen reader, the
+    // worksheet (F3) and the figure (F2) all show the same numbers.
+    void everyComputationReachesTheBoxesTheSpeechTheWorksheetAndTheFigure_data() {
+        QTest::addColumn<FormId>("id");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("enterIn");
+        QTest::addColumn<QStringList>("results");
+        QTest::addColumn<QString>("figure");
+        QTest::addColumn<QString>("helpPage");
+        for (const computingwindows::Computation& row : computingwindows::computations())
+            QTest::newRow(row.name)
+                << row.window << row.typed << row.enterIn << row.results
+                << QString::fromLatin1(row.figure) << QString::fromLatin1(row.helpPage);
+    }
+    void everyComputationReachesTheBoxesTheSpeechTheWorksheetAndTheFigure() {
+        QFETCH(FormId, id);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, enterIn);
+        QFETCH(QStringList, results);
+        QFETCH(QString, figure);
+        QFETCH(QString, helpPage);
+        // A worksheet of this computation only: an earlier one of the same numbers is not added
+        // again.
+        QFile::remove(QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                          .filePath("worksheet.json"));
+        ui::Form& form = open(id);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+        if (!figure.isEmpty())
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        typeInto(form, typed);
+        windowtest::ScreenReader reader;
+        pressEnter(form, enterIn);
+        QWidget* sheet = nullptr;
+        QWidget* drawing = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == "Worksheet" && top->isVisible())
+                sheet = top;
+            if (top->objectName() == "Figure" && top->isVisible())
+                drawing = top->findChild<QWidget*>("Drawing");
+        }
+        QVERIFY(sheet);
+        auto* entries = sheet->findChild<QListView*>("Entries");
+        QVERIFY(entries);
+        QTRY_COMPARE(entries->model()->rowCount(), 1);
+        const QString newest =
+            entries->model()->index(entries->model()->rowCount() - 1, 0).data().toString();
+        QVERIFY(!reader.announced.isEmpty());
+        for (const QString& result : results) {
+            const QString text = boxes::box(form, boxes::nameOf(result))->text();
+            QVERIFY2(result.endsWith(QStringLiteral(" = ") + text), qPrintable(text));
+            QVERIFY2(reader.announced.last().contains(text), qPrintable(reader.announced.last()));
+            QVERIFY2(newest.contains(result.section(u'=', 1)), qPrintable(newest));
+            if (!figure.isEmpty()) {
+                QVERIFY(drawing);
+                QTRY_VERIFY2(drawing->accessibleDescription().contains(text),
+                             qPrintable(drawing->accessibleDescription()));
+                QVERIFY2(drawing->accessibleDescription().startsWith(figure),
+                         qPrintable(drawing->accessibleDescription()));
+            }
+        }
+        // And F1 there explains it.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        QTRY_VERIFY(help::helpWindow());
+        QCOMPARE(help::helpWindow()->page(), helpPage);
     }
 
 private:

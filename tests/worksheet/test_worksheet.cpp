@@ -267,6 +267,63 @@ private slots:
         QCOMPARE(told, QStringList());
     }
 
+    // The file keeps a computation, not its words: the window, its boxes by name, their texts and
+    // numbers; its caption and labels come back from the window in the language of the reading.
+    void theFileKeepsNoWordsOfAComputation() {
+        QTemporaryDir folder;
+        core::Computed value;
+        value.window = "Form2";
+        value.caption = "Théorème de Pythagore";
+        value.read = {{"Text1", "Premier côté", "3", 3}, {"Text2", "Autre côté", "4", 4}};
+        value.written = {{"Text3", "Hypoténuse", 5, "5", "c = √(a² + b²) = √(3² + 4²) = √25 = 5"}};
+        {
+            Worksheet sheet(std::make_unique<worksheet::Storage>(folder.path()), {});
+            sheet.add(worksheet::computationOf(value));
+            sheet.add(worksheet::tapeLine("2 + 3 = 5", 5));
+        }
+        const QByteArray kept = readAll(folder.filePath("worksheet.json"));
+        for (const char* word : {"Théorème", "Premier", "Autre", "caption", "label"})
+            QVERIFY2(!kept.contains(word), word);
+        QVERIFY(kept.contains("\"version\": 2"));
+        const auto spanish = [](const QString& window) -> std::optional<worksheet::WindowWords> {
+            if (window != "Form2")
+                return std::nullopt;
+            return worksheet::WindowWords{"Teorema de Pitágoras",
+                                          {{"Text1", "Un cateto"}, {"Text2", "Otro cateto"}}};
+        };
+        Worksheet again(std::make_unique<worksheet::Storage>(folder.path()), {}, spanish);
+        QCOMPARE(again.rowCount(), 2);
+        QCOMPARE(worksheet::listedText(again.entry(0)),
+                 "Teorema de Pitágoras\nUn cateto: 3; Otro cateto: 4\n"
+                 "c = √(a² + b²) = √(3² + 4²) = √25 = 5");
+        QCOMPARE(again.entry(1).caption, "Calculator");
+        QCOMPARE(again.entry(1).result, 5);
+    }
+
+    // A file of version 1 kept the words as shown: they are read as they are.
+    void aVersionOneFileKeepsItsWords() {
+        QTemporaryDir folder;
+        QFile old(folder.filePath("worksheet.json"));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(R"({"format": "Mensuratrix worksheet", "version": 1, "entries": [
+            {"kind": "computation", "window": "Form2", "caption": "Théorème de Pythagore",
+             "inputs": [{"label": "Premier côté", "text": "3", "value": 3},
+                        {"label": "Autre côté", "text": "4", "value": 4}],
+             "lines": ["c = √(a² + b²) = √(3² + 4²) = √25 = 5"]},
+            {"kind": "tape", "window": "Calculator", "caption": "Calculatrice", "inputs": [],
+             "lines": ["2 + 3 = 5"], "result": 5}]})");
+        old.close();
+        QStringList told;
+        Worksheet sheet(std::make_unique<worksheet::Storage>(folder.path()),
+                        [&](const QString& message) { told << message; });
+        QCOMPARE(told, QStringList());
+        QCOMPARE(sheet.rowCount(), 2);
+        QCOMPARE(worksheet::listedText(sheet.entry(0)),
+                 "Théorème de Pythagore\nPremier côté: 3; Autre côté: 4\n"
+                 "c = √(a² + b²) = √(3² + 4²) = √25 = 5");
+        QCOMPARE(sheet.entry(1).caption, "Calculatrice");
+    }
+
     void fileIsWrittenAfterEveryChange() {
         QTemporaryDir folder;
         Worksheet sheet(std::make_unique<worksheet::Storage>(folder.path()), {});
@@ -295,7 +352,7 @@ private slots:
                    R"([{"kind": "drawing", "window": "", "caption": "", "inputs": [], "lines": []}]})")
             << "cannot be read";
         QTest::newRow("a newer version")
-            << QByteArray(R"({"format": "Mensuratrix worksheet", "version": 2, "entries": []})")
+            << QByteArray(R"({"format": "Mensuratrix worksheet", "version": 3, "entries": []})")
             << "written by a newer version";
         QTest::newRow("empty file") << QByteArray() << "cannot be read";
     }

@@ -186,6 +186,58 @@ private slots:
         QVERIFY(list->viewport()->rect().intersects(list->visualRect(newest)));
     }
 
+    // The boxes read are listed in the window's order, whatever order the formula takes them in.
+    void theInputsAreListedInTheWindowsBoxOrder_data() {
+        QTest::addColumn<FormId>("window");
+        QTest::addColumn<QStringList>("typed"); // box, text, box, text, ...
+        QTest::addColumn<QString>("enterIn");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("distance in the plane")
+            << FormId::Form4
+            << QStringList{"Text1", "-2", "Text2", "3", "Text4", "4", "Text6", "-5"} << "Text6"
+            << "Distance. x1: -2; y1: 3; x2: 4; y2: -5. ";
+        QTest::newRow("distance in space")
+            << FormId::Form4 << QStringList{"Text1", "1", "Text2", "2", "Text3", "0",
+                                            "Text4", "4", "Text6", "6", "Text7", "12"}
+            << "Text7"
+            << "Distance. x1: 1; y1: 2; z1: 0; x2: 4; y2: 6; z2: 12. ";
+        QTest::newRow("midpoint")
+            << FormId::Form9 << QStringList{"Text1", "1", "Text2", "2", "Text3", "3", "Text4", "4"}
+            << "Text4"
+            << "Midpoint Formulas. Endpoint (a): 1; Endpoint (b): 2; Endpoint (c): 3; "
+               "Endpoint (d): 4. ";
+    }
+    void theInputsAreListedInTheWindowsBoxOrder() {
+        QFETCH(FormId, window);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, enterIn);
+        QFETCH(QString, spoken);
+        ui::Form& form = windowtest::open(*program, window);
+        for (qsizetype i = 0; i + 1 < typed.size(); i += 2) {
+            auto* box = control<QLineEdit>(form, typed[i]);
+            QVERIFY(box);
+            QTest::mouseClick(box, Qt::LeftButton);
+            windowtest::type(box, typed[i + 1]);
+        }
+        QTest::keyClick(control<QLineEdit>(form, enterIn), Qt::Key_Return);
+        pressF3(QApplication::focusWidget());
+        QTRY_VERIFY(entryList());
+        const QStringList entries = spokenEntries();
+        QCOMPARE(entries.size(), 1);
+        QVERIFY2(entries.front().startsWith(spoken), qPrintable(entries.front()));
+        // The same order in the text and HTML forms of the worksheet.
+        clickButton("CopyAll");
+        const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(copied);
+        const QString firstRead = spoken.section(QStringLiteral(". "), 1, 1).section(u';', 0, 0);
+        const QString lastRead = spoken.section(QStringLiteral(". "), 1, 1).section(u';', -1);
+        for (const QString& form : {copied->text(), copied->html()}) {
+            QVERIFY2(form.contains(firstRead.trimmed()), qPrintable(form));
+            QVERIFY2(form.indexOf(firstRead.trimmed()) < form.indexOf(lastRead.trimmed()),
+                     qPrintable(form));
+        }
+    }
+
     void copyAllPutsTextAndHtmlOnTheClipboard() {
         pythagoreanWith("6", "8");
         pressF3(QApplication::focusWidget());
