@@ -45,18 +45,14 @@ namespace {
 
 using ui::FormId;
 
-// The buttons of the main menu and the windows they open; the other windows open by Show.
-constexpr std::pair<FormId, const char*> mainMenuButtons[] = {
-    {FormId::Form2, "Command2"},  {FormId::Calculator, "Command4"}, {FormId::Form4, "Command5"},
-    {FormId::Form6, "Command6"},  {FormId::Form9, "Command7"},      {FormId::Form10, "Command8"},
-    {FormId::Form11, "Command9"}, {FormId::Form17, "Command11"},    {FormId::Form18, "Command10"},
-};
-
-const char* mainMenuButtonOpening(FormId id) {
-    for (const auto& [opens, button] : mainMenuButtons)
+// The main menu's button that shows the window, as its table says; empty for a window the main
+// menu does not show, which opens by Show.
+QString mainMenuButtonOpening(const std::vector<std::pair<QString, FormId>>& mainMenuButtons,
+                              FormId id) {
+    for (const auto& [button, opens] : mainMenuButtons)
         if (opens == id)
             return button;
-    return nullptr;
+    return {};
 }
 
 // Every window but the main menu, which comes first and stays open throughout.
@@ -184,6 +180,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the main menu did not open\n");
         return 1;
     }
+    // A window that a main menu button shows is timed from its button.
+    const auto mainMenuButtons = mainMenu->openers();
     std::vector<const char*> builtAtStart;
     for (const ui::WindowEntry& window : otherWindows)
         if (program.existing(window.id))
@@ -204,9 +202,10 @@ int main(int argc, char** argv) {
             const ui::WindowEntry& window = otherWindows[i];
             if (!only.isEmpty() && !only.contains(QLatin1String(window.name)))
                 continue;
-            const char* button = mainMenuButtonOpening(window.id);
-            QAbstractButton* opener =
-                button ? mainMenu->window()->findChild<QAbstractButton*>(button) : nullptr;
+            const QString button = mainMenuButtonOpening(mainMenuButtons, window.id);
+            QAbstractButton* opener = button.isEmpty()
+                                          ? nullptr
+                                          : mainMenu->window()->findChild<QAbstractButton*>(button);
             QElapsedTimer shown;
             shown.start();
             if (opener)

@@ -8,13 +8,17 @@
 // makes it but at screen resolution.
 
 #include "app/windowlist.h"
+#include "core/computations.h"
+#include "core/computed.h"
 #include "figure/figure.h"
 #include "figure/figurepainter.h"
+#include "figure/windowfigures.h"
 #include "numtext/numtext.h"
 #include "ui/appearance.h"
 #include "ui/form.h"
 #include "ui/program.h"
 
+#include <map>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -47,29 +51,49 @@ QPixmap withTitleBar(QWidget& window) {
     return picture;
 }
 
-// The geometry figures for the examples of the help pages.
-struct FigureExample {
-    const char* file;
-    const char* caption;
-    figure::Numbers numbers;
+// The computation of a figure's example, as its window would conclude it: the example's
+// numbers in the figure's input boxes, its results from the window's own row of the table of
+// computations; and that row.
+struct Example {
+    core::Computed value;
+    const core::Computation* row = nullptr;
 };
 
-const FigureExample figureExamples[] = {
-    {"Figure-Form2", "Pythagorean Theorem", {figure::Shape::RightTriangle, {"3", "4"}, {"5"}}},
-    {"Figure-Form4", "Distance", {figure::Shape::PlaneDistance, {"1", "2", "4", "6"}, {"5"}}},
-    {"Figure-Form4-space",
-     "Distance",
-     {figure::Shape::SpaceDistance, {"1", "2", "0", "4", "6", "12"}, {"13"}}},
-    {"Figure-Form9",
-     "Midpoint Formulas",
-     {figure::Shape::Midpoint, {"1", "2", "5", "8"}, {"3", "5"}}},
-    {"Figure-Form18",
-     "Two-Dimensional Figures",
-     {figure::Shape::Circle, {"1"}, {"3.1415927", "6.2831854"}}},
-    {"Figure-Form17",
-     "Three-Dimensional Figures",
-     {figure::Shape::Sphere, {"2"}, {"33.5103221333333", "50.2654832"}}},
-};
+Example exampleOf(const figure::WindowFigure& drawn) {
+    Example example;
+    core::Computed& value = example.value;
+    value.window = QString::fromLatin1(drawn.window);
+    std::map<QString, double> read;
+    for (std::size_t i = 0; i < drawn.inputs.size() && drawn.inputs[i]; i++) {
+        const QString box = QString::fromLatin1(drawn.inputs[i]);
+        const double number = drawn.example[i];
+        value.read.push_back({box, {}, numtext::toText(number).value_or(QString()), number});
+        read[box] = number;
+    }
+    const auto solution = core::solve(value.window, read);
+    if (!solution)
+        return example;
+    example.row = solution->row;
+    for (std::size_t i = 0; i < solution->solved.written.size(); i++) {
+        const numtext::Worked& result = solution->solved.written[i];
+        value.written.push_back({QString::fromLatin1(solution->row->writes[i].box),
+                                 {},
+                                 result.value,
+                                 numtext::toText(result.value).value_or(QString()),
+                                 result.working});
+    }
+    value.figure = figure::numbersOf(value);
+    return example;
+}
+
+// The picture's name: "Figure-Form4" for a window's first figure, "Figure-Form4-space" for the
+// next, by the first word of its computation's name.
+QString pictureName(const figure::WindowFigure& drawn, const core::Computation& row) {
+    QString name = QStringLiteral("Figure-") + QString::fromLatin1(drawn.window);
+    if (figure::figureOfWindow(QString::fromLatin1(drawn.window)) != &drawn)
+        name += u'-' + QString::fromLatin1(row.name).section(u' ', 0, 0);
+    return name;
+}
 
 } // namespace
 
@@ -106,19 +130,17 @@ int main(int argc, char** argv) {
     }
     QFont font = ui::defaultFont();
     font.setPixelSize(font.pixelSize() > 0 ? font.pixelSize() * 5 / 4 : 14);
-    for (const FigureExample& example : figureExamples) {
-        // The caption of the window the figure belongs to ("Figure-Form4-space": Form4's), in the
-        // language of the pictures.
-        const QString window = QString::fromLatin1(example.file).section(u'-', 1, 1);
+    for (const figure::WindowFigure& drawn : figure::windowFigures) {
+        const auto [value, row] = exampleOf(drawn);
+        if (!value.figure) {
+            err << "no computation draws the figure of " << drawn.window << "\n";
+            return 1;
+        }
+        // The caption of the window the figure belongs to, in the language of the pictures.
         const figure::Style style{font, figure::Colours(),
-                                  QCoreApplication::translate(qPrintable(window), example.caption)};
-        const QString file =
-            folder.filePath(QString::fromLatin1(example.file) + QStringLiteral(".png"));
-        // The examples' results are written with a point: shown with the locale's separator.
-        figure::Numbers numbers = example.numbers;
-        for (QString& result : numbers.results)
-            result.replace(u'.', numtext::decimalSeparator());
-        if (!figure::figureImage(figure::figureOf(numbers), style, QSizeF(440, 380), 96)
+                                  program.formNamed(value.window)->words().caption};
+        const QString file = folder.filePath(pictureName(drawn, *row) + QStringLiteral(".png"));
+        if (!figure::figureImage(figure::figureOf(*value.figure), style, QSizeF(440, 380), 96)
                  .save(file)) {
             err << "cannot write " << file << "\n";
             return 1;

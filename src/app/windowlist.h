@@ -16,13 +16,13 @@
 #include <QtCore/qnamespace.h>
 
 // The makers, each defined in the file of its window.
-#define MENSURATRIX_MAKER(id, shows, atStart, helpPage, maker)                                     \
+#define MENSURATRIX_MAKER(id, shows, atStart, helpPage, contents, title, maker)                    \
     std::unique_ptr<ui::Form> maker(ui::FormHost& program);
 MENSURATRIX_WINDOWS(MENSURATRIX_MAKER)
 #undef MENSURATRIX_MAKER
 
 inline constexpr ui::WindowEntry windowList[] = {
-#define MENSURATRIX_ENTRY(id, shows, atStart, helpPage, maker)                                     \
+#define MENSURATRIX_ENTRY(id, shows, atStart, helpPage, contents, title, maker)                    \
     {ui::FormId::id, #id, shows, atStart, helpPage, &maker},
     MENSURATRIX_WINDOWS(MENSURATRIX_ENTRY)
 #undef MENSURATRIX_ENTRY

@@ -7,7 +7,6 @@
 #include <array>
 #include <memory>
 #include <QCoreApplication>
-#include <vector>
 
 using namespace ui;
 using conversions::LengthUnit;
@@ -101,21 +100,8 @@ template <LengthUnit source> void Form8::textKeyPress(int& code) {
 // The source box is read once and never written; the seven others are written in box order, and
 // only when every one of their values fits in a double.
 void Form8::convertFrom(LengthUnit source) {
-    const auto boxes = unitBoxes();
-    std::vector<Output> targets;
-    std::vector<LengthUnit> units;
-    for (int target = 0; target < conversions::lengthUnitCount; target++) {
-        if (target != int(source)) {
-            targets.emplace_back(boxes[target]);
-            units.push_back(LengthUnit(target));
-        }
-    }
-    compute({boxes[int(source)]}, targets, [&](double length) {
-        std::vector<numtext::Worked> lengths;
-        for (LengthUnit unit : units)
-            lengths.push_back(conversions::convertLength(length, source, unit));
-        return lengths;
-    });
+    // The computation is named as the box it reads.
+    compute(unitBoxes()[int(source)]->objectName());
 }
 
 std::unique_ptr<Form> makeLengthWindow(FormHost& program) {

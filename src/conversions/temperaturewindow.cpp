@@ -1,6 +1,5 @@
 // SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "conversions/temperature.h"
 #include "core/windowids.h"
 #include "ui/computingform.h"
 
@@ -53,13 +52,13 @@ void Form7::connectHandlers() {
 void Form7::text1KeyPress(int& code) {
     if (!takeEnter(code))
         return;
-    compute({text1}, {text2}, &conversions::celsiusToFahrenheit);
+    compute(u"Celsius");
 }
 
 void Form7::text2KeyPress(int& code) {
     if (!takeEnter(code))
         return;
-    compute({text2}, {text1}, &conversions::fahrenheitToCelsius);
+    compute(u"Fahrenheit");
 }
 
 std::unique_ptr<Form> makeTemperatureWindow(FormHost& program) {

@@ -93,18 +93,7 @@ namespace {
 
 using Text = FigureText;
 
-// One box as the figure reads it.
-struct Box {
-    QString shown; // the text as the box shows it, without the spaces around it
-    numtext::Reading reading = numtext::Reading::NotANumber;
-    double value = 0;
-    bool isNumber() const { return reading == numtext::Reading::Number; }
-};
-
-Box boxOf(const QString& text) {
-    const auto read = numtext::toNumber(text);
-    return {text.trimmed(), read.reading, read.value};
-}
+using Box = Number;
 
 QString lengthText(double length) {
     return numtext::toText(length).value_or(QString());
@@ -172,7 +161,7 @@ public:
         : numbers_(numbers) {
         figure_.shape = numbers.shape;
         for (qsizetype i = 0; i < inputCount(numbers.shape); i++)
-            inputs_.push_back(boxOf(numbers.inputs.value(i)));
+            inputs_.push_back(numbers.inputs.value(i));
     }
 
     Figure build() {
@@ -209,18 +198,18 @@ public:
 
 private:
     const Box& input(qsizetype i) const { return inputs_.at(std::size_t(i)); }
-    QString result(qsizetype i) const { return numbers_.results.value(i); }
+    QString result(qsizetype i) const { return numbers_.results.value(i).text; }
     bool anyMissing() const {
         return std::any_of(inputs_.begin(), inputs_.end(),
                            [](const Box& box) { return !box.isNumber(); });
     }
     // The input's letter with its number, or the letter alone.
     QString inputLabel(qsizetype i) const {
-        return named(Text::letter(numbers_.shape, i), input(i).isNumber() ? input(i).shown : "");
+        return named(Text::letter(numbers_.shape, i), input(i).isNumber() ? input(i).text : "");
     }
     // An input as a coordinate: its text, or its letter.
     QString coordinate(qsizetype i) const {
-        return input(i).isNumber() ? input(i).shown : Text::letter(numbers_.shape, i);
+        return input(i).isNumber() ? input(i).text : Text::letter(numbers_.shape, i);
     }
 
     Figure nothingDrawn(const QString& why) {
@@ -394,7 +383,8 @@ void Builder::rightTriangle() {
     label((endA + endB) / 2, named(QStringLiteral("c"), c), QPointF(db, da));
     QStringList more;
     if (!anyMissing() && !c.isEmpty())
-        more = rightTriangleRest(geometry::rightTriangleRest(a, b, boxOf(c).value), endA, endB);
+        more = rightTriangleRest(geometry::rightTriangleRest(a, b, numbers_.results.value(0).value),
+                                 endA, endB);
     describe(subject, scale, more);
 }
 
@@ -786,6 +776,25 @@ void Builder::sphere() {
 }
 
 } // namespace
+
+Number computedNumber(const QString& text, double value) {
+    return {text.trimmed(), numtext::Reading::Number, value};
+}
+
+Number typedNumber(const QString& text) {
+    const auto read = numtext::toNumber(text);
+    return {text.trimmed(), read.reading, read.value};
+}
+
+Numbers typedNumbers(Shape shape, const QStringList& inputs, const QStringList& results,
+                     const QStringList& names) {
+    Numbers numbers{shape, {}, {}, names};
+    for (const QString& text : inputs)
+        numbers.inputs << typedNumber(text);
+    for (const QString& text : results)
+        numbers.results << typedNumber(text);
+    return numbers;
+}
 
 Figure figureOf(const Numbers& numbers) {
     return Builder(numbers).build();

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The figure of a geometry window, worked out from the texts of its boxes: what to draw (lines,
+// The figure of a geometry window, worked out from the numbers of its boxes: what to draw (lines,
 // ellipses, points), where, with which labels, and the sentences that go with it. Nothing here
 // draws; figurepainter.h paints a Figure onto any QPainter.
 //
@@ -12,6 +12,8 @@
 // Every label shows a number as its box shows it: an input as typed, a result while it is
 // current (the caller passes an empty text for a result that is not), a computed length (a
 // triangle's leg between two points) as a result box would write it.
+
+#include "numtext/numtext.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -32,19 +34,38 @@ enum class Shape {
     Sphere,        // input: the radius r; results: the volume V, the surface area S
 };
 
-// The numbers of a window: the texts of its input boxes and of its result boxes, each in the
-// order of its shape above. A result's text is empty while the result is not current (never
-// computed, or an input changed since). `names` names the input boxes as the window's labels
-// read ("One Leg"), for the sentences that ask for a number; without them an input is named by
-// its letter.
+// A box as the figure reads it: its text as the box shows it (without the spaces around it) and
+// the number it holds, if it holds one.
+struct Number {
+    QString text;
+    numtext::Reading reading = numtext::Reading::NotANumber;
+    double value = 0;
+
+    bool isNumber() const { return reading == numtext::Reading::Number; }
+    friend bool operator==(const Number&, const Number&) = default;
+};
+
+// A number a computation read or wrote, with the text its box showed: nothing is read again.
+Number computedNumber(const QString& text, double value);
+// A box's text as typed, read once; the empty text of a result that is not current holds none.
+Number typedNumber(const QString& text);
+
+// The numbers of a window: those of its input boxes and of its result boxes, each in the order
+// of its shape above. A result's text is empty while the result is not current (never computed,
+// or an input changed since). `names` names the input boxes as the window's labels read ("One
+// Leg"), for the sentences that ask for a number; without them an input is named by its letter.
 struct Numbers {
     Shape shape = Shape::RightTriangle;
-    QStringList inputs;
-    QStringList results;
+    QList<Number> inputs;
+    QList<Number> results;
     QStringList names = {};
 
     friend bool operator==(const Numbers&, const Numbers&) = default;
 };
+
+// The numbers of boxes as typed, each text read once.
+Numbers typedNumbers(Shape shape, const QStringList& inputs, const QStringList& results,
+                     const QStringList& names = {});
 
 // How a line is drawn.
 enum class Pen {

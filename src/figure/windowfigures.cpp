@@ -25,19 +25,20 @@ const WindowFigure* figureOfWindow(const QString& window, std::optional<Shape> s
 Numbers numbersOf(const WindowFigure& drawn, const std::function<QString(const QString&)>& input,
                   const std::function<QString(const QString&)>& result,
                   const std::function<QString(const QString&)>& name) {
-    return {drawn.shape, textsOf(drawn.inputs, input), textsOf(drawn.results, result),
-            name ? textsOf(drawn.inputs, name) : QStringList()};
+    return typedNumbers(drawn.shape, textsOf(drawn.inputs, input), textsOf(drawn.results, result),
+                        name ? textsOf(drawn.inputs, name) : QStringList());
 }
 
 std::optional<Numbers> numbersOf(const core::Computed& computed) {
-    // The text of a box the computation read or wrote; none for a box it did not touch.
-    const auto textOf = [&computed](const QString& box) -> std::optional<QString> {
+    // The number of a box the computation read or wrote, with its text; none for a box it did
+    // not touch.
+    const auto numberOf = [&computed](const char* box) -> std::optional<Number> {
         for (const core::Read& read : computed.read)
-            if (read.box == box)
-                return read.text;
+            if (read.box == QLatin1String(box))
+                return computedNumber(read.text, read.number);
         for (const core::Written& written : computed.written)
-            if (written.box == box)
-                return written.text;
+            if (written.box == QLatin1String(box))
+                return computedNumber(written.text, written.number);
         return std::nullopt;
     };
     const auto touched = computed.read.size() + computed.written.size();
@@ -46,21 +47,22 @@ std::optional<Numbers> numbersOf(const core::Computed& computed) {
             continue;
         // The figure whose boxes are exactly those the computation read and wrote: a side of
         // the triangle from the other two, whichever it is; the distance in the plane or in space.
+        Numbers numbers{drawn.shape, {}, {}};
         std::size_t boxes = 0;
         bool all = true;
-        const auto count = [&](const auto& list) {
+        const auto take = [&](const auto& list, QList<Number>& into) {
             for (const char* box : list)
                 if (box) {
                     boxes++;
-                    all = all && textOf(QString::fromLatin1(box)).has_value();
+                    const auto number = numberOf(box);
+                    all = all && number.has_value();
+                    into << number.value_or(Number());
                 }
         };
-        count(drawn.inputs);
-        count(drawn.results);
-        if (!all || boxes != touched)
-            continue;
-        const auto text = [&textOf](const QString& box) { return textOf(box).value_or(QString()); };
-        return numbersOf(drawn, text, text);
+        take(drawn.inputs, numbers.inputs);
+        take(drawn.results, numbers.results);
+        if (all && boxes == touched)
+            return numbers;
     }
     return std::nullopt;
 }

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/windowids.h"
 #include "figure/figurewindow.h"
-#include "geometry/formulas.h"
 #include "ui/computingform.h"
 
 #include <memory>
@@ -80,9 +79,7 @@ void Form4::text6KeyPress(int& code) {
         return;
     // The figure shows the distance last asked for: the plane's until Enter in z2.
     figure::shows(window(), figure::Shape::PlaneDistance);
-    compute({text4, text1, text6, text2}, {text5}, [](double x2, double x1, double y2, double y1) {
-        return geometry::planeDistance(x1, y1, x2, y2);
-    });
+    compute(u"plane distance");
 }
 
 // The distance in space.
@@ -90,10 +87,7 @@ void Form4::text7KeyPress(int& code) {
     if (code != enterKey)
         return;
     figure::shows(window(), figure::Shape::SpaceDistance);
-    compute({text4, text1, text6, text2, text3, text7}, {text5},
-            [](double x2, double x1, double y2, double y1, double z1, double z2) {
-                return geometry::spaceDistance(x1, y1, z1, x2, y2, z2);
-            });
+    compute(u"space distance");
 }
 
 std::unique_ptr<Form> makeDistanceWindow(FormHost& program) {

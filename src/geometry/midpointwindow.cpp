@@ -1,10 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/windowids.h"
-#include "geometry/formulas.h"
 #include "ui/computingform.h"
 
-#include <array>
 #include <memory>
 #include <QCoreApplication>
 
@@ -82,10 +80,7 @@ void Form9::connectHandlers() {
 void Form9::text4KeyPress(int& code) {
     if (!takeEnter(code))
         return;
-    compute({text1, text3, text2, text4}, {{text5, {text1, text3}}, {text6, {text2, text4}}},
-            [](double a, double c, double b, double d) {
-                return std::array{geometry::midpointX(a, c), geometry::midpointY(b, d)};
-            });
+    compute(u"midpoint");
 }
 
 std::unique_ptr<Form> makeMidpointWindow(FormHost& program) {

@@ -2,23 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "buildsettings.h"
 #include "core/windowids.h"
-#include "geometry/formulas.h"
 #include "ui/computingform.h"
 
 #include <memory>
 #include <QCoreApplication>
 
 using namespace ui;
-
-namespace {
-
-// The hypotenuse from the legs, and the rest of the triangle.
-numtext::Solved withTheRest(double a, double b) {
-    numtext::Worked c = geometry::hypotenuse(a, b);
-    return {{c}, geometry::rightTriangleRest(a, b, c.value).all()};
-}
-
-} // namespace
 
 // The Pythagorean theorem: Enter in the second leg box writes the hypotenuse; Ctrl+Enter in any
 // of the three boxes computes that side from the other two. A "SECRET" button lies beyond the
@@ -89,25 +78,19 @@ void Form2::connectHandlers() {
 void Form2::text2KeyPress(int& code) {
     if (!takeEnter(code))
         return;
-    compute({text1, text2}, {text3}, withTheRest);
+    compute(u"hypotenuse");
 }
 
 void Form2::computeOneLeg() {
-    computeInto(text1, {text2, text3}, [](double b, double c) {
-        numtext::Worked a = geometry::leg(geometry::Leg::A, b, c);
-        return numtext::Solved{{a}, geometry::rightTriangleRest(a.value, b, c).all()};
-    });
+    computeInto(u"leg a");
 }
 
 void Form2::computeOtherLeg() {
-    computeInto(text2, {text1, text3}, [](double a, double c) {
-        numtext::Worked b = geometry::leg(geometry::Leg::B, a, c);
-        return numtext::Solved{{b}, geometry::rightTriangleRest(a, b.value, c).all()};
-    });
+    computeInto(u"leg b");
 }
 
 void Form2::computeHypotenuse() {
-    computeInto(text3, {text1, text2}, withTheRest);
+    computeInto(u"hypotenuse");
 }
 
 std::unique_ptr<Form> makePythagoreanWindow(FormHost& program) {

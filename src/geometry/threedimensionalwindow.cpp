@@ -1,10 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/windowids.h"
-#include "geometry/formulas.h"
 #include "ui/computingform.h"
 
-#include <array>
 #include <memory>
 #include <QCoreApplication>
 
@@ -58,9 +56,7 @@ void Form17::connectHandlers() {
 void Form17::text5KeyPress(int& code) {
     if (!takeEnter(code))
         return;
-    compute({text5}, {text6, text7}, [](double r) {
-        return std::array{geometry::sphereVolume(r), geometry::sphereSurfaceArea(r)};
-    });
+    compute(u"sphere");
 }
 
 std::unique_ptr<Form> makeThreeDimensionalWindow(FormHost& program) {

@@ -1,10 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/windowids.h"
-#include "geometry/formulas.h"
 #include "ui/computingform.h"
 
-#include <array>
 #include <memory>
 #include <QCoreApplication>
 
@@ -103,9 +101,7 @@ void Form18::connectHandlers() {
 void Form18::text1KeyPress(int& code) {
     if (!takeEnter(code))
         return;
-    compute({text1}, {text2, text3}, [](double r) {
-        return std::array{geometry::circleArea(r), geometry::circleCircumference(r)};
-    });
+    compute(u"circle");
 }
 
 // The trapezoid area is still in development: Enter is swallowed and nothing else happens.

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/helpwindow.h"
+
+#include "core/windowids.h"
 #include "help/keytables.h"
 
 #include "language/language.h"
@@ -10,6 +12,7 @@
 #include "ui/colours.h"
 #include "ui/form.h"
 
+#include <algorithm>
 #include <QCoreApplication>
 #include <QFile>
 #include <QKeySequence>
@@ -24,6 +27,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <vector>
 
 namespace help {
 namespace {
@@ -47,23 +51,30 @@ struct Entry {
     const char* title;
 };
 
-// The contents list, in the order of the contents page.
-constexpr Entry entries[] = {
-    {contentsPage, QT_TRANSLATE_NOOP("help::HelpWindow", "Contents")},
-    {"mainmenu.html", QT_TRANSLATE_NOOP("help::HelpWindow", "The main menu")},
-    {"pythagorean.html", QT_TRANSLATE_NOOP("help::HelpWindow", "Pythagorean Theorem")},
-    {"calculator.html", QT_TRANSLATE_NOOP("help::HelpWindow", "Calculator")},
-    {"distance.html", QT_TRANSLATE_NOOP("help::HelpWindow", "Distance")},
-    {"midpoint.html", QT_TRANSLATE_NOOP("help::HelpWindow", "Midpoint Formulas")},
-    {"figures2d.html", QT_TRANSLATE_NOOP("help::HelpWindow", "Two-Dimensional Figures")},
-    {"figures3d.html", QT_TRANSLATE_NOOP("help::HelpWindow", "Three-Dimensional Figures")},
-    {"conversions.html", QT_TRANSLATE_NOOP("help::HelpWindow", "Conversions")},
-    {"temperature.html", QT_TRANSLATE_NOOP("help::HelpWindow", "Temperature")},
-    {"length.html", QT_TRANSLATE_NOOP("help::HelpWindow", "Length")},
-    {"numbersystem.html", QT_TRANSLATE_NOOP("help::HelpWindow", "Number System")},
-    {"about.html", QT_TRANSLATE_NOOP("help::HelpWindow", "About and Register Info")},
-    {"worksheet.html", QT_TRANSLATE_NOOP("help::HelpWindow", "The worksheet")},
-};
+// The contents list: the contents page, the windows' pages in the places their rows give them
+// (core/windowids.h), and the worksheet's page, which belongs to no window.
+const std::vector<Entry>& entries() {
+    static const std::vector<Entry> listed = [] {
+        struct Placed {
+            int place;
+            Entry entry;
+        };
+        std::vector<Placed> windows;
+#define MENSURATRIX_CONTENTS(id, shows, atStart, helpPage, contents, title, maker)                 \
+    if (contents > 0)                                                                              \
+        windows.push_back({contents, {helpPage, title}});
+        MENSURATRIX_WINDOWS(MENSURATRIX_CONTENTS)
+#undef MENSURATRIX_CONTENTS
+        std::sort(windows.begin(), windows.end(),
+                  [](const Placed& a, const Placed& b) { return a.place < b.place; });
+        std::vector<Entry> all{{contentsPage, QT_TRANSLATE_NOOP("help::HelpWindow", "Contents")}};
+        for (const Placed& window : windows)
+            all.push_back(window.entry);
+        all.push_back({"worksheet.html", QT_TRANSLATE_NOOP("help::HelpWindow", "The worksheet")});
+        return all;
+    }();
+    return listed;
+}
 
 // The text of the link the cursor has selected; empty when the selection is no link.
 QString selectedLink(const QTextBrowser& browser) {
@@ -190,7 +201,7 @@ HelpWindow::HelpWindow(QWidget* parent)
     contents_->setObjectName(QStringLiteral("Contents"));
     contents_->setAccessibleName(tr("Contents"));
     contents_->setItemDelegate(new ContentsRow(contents_));
-    for (const Entry& entry : entries) {
+    for (const Entry& entry : entries()) {
         auto* item = new QListWidgetItem(tr(entry.title), contents_);
         item->setData(Qt::UserRole, QString::fromLatin1(entry.page));
     }

@@ -94,6 +94,51 @@ ComputingForm::Result ComputingForm::resultIn(const TextBox* box) {
     return watching->stale ? Result::Stale : Result::Current;
 }
 
+const core::Computation& ComputingForm::rowOf(QStringView name) const {
+    const core::Computation* row = core::computationOf(window()->objectName(), name);
+    // A handler names a row of its own window: a name without one is a fault of the program.
+    if (!row)
+        qFatal("No computation %s of window %s", qPrintable(name.toString()),
+               qPrintable(window()->objectName()));
+    return *row;
+}
+
+bool ComputingForm::compute(QStringView name) {
+    const core::Computation& row = rowOf(name);
+    Computation computation;
+    for (const core::WrittenBox& written : row.writes) {
+        if (!written.box)
+            continue;
+        Output output(boxNamed(written.box));
+        for (const char* from : written.from)
+            if (from)
+                output.from.push_back(boxNamed(from));
+        computation.outputs.push_back(std::move(output));
+    }
+    return run(row, computation);
+}
+
+bool ComputingForm::computeInto(QStringView name) {
+    const core::Computation& row = rowOf(name);
+    TextBox* box = boxNamed(row.writes.front().box);
+    Computation computation{.outputs = {box}, .enteredIn = box, .withControl = true};
+    return run(row, computation);
+}
+
+bool ComputingForm::run(const core::Computation& row, Computation& computation) {
+    for (const char* box : row.reads)
+        if (box)
+            computation.inputs.push_back(boxNamed(box));
+    if (!read(computation))
+        return conclude(computation);
+    take(computation, row.formula(computation.numbers));
+    return conclude(computation);
+}
+
+TextBox* ComputingForm::boxNamed(const char* name) const {
+    return window()->findChild<TextBox*>(QString::fromLatin1(name));
+}
+
 bool ComputingForm::read(Computation& computation) {
     if (!computation.enteredIn)
         computation.enteredIn = keyPressBox();

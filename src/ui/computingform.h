@@ -6,6 +6,11 @@
 //
 //   compute({text1, text2}, {text3}, [](double a, double b) { return hypotenuse(a, b); });
 //
+// or, for the program's windows, names its row of the table of computations, which says the same
+// for the window and for the worksheet's worked lines (core/computations.h):
+//
+//   compute(u"hypotenuse");
+//
 // and the call does the rest, always in this order: the result boxes lose the working they
 // carry; the boxes are read in the order given; a box that holds no number, or a result that
 // does not fit in a double, refuses the computation before anything is written (a message names
@@ -18,6 +23,7 @@
 // Every computation written is handed, as one value (core/computed.h), to the program's companion
 // windows: the worksheet keeps it, the figure draws it.
 
+#include "core/computations.h"
 #include "core/computed.h"
 #include "numtext/numtext.h"
 #include "ui/enterkey.h"
@@ -96,7 +102,16 @@ protected:
         return run<N>(computation, formula);
     }
 
+    // The window's computation of that name, as the table of computations gives it
+    // (core/computations.h): the boxes it reads and writes, by name, and its formula.
+    bool compute(QStringView name);
+    // The same for a computation that writes the box the user pressed Ctrl+Enter in.
+    bool computeInto(QStringView name);
+
 private:
+    bool run(const core::Computation& row, Computation& computation);
+    const core::Computation& rowOf(QStringView name) const;
+    TextBox* boxNamed(const char* name) const;
     template <std::size_t N, class Formula> bool run(Computation& computation, Formula& formula) {
         if (!read(computation))
             return conclude(computation);

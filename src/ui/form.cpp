@@ -20,6 +20,13 @@ bool Form::takeNumber(const QString&) {
     return false;
 }
 
+QStringList FormWindow::openers() const {
+    QStringList found;
+    for (const auto& [button, opens] : form_.openers())
+        found << button + u'=' + QString::number(int(opens));
+    return found;
+}
+
 FormWindow::FormWindow(Form& form, std::span<const Companion> companions, WindowRole role)
     : form_(form) {
     setAccessibleRole(*this, role);

@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QString>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -77,6 +78,9 @@ public:
         std::map<QString, QString> boxes;
     };
     Words words();
+    // The buttons of the window's table that show another window, by object name, each with the
+    // window it shows, in table order; read from the description, without loading the window.
+    std::vector<std::pair<QString, FormId>> openers();
 
     // Puts a number on the window as if the user had typed it (the calculator's display takes
     // it); false for a window that takes none.

@@ -272,6 +272,15 @@ Form::Words Form::words() {
     return words;
 }
 
+std::vector<std::pair<QString, FormId>> Form::openers() {
+    std::vector<std::pair<QString, FormId>> found;
+    for (const ControlDescription& control : description().controls)
+        for (const Verb& verb : control.verbs)
+            if (verb.action == Verb::Open)
+                found.emplace_back(objectNameOf(control.name, control.index), verb.target);
+    return found;
+}
+
 void Form::build() {
     const FormDescription described = description();
     const QString name = this->name();

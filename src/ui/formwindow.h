@@ -5,6 +5,7 @@
 
 #include "ui/form.h"
 
+#include <QStringList>
 #include <QWidget>
 #include <span>
 
@@ -20,6 +21,10 @@ public:
     // Assistive tools see it with the role (ui/accessible.h).
     FormWindow(Form& form, std::span<const Companion> companions, WindowRole role);
     const Form& form() const { return form_; }
+    // The window's buttons that show another window, as "Command2=1": the button's object name
+    // and the id of the window it shows (Form::openers), for a tool that sees only widgets, such
+    // as the on-screen tour, which asks by name. Read from the table when asked, never before.
+    Q_INVOKABLE QStringList openers() const;
 
 protected:
     bool event(QEvent* event) override;

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheet/entry.h"
 
-#include "core/workings.h"
+#include "core/computations.h"
 
 #include <algorithm>
 #include <QCoreApplication>

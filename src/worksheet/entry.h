@@ -35,8 +35,8 @@ struct Entry {
     QString caption; // that window's caption, in the language in use
     std::vector<Input> inputs;
     QStringList lines; // the worked lines; a tape entry's one line
-    // The lines are made again from the numbers read, in the language in use (core/workings.h),
-    // so that the file keeps the numbers, not the lines.
+    // The lines are made again from the numbers read, in the language in use, by the window's
+    // row of core/computations.h, so that the file keeps the numbers, not the lines.
     bool linesFromNumbers = false;
     std::optional<double> result; // a tape line's number, for Use Result
     // A geometry computation's figure: the window's numbers as its boxes stood, results written.

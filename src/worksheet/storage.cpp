@@ -41,6 +41,8 @@ const QString resultKey = QStringLiteral("result");
 const QString figureKey = QStringLiteral("figure");
 const QString shapeKey = QStringLiteral("shape");
 const QString resultsKey = QStringLiteral("results");
+const QString inputValuesKey = QStringLiteral("inputValues");
+const QString resultValuesKey = QStringLiteral("resultValues");
 
 // clang-format off
 struct KindName {
@@ -79,22 +81,65 @@ std::optional<QStringList> textsOf(const QJsonValue& value) {
     return list;
 }
 
+// The texts of a figure's numbers, and their numbers (null for a text that holds none).
+QJsonArray textsOf(const QList<figure::Number>& numbers) {
+    QJsonArray texts;
+    for (const figure::Number& number : numbers)
+        texts.append(number.text);
+    return texts;
+}
+QJsonArray valuesOf(const QList<figure::Number>& numbers) {
+    QJsonArray values;
+    for (const figure::Number& number : numbers)
+        values.append(number.isNumber() ? QJsonValue(number.value) : QJsonValue());
+    return values;
+}
+
 QJsonObject encoded(const figure::Numbers& numbers) {
     QJsonObject object;
     for (const ShapeName& known : shapeNames)
         if (known.shape == numbers.shape)
             object[shapeKey] = QString::fromLatin1(known.name);
-    object[inputsKey] = QJsonArray::fromStringList(numbers.inputs);
-    object[resultsKey] = QJsonArray::fromStringList(numbers.results);
+    object[inputsKey] = textsOf(numbers.inputs);
+    object[resultsKey] = textsOf(numbers.results);
+    object[inputValuesKey] = valuesOf(numbers.inputs);
+    object[resultValuesKey] = valuesOf(numbers.results);
     return object;
+}
+
+// The numbers of these texts as the file keeps them. A file written before the numbers were
+// kept beside the texts has the texts alone: they are read as numbers, once, here.
+std::optional<QList<figure::Number>> numbersOf(const QStringList& texts, const QJsonValue& values) {
+    QList<figure::Number> numbers;
+    if (values.isUndefined()) {
+        for (const QString& text : texts)
+            numbers << figure::typedNumber(text);
+        return numbers;
+    }
+    if (!values.isArray() || values.toArray().size() != texts.size())
+        return std::nullopt;
+    for (qsizetype i = 0; i < texts.size(); i++) {
+        const QJsonValue value = values.toArray().at(i);
+        if (value.isDouble())
+            numbers << figure::computedNumber(texts.at(i), value.toDouble());
+        else if (value.isNull())
+            numbers << figure::Number{texts.at(i).trimmed()};
+        else
+            return std::nullopt;
+    }
+    return numbers;
 }
 
 std::optional<figure::Numbers> decodedFigure(const QJsonValue& value) {
     if (!value.isObject())
         return std::nullopt;
     const QJsonObject object = value.toObject();
-    const auto inputs = textsOf(object[inputsKey]);
-    const auto results = textsOf(object[resultsKey]);
+    const auto inputTexts = textsOf(object[inputsKey]);
+    const auto resultTexts = textsOf(object[resultsKey]);
+    if (!inputTexts || !resultTexts)
+        return std::nullopt;
+    const auto inputs = numbersOf(*inputTexts, object[inputValuesKey]);
+    const auto results = numbersOf(*resultTexts, object[resultValuesKey]);
     for (const ShapeName& known : shapeNames)
         if (object[shapeKey] == QLatin1String(known.name) && inputs && results)
             return figure::Numbers{known.shape, *inputs, *results};

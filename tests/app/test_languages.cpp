@@ -711,16 +711,16 @@ private slots:
         QCOMPARE(wordsOf(form).value("Label7", control<QLabel>(form, "Label7")->text()), between);
         const QString point = numtext::decimalSeparator();
         const auto local = [&](QString text) { return text.replace(u'.', point); };
-        const figure::Figure segment = figure::figureOf({figure::Shape::Midpoint,
-                                                         {local("1.5"), "2", "4", local("-1.25")},
-                                                         {local("2.75"), local("0.375")}});
+        const figure::Figure segment = figure::figureOf(
+            figure::typedNumbers(figure::Shape::Midpoint, {local("1.5"), "2", "4", local("-1.25")},
+                                 {local("2.75"), local("0.375")}));
         QStringList labels;
         for (const figure::Label& label : segment.labels)
             labels << label.text;
         QVERIFY2(labels.contains(endpoint), qPrintable(labels.join(" / ")));
         QVERIFY2(labels.contains(midpoint), qPrintable(labels.join(" / ")));
-        const figure::Figure circle = figure::figureOf(
-            {figure::Shape::Circle, {"1"}, {local("3.1415927"), local("6.2831854")}});
+        const figure::Figure circle = figure::figureOf(figure::typedNumbers(
+            figure::Shape::Circle, {"1"}, {local("3.1415927"), local("6.2831854")}));
         labels.clear();
         for (const figure::Label& label : circle.labels)
             labels << label.text;

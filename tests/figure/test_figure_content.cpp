@@ -248,7 +248,8 @@ private slots:
         QFETCH(QStringList, labels);
         QFETCH(QString, description);
         const Separator decimal(separator);
-        const Figure figure = figure::figureOf({shape, inputs, results, boxNamesOf(shape)});
+        const Figure figure =
+            figure::figureOf(figure::typedNumbers(shape, inputs, results, boxNamesOf(shape)));
         QCOMPARE(valueLabels(figure), labels);
         QCOMPARE(figure.description, description);
         QCOMPARE(figure.drawn, !labels.isEmpty());
@@ -299,7 +300,7 @@ private slots:
         QFETCH(QStringList, inputs);
         QFETCH(double, widthToHeight);
         QFETCH(bool, toScale);
-        const Figure figure = figure::figureOf({shape, inputs, {}});
+        const Figure figure = figure::figureOf(figure::typedNumbers(shape, inputs, {}));
         QVERIFY(figure.drawn);
         const QSizeF extent = extentOfPoints(figure);
         QVERIFY2(std::abs(extent.width() / extent.height() - widthToHeight) < 1e-9,
@@ -314,7 +315,8 @@ private slots:
     }
 
     void theMidpointLiesHalfWayInTheDrawing() {
-        const Figure figure = figure::figureOf({Shape::Midpoint, {"-4", "7", "4", "1"}, {}});
+        const Figure figure =
+            figure::figureOf(figure::typedNumbers(Shape::Midpoint, {"-4", "7", "4", "1"}, {}));
         QCOMPARE(figure.points.size(), 3);
         const QPointF halfWay = (figure.points[0] + figure.points[1]) / 2;
         QVERIFY(std::abs(figure.points[2].x() - halfWay.x()) < 1e-12);
@@ -331,13 +333,15 @@ private slots:
         QFETCH(QString, separator);
         QFETCH(QStringList, along);
         const Separator decimal(separator);
-        const Figure figure = figure::figureOf({Shape::PlaneDistance, {"0", "0", "1", "1"}, {}});
+        const Figure figure =
+            figure::figureOf(figure::typedNumbers(Shape::PlaneDistance, {"0", "0", "1", "1"}, {}));
         QCOMPARE(ticksAlong(figure, true), along);
         QCOMPARE(ticksAlong(figure, false), along);
     }
 
     void aSphereOfAHugeRadiusIsDrawnWithoutItsUncomputableVolume() {
-        const Figure figure = figure::figureOf({Shape::Sphere, {"1e200"}, {"", ""}});
+        const Figure figure =
+            figure::figureOf(figure::typedNumbers(Shape::Sphere, {"1e200"}, {"", ""}));
         QVERIFY(figure.drawn);
         QCOMPARE(valueLabels(figure), (QStringList{"r = 1e200", "V", "S"}));
     }

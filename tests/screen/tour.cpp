@@ -3,7 +3,8 @@
 
 // A tour of the real program, preloaded into it by tests/screen/tour.sh (LD_PRELOAD); it is built
 // for the tests only and never installed, so the program itself carries no test mode. Once the
-// event loop runs, it opens every window from its button, as a user would, and after each one
+// event loop runs, it opens every window from its button, as a user would (the buttons each
+// window's table gives, asked of the program's windows), and after each one
 // is shown (as the toolkit sees it) it says so on stdout and waits for a line on stdin: meanwhile
 // the runner asks the X server or the compositor whether the window is really on screen. Then it
 // shows an open window once more, and ends the program with the main menu's "Exit".
@@ -18,57 +19,53 @@
 // and checks, from the frames the window manager drew, that the window, its figure and the
 // worksheet lie wholly on the screen and over none of the others. "Exit" comes with both open.
 
+#include "core/windowids.h"
 #include "testpassword.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <iterator>
 #include <poll.h>
 #include <QApplication>
 #include <QLineEdit>
 #include <QScreen>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
 // One press of a button: the window it is on, the button, what to type first into `box`, and
 // the window it opens.
 struct Press {
-    const char* on;
-    const char* button;
-    const char* opens;
-    const char* box = nullptr;
-    const char* typed = nullptr;
+    std::string on;
+    std::string button;
+    std::string opens;
+    std::string box = {};
+    std::string typed = {};
 };
 
+// The windows' names by their ids, from the program's rows.
+constexpr const char* windowNames[] = {
+#define MENSURATRIX_NAME(id, shows, atStart, helpPage, contents, title, maker) #id,
+    MENSURATRIX_WINDOWS(MENSURATRIX_NAME)
+#undef MENSURATRIX_NAME
+};
+
+// The presses whose window is shown by the button's handler, not by the window's table: after
+// the window they are on has been toured. (A button beyond the client area, such as "SECRET",
+// is pressed by Space.)
 // clang-format off
-const Press tour[] = {
-    {"Form1",  "Command2",  "Form2"},
-    {"Form2",  "Command1",  "Form16"},   // "SECRET", beyond the client area: pressed by Space
-    {"Form1",  "Command4",  "Calculator"},
-    {"Form1",  "Command5",  "Form4"},
-    {"Form1",  "Command7",  "Form9"},
-    {"Form1",  "Command10", "Form18"},
-    {"Form1",  "Command11", "Form17"},
-    {"Form1",  "Command9",  "Form11"},
-    {"Form1",  "Command6",  "Form6"},
-    {"Form6",  "Command1",  "Form7"},
-    {"Form1",  "Command6",  "Form6"},
-    {"Form6",  "Command2",  "Form8"},
-    {"Form1",  "Command6",  "Form6"},
-    {"Form6",  "Command4",  "frmNumber"},
-    {"Form1",  "Command8",  "Form10"},
-    {"Form10", "Command3",  "Form15"},
-    {"Form10", "Command1",  "Form12"},   // the caption-less corner button
+const Press byHandlers[] = {
     {"Form12", "Command2",  "Form14", "Text1", "not the password"},
     {"Form12", "Command2",  "Form13", "Text1", configuredPassword},
-    {"Form1",  "Command2",  "Form2"},
-    {"Form1",  "Command6",  "Form6"},
-    {"Form1",  "Command8",  "Form10"},
 };
 // clang-format on
 
@@ -77,9 +74,9 @@ const Press again{"Form1", "Command4", "Calculator"};
 // A geometry window brought forward, in which F2 shows its figure.
 const Press geometry{"Form1", "Command2", "Form2"};
 
-QWidget* openWindow(const char* name) {
+QWidget* openWindow(const std::string& name) {
     for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->isVisible() && top->objectName() == QLatin1String(name))
+        if (top->isVisible() && top->objectName() == QString::fromStdString(name))
             return top;
     return nullptr;
 }
@@ -116,7 +113,7 @@ void awaitAnswer() {
 
 // The window once the toolkit counts it as shown; whether it is on screen is for the runner to
 // find out from the server.
-QWidget* shown(const char* name) {
+QWidget* shown(const std::string& name) {
     QWidget* window = nullptr;
     if (!QTest::qWaitFor([&] { return (window = openWindow(name)) != nullptr; }, 5000))
         fail(std::string(name) + " did not open");
@@ -127,17 +124,17 @@ QWidget* pressButton(const Press& press) {
     QWidget* from = openWindow(press.on);
     if (!from)
         fail(std::string(press.on) + " is not open");
-    if (press.box) {
-        auto* box = from->findChild<QLineEdit*>(press.box);
+    if (!press.box.empty()) {
+        auto* box = from->findChild<QLineEdit*>(QString::fromStdString(press.box));
         if (!box)
-            fail(std::string("no box ") + press.box);
+            fail("no box " + press.box);
         // Set, not typed: Qt 6.4's Wayland plugin crashes on a key event in a text box when the
         // compositor has no seat at all (no keyboard), as weston's headless backend has none.
-        box->setText(QString::fromUtf8(press.typed));
+        box->setText(QString::fromStdString(press.typed));
     }
-    auto* button = from->findChild<QWidget*>(press.button);
+    auto* button = from->findChild<QWidget*>(QString::fromStdString(press.button));
     if (!button)
-        fail(std::string("no button ") + press.button + " on " + press.on);
+        fail("no button " + press.button + " on " + press.on);
     // A button outside the client area cannot be clicked; it is pressed from the keyboard.
     if (from->rect().contains(button->geometry()))
         QTest::mouseClick(button, Qt::LeftButton);
@@ -184,13 +181,78 @@ void showTheFigure() {
     }
 }
 
-void takeTheTour() {
-    say(describe("window", shown("Form1")));
-    awaitAnswer();
-    for (const Press& press : tour) {
-        say(describe("window", pressButton(press)));
-        awaitAnswer();
+// The buttons of an open window that show another window, as its table gives them, each with
+// the window it shows.
+std::vector<std::pair<std::string, std::string>> openersOf(const std::string& name) {
+    QWidget* window = openWindow(name);
+    QStringList found;
+    if (!window || !QMetaObject::invokeMethod(window, "openers", Q_RETURN_ARG(QStringList, found)))
+        fail("the buttons of " + name + " cannot be asked for");
+    std::vector<std::pair<std::string, std::string>> openers;
+    for (const QString& opener : found) {
+        const auto id = std::size_t(opener.section(u'=', 1).toInt());
+        if (id >= std::size(windowNames))
+            fail("a button of " + name + " shows no window of the program");
+        openers.emplace_back(opener.section(u'=', 0, 0).toStdString(), windowNames[id]);
     }
+    return openers;
+}
+
+void pressAndWait(const Press& step) {
+    say(describe("window", pressButton(step)));
+    awaitAnswer();
+}
+
+// Every window from its button, as a user reaches it: each button of the main menu, then each
+// button of the window it showed, and so on; a window that has closed meanwhile (the conversions
+// menu closes as it shows a conversion) is shown again from the main menu first. Then the
+// windows that closed on the way are shown again from their buttons.
+class Tour {
+public:
+    void take() {
+        say(describe("window", shown(mainMenu)));
+        awaitAnswer();
+        fromMainMenu_ = openersOf(mainMenu);
+        for (const auto& [button, opens] : fromMainMenu_) {
+            pressAndWait({mainMenu, button, opens});
+            visit(opens);
+        }
+        for (const auto& [button, opens] : fromMainMenu_)
+            if (!openWindow(opens))
+                pressAndWait({mainMenu, button, opens});
+    }
+
+private:
+    void visit(const std::string& window) {
+        if (!visited_.insert(window).second)
+            return;
+        for (const auto& [button, opens] : openersOf(window)) {
+            reopen(window);
+            pressAndWait({window, button, opens});
+            visit(opens);
+        }
+        for (const Press& byHandler : byHandlers)
+            if (byHandler.on == window) {
+                reopen(window);
+                pressAndWait(byHandler);
+            }
+    }
+    void reopen(const std::string& window) {
+        if (openWindow(window))
+            return;
+        for (const auto& [button, opens] : fromMainMenu_)
+            if (opens == window)
+                return pressAndWait({mainMenu, button, opens});
+        fail(window + " has closed and no main menu button shows it");
+    }
+
+    const std::string mainMenu = "Form1";
+    std::vector<std::pair<std::string, std::string>> fromMainMenu_;
+    std::set<std::string> visited_;
+};
+
+void takeTheTour() {
+    Tour().take();
     say(describe("again", pressButton(again)));
     awaitAnswer();
     if (qEnvironmentVariableIntValue("TOUR_FIGURE") == 1)

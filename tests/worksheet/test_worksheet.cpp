@@ -6,6 +6,7 @@
 // an unreadable one moved aside, a failed write told once with the worksheet kept in memory.
 
 #include "calculator/calcengine.h"
+#include "figure/windowfigures.h"
 #include "worksheet/storage.h"
 #include "worksheet/worksheet.h"
 #include "worksheet/writers.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -250,7 +252,7 @@ private slots:
     void fileReadsBackWhatWasWritten() {
         QTemporaryDir folder;
         Entry withFigure = threeFourFive;
-        withFigure.figure = figure::Numbers{figure::Shape::RightTriangle, {"3", "4"}, {"5"}};
+        withFigure.figure = figure::typedNumbers(figure::Shape::RightTriangle, {"3", "4"}, {"5"});
         const std::vector<Entry> entries{withFigure, hexadecimal,
                                          worksheet::tapeLine("√23,04 = 4,8", 4.8),
                                          worksheet::rule(), bodyTemperature};
@@ -298,6 +300,34 @@ private slots:
                  "c = √(a² + b²) = √(3² + 4²) = √25 = 5");
         QCOMPARE(again.entry(1).caption, "Calculator");
         QCOMPARE(again.entry(1).result, 5);
+    }
+
+    // A figure is drawn from the numbers the computation had, as the file keeps them beside the
+    // texts, not from its texts read again: a worksheet made with a decimal comma draws the same
+    // figure where the decimal separator is a point.
+    void aFigureKeepsItsNumbersWhateverTheLocale() {
+        const QLocale before;
+        QTemporaryDir folder;
+        core::Computed value;
+        value.window = "Form2";
+        value.read = {{"Text1", "One Leg", "1,5", 1.5}, {"Text2", "Other Leg", "2", 2}};
+        value.written = {{"Text3", "Hypotenuse", 2.5, "2,5", "c = 2,5"}};
+        value.figure = figure::numbersOf(value);
+        QVERIFY(value.figure);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        {
+            Worksheet sheet(std::make_unique<worksheet::Storage>(folder.path()), {});
+            sheet.add(worksheet::computationOf(value));
+        }
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        Worksheet again(std::make_unique<worksheet::Storage>(folder.path()), {});
+        QLocale::setDefault(before);
+        QCOMPARE(again.rowCount(), 1);
+        QVERIFY(again.entry(0).figure);
+        const figure::Figure drawn = figure::figureOf(*again.entry(0).figure);
+        QVERIFY2(drawn.description.startsWith("Right triangle with legs a = 1,5 and b = 2 and "
+                                              "hypotenuse c = 2,5, drawn to scale."),
+                 qPrintable(drawn.description));
     }
 
     // A file of version 1 kept the words as shown: they are read as they are.

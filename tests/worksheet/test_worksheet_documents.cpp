@@ -39,7 +39,7 @@ const std::vector<Entry> homework{
     withFigure(worksheet::computation("Form2", "Pythagorean Theorem",
                                       {{"One Leg", "3", 3}, {"Other Leg", "4", 4}},
                                       {"c = √(a² + b²) = √(3² + 4²) = √25 = 5"}),
-               {figure::Shape::RightTriangle, {"3", "4"}, {"5"}}),
+               figure::typedNumbers(figure::Shape::RightTriangle, {"3", "4"}, {"5"})),
     worksheet::tapeLine("5² = 25", 25.0),
     worksheet::tapeLine("√23.04 = 4.8", 4.8),
     worksheet::rule(),
