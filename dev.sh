@@ -3,47 +3,61 @@
 # SPDX-FileCopyrightText: 2026 The Mensuratrix authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Mensuratrix developer commands. Each one first installs whatever this Debian machine lacks
-# (through apt-get, with sudo when not root), then configures and builds into build/.
+# Mensuratrix developer commands: what CMake's workflow presets (CMakePresets.json) and Debian's
+# tools do not say by themselves. Each one first installs whatever this Debian machine lacks
+# (through apt-get, with sudo when not root).
 #
-#   ./dev.sh run          build and start the program
-#   ./dev.sh test         build and run the whole test suite headless; with CI=true also the
-#                         sanitized suite, the fuzzers (one minute each), the package and the
-#                         check that it builds reproducibly (see below)
-#   ./dev.sh test-sanitized  the whole suite built with AddressSanitizer and UBSan, in build-asan/
+#   ./dev.sh run          build the program (preset normal, in build/) and start it
+#   ./dev.sh test         the whole suite headless: cmake --workflow --preset normal; with CI=true
+#                         also the sanitized and fuzz workflows, the package and the check that it
+#                         builds reproducibly
+#   ./dev.sh test-sanitized  the whole suite with AddressSanitizer and UBSan, in build-asan/
 #   ./dev.sh fuzz [S]     the libFuzzer targets of fuzz/ (clang, in build-fuzz/), S seconds each
 #   ./dev.sh screenshots [LANG]  write a PNG of every window into docs/screenshots/, or in the
 #                         language LANG (de, fr, es) into docs/screenshots/LANG/
 #   ./dev.sh bench [N]    start-up and memory benchmark under Xvfb, N runs (see bench/run.sh)
 #   ./dev.sh package      the Debian package (debian/), source and binary, in build-package/,
 #                         checked by lintian
-#   ./dev.sh reproducible the package built twice from HEAD in two other folders, compared
+#   ./dev.sh reproducible the package built once more from its source package in another folder,
+#                         compared with build-package/
 #   ./dev.sh annotate     an SPDX header for every file of ours that has none, then reuse lint
 set -euo pipefail
 cd "$(dirname "$0")"
 
-# qt6-base-dev brings Qt Print Support too (libqt6printsupport6), which the worksheet prints with.
-# Qt's translation tools (lupdate, lrelease and their CMake package) build the translations;
-# Qt's own translations give the standard dialogs' buttons in the user's language.
-build_packages=(cmake ninja-build g++ qt6-base-dev qt6-wayland libgl-dev fonts-liberation
-                desktop-file-utils appstream dpkg-dev git
-                qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
-# The display servers of the on-screen tests (tests/screen): X11 with a window manager, and a
-# Wayland compositor with XWayland.
-screen_packages=(xvfb openbox x11-utils weston xwayland)
-# The screen reader's test (tests/screenreader): Orca speaking through speech-dispatcher and
-# espeak-ng, on the accessibility bus, driven by typed keys.
+# What the program's build and its tests need is one list: the Build-Depends of debian/control,
+# the tests' marked <!nocheck>. Here is only what no package build uses, each for one command:
+# the screen reader's test (tests/screenreader), Orca speaking through speech-dispatcher and
+# espeak-ng on the accessibility bus, driven by typed keys: a desktop session's stack, which a
+# package build does without (the test skips there);
 screen_reader_packages=(orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng at-spi2-core
                         dbus xdotool python3-pyatspi)
-# The tests' checkers: licences (reuse), the manual page (man), hardening-check (devscripts),
-# the stacks of a program stuck on screen (gdb), the text of the PDFs the worksheet writes
-# (pdftotext, poppler-utils).
-test_packages=(reuse man-db devscripts gdb poppler-utils)
-# dpkg-buildpackage's own needs and the test checkers that debian/control's Build-Depends name
-# (the rest of them are build_packages), and lintian.
-package_packages=(build-essential debhelper reuse man-db lintian)
-bench_packages=(xvfb xdotool x11-utils libxcb1-dev)
+# the formatting test (tests/format), which checks a git checkout, never a source package;
+format_packages=(clang-format-14)
+# the fuzz targets, built with clang and its libFuzzer runtime;
 fuzz_packages=(clang libclang-rt-14-dev)
+# lintian, which checks the package once built;
+package_packages=(lintian)
+# the benchmark: Xvfb and its X tools, xdotool to click, and libxcb for its own measuring tools.
+bench_packages=(xvfb xdotool x11-utils libxcb1-dev)
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+apt_get() {
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get -y -qq --no-install-recommends "$@"
+}
+
+# The Build-Depends of debian/control; with the profile nocheck, without those of the tests.
+install_build_depends() { # [profile]
+    local profile=()
+    [ $# -gt 0 ] && profile=(-P "$1")
+    command -v dpkg-checkbuilddeps >/dev/null && dpkg-checkbuilddeps "${profile[@]}" 2>/dev/null &&
+        return 0
+    echo "Installing the Build-Depends of debian/control"
+    apt_get update
+    apt_get build-dep "${profile[@]}" ./
+}
 
 install_missing() {
     local missing=() package
@@ -52,64 +66,14 @@ install_missing() {
             missing+=("$package")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
-    local sudo=()
-    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
     echo "Installing: ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    "${sudo[@]}" apt-get update -qq
-    "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    apt_get update
+    apt_get install "${missing[@]}"
 }
 
-# Every tree dev.sh builds is configured by a preset of CMakePresets.json, in which warnings are
-# errors (someone else's build only warns); a tree configured before takes the preset's settings.
-configure() { # preset
-    cmake --preset "$1" >/dev/null
-}
-
-build() {
-    install_missing "${build_packages[@]}"
-    configure normal
-    cmake --build --preset normal
-}
-
-# The whole suite again, every target built with AddressSanitizer (leaks included) and
-# UndefinedBehaviorSanitizer (cmake/Sanitizers.cmake); any report fails its test.
-test_sanitized() {
-    install_missing "${build_packages[@]}" "${screen_packages[@]}" "${screen_reader_packages[@]}"
-    configure sanitized
-    cmake --build --preset sanitized
-    ctest --preset sanitized --parallel "$(nproc)"
-}
-
-# Each fuzz target for the given seconds, all at once; new inputs go to build-fuzz/corpus/, a
-# failing input to build-fuzz/artifacts/ (run the target with that file to replay it).
-fuzz() {
-    local seconds=$1 target pids=() failed=0 i
-    install_missing "${build_packages[@]}" "${fuzz_packages[@]}"
-    configure fuzz
-    cmake --build --preset fuzz
-    local targets=(fuzz/corpus/*/)
-    targets=("${targets[@]%/}")
-    targets=("${targets[@]#fuzz/corpus/}")
-    mkdir -p build-fuzz/artifacts
-    for target in "${targets[@]}"; do
-        mkdir -p "build-fuzz/corpus/$target"
-        "build-fuzz/fuzz/$target" -max_total_time="$seconds" -timeout=10 \
-            -artifact_prefix="build-fuzz/artifacts/$target-" "build-fuzz/corpus/$target" \
-            "fuzz/corpus/$target" >"build-fuzz/$target.log" 2>&1 &
-        pids+=($!)
-    done
-    for i in "${!targets[@]}"; do
-        target=${targets[$i]}
-        if wait "${pids[$i]}"; then
-            echo "$target: $(grep '^Done [0-9]* runs' "build-fuzz/$target.log")"
-        else
-            failed=1
-            echo "$target FAILED (log: build-fuzz/$target.log):"
-            grep -v '^#[0-9]\|^INFO:' "build-fuzz/$target.log" | head -80
-        fi
-    done
-    return $failed
+# A workflow preset: configure, build and test one tree, the tests on every core.
+workflow() { # preset
+    CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)} cmake --workflow --preset "$1"
 }
 
 # The Debian package, source and binary, built from debian/ as a Debian developer builds it:
@@ -123,7 +87,8 @@ fuzz() {
 # tree built in another folder gives the same bytes. DEB_BUILD_OPTIONS passes through (nocheck
 # skips the tests).
 package() {
-    install_missing "${build_packages[@]}" "${package_packages[@]}"
+    install_build_depends
+    install_missing "${package_packages[@]}"
     local version upstream tree orig
     version=$(dpkg-parsechangelog -S Version)
     upstream=${version%-*}
@@ -160,32 +125,31 @@ package() {
     echo "build-package/mensuratrix_${version}_$(dpkg --print-architecture).deb"
 }
 
-# The package built from HEAD twice, in two new folders of different names, beside the one
-# upstream tarball of HEAD, and compared byte for byte, source and binary; the folders are
-# removed when they match. The tests ran in ./dev.sh package already and change no byte of it,
-# so these two builds skip them.
+# The package built once more, from the source package in build-package/ (made by ./dev.sh
+# package first where there is none), unpacked in a new folder of another name and path, and its
+# .deb, .dsc and source tarball compared byte for byte with build-package/'s; the folder is
+# removed when they match. The tests change no byte of the package, so this build skips them.
 reproducible() {
-    local work name commit failed=0 upstream
+    local work name tree failed=0
+    compgen -G 'build-package/*.dsc' >/dev/null ||
+        DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}" package >/dev/null
     work=$(mktemp -d)
-    commit=$(git rev-parse HEAD)
-    upstream=$(dpkg-parsechangelog -S Version)
-    upstream=${upstream%-*}
-    git archive --prefix="mensuratrix-$upstream/" "$commit" -- . ':!debian' |
-        xz >"$work/mensuratrix_$upstream.orig.tar.xz"
-    for copy in first second-place; do
-        mkdir "$work/$copy"
-        git archive "$commit" | tar -x -C "$work/$copy"
-        (cd "$work/$copy" && DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}" ./dev.sh package >/dev/null)
-    done
-    for name in $(cd "$work/first/build-package" && ls ./*.deb ./*.dsc ./*.tar.*); do
-        if ! cmp "$work/first/build-package/$name" "$work/second-place/build-package/$name"; then
-            echo "The two builds differ: $work/first/build-package/$name and $work/second-place/build-package/$name" >&2
+    mkdir "$work/built-elsewhere"
+    cp build-package/*.orig.tar.* "$work/built-elsewhere/" 2>/dev/null || true
+    tree=$work/built-elsewhere/mensuratrix-$(dpkg-parsechangelog -S Version | sed 's/-[^-]*$//')
+    dpkg-source --no-check -x build-package/*.dsc "$tree" >/dev/null
+    (cd "$tree" &&
+        DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}" dpkg-buildpackage -us -uc --build=full) \
+        >"$work/build.log" 2>&1 || { tail -n 100 "$work/build.log"; return 1; }
+    for name in $(cd build-package && ls ./*.deb ./*.dsc ./*.tar.*); do
+        if ! cmp "build-package/$name" "$work/built-elsewhere/$name"; then
+            echo "The two builds differ: build-package/$name and $work/built-elsewhere/$name" >&2
             failed=1
         fi
     done
     if [ $failed -eq 0 ]; then
-        echo "$(cd "$work/first/build-package" && ls ./*.deb ./*.dsc ./*.tar.* | xargs -n1 basename | tr '\n' ' ')" \
-            "the same bytes from two builds of ${commit:0:7}"
+        echo "$(cd build-package && ls ./*.deb ./*.dsc ./*.tar.* | xargs -n1 basename | paste -sd ' ')" \
+            "the same bytes from a second build"
         rm -rf "$work"
     fi
     return $failed
@@ -217,32 +181,44 @@ annotate() {
 
 case "${1:-}" in
 run)
-    build
+    install_build_depends
+    cmake --preset normal >/dev/null
+    cmake --build --preset normal --target mensuratrix
     exec ./build/src/app/mensuratrix
     ;;
 test)
-    install_missing "${screen_packages[@]}" "${screen_reader_packages[@]}" "${test_packages[@]}"
-    build
-    ctest --preset normal --parallel "$(nproc)"
+    install_build_depends
+    install_missing "${screen_reader_packages[@]}" "${format_packages[@]}"
+    workflow normal
     if [ "${CI:-}" = true ]; then
+        # Each kind of check once: the suites and the fuzzers ran, so the package skips the tests.
+        install_missing "${fuzz_packages[@]}" "${package_packages[@]}"
         echo "== The suite again, with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan)"
-        test_sanitized
-        echo "== The fuzz targets, 60 seconds each (build-fuzz)"
-        fuzz 60
+        workflow sanitized
+        echo "== The fuzz targets over their corpus, then fuzzing a while (build-fuzz)"
+        workflow fuzz
         echo "== The Debian package, checked by lintian (build-package)"
-        package
-        echo "== The package built twice from HEAD in two folders, compared"
+        DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}" package
+        echo "== The package built once more elsewhere, compared"
         reproducible
     fi
     ;;
 test-sanitized)
-    test_sanitized
+    install_build_depends
+    install_missing "${screen_reader_packages[@]}"
+    workflow sanitized
     ;;
 fuzz)
-    fuzz "${2:-60}"
+    install_build_depends nocheck
+    install_missing "${fuzz_packages[@]}"
+    cmake --preset fuzz -DMENSURATRIX_FUZZ_SECONDS="${2:-300}" >/dev/null
+    cmake --build --preset fuzz
+    ctest --preset fuzz --parallel "$(nproc)"
     ;;
 screenshots)
-    build
+    install_build_depends
+    cmake --preset normal >/dev/null
+    cmake --build --preset normal --target mensuratrix-screenshots
     language=${2:-en}
     folder=docs/screenshots
     [ "$language" = en ] || folder=docs/screenshots/$language
@@ -252,7 +228,8 @@ screenshots)
     LANGUAGE=$language QT_QPA_PLATFORM=offscreen env LC_ALL="$locale" ./build/src/app/mensuratrix-screenshots "$folder"
     ;;
 bench)
-    install_missing "${build_packages[@]}" "${bench_packages[@]}"
+    install_build_depends
+    install_missing "${bench_packages[@]}"
     exec bench/run.sh "${2:-10}"
     ;;
 package)

@@ -29,7 +29,7 @@ runs="${1:-10}"
 # The program as its release preset builds it (optimised for size, see CMakePresets.json), and
 # the floor and the tools in the same build type, even where a tree was configured otherwise.
 cmake --preset release >/dev/null
-cmake --build --preset release >/dev/null
+cmake --build --preset release --target mensuratrix >/dev/null
 generator=(-G Ninja)
 [ -f build-bench/CMakeCache.txt ] && generator=()
 cmake -S bench -B build-bench "${generator[@]}" -DCMAKE_BUILD_TYPE=MinSizeRel \

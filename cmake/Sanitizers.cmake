@@ -5,10 +5,11 @@
 #
 # MENSURATRIX_SANITIZE: every target is built with AddressSanitizer (with leak checking) and
 # UndefinedBehaviorSanitizer. Any report ends the program with a failure, so a test that makes
-# one fails. `./dev.sh test-sanitized` builds this into build-asan and runs the whole suite.
+# one fails. `cmake --workflow --preset sanitized` builds this into build-asan and runs the whole
+# suite.
 #
 # MENSURATRIX_FUZZ: the same sanitizers plus libFuzzer's coverage, and the fuzz targets of fuzz/.
-# libFuzzer comes with clang only: configure with -DCMAKE_CXX_COMPILER=clang++ (see dev.sh fuzz).
+# libFuzzer comes with clang only: configure with -DCMAKE_CXX_COMPILER=clang++ (the fuzz preset).
 include_guard(GLOBAL)
 
 option(MENSURATRIX_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)

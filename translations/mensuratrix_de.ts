@@ -132,10 +132,6 @@
         <translation>Einfügen</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
         <source>Copy (Ctrl+C), Paste (Ctrl+V), Square (Q), Square Root (@); right-click for these</source>
         <translation>Kopieren (Strg+C), Einfügen (Strg+V), Quadrat (Q), Quadratwurzel (@); Rechtsklick für alle</translation>
     </message>
@@ -146,10 +142,6 @@
     <message>
         <source>Square Root</source>
         <translation>Quadratwurzel</translation>
-    </message>
-    <message>
-        <source>Show Worksheet</source>
-        <translation>Arbeitsblatt zeigen</translation>
     </message>
 </context>
 <context>
@@ -1107,35 +1099,15 @@ wayland), -style NAME und -reverse.
     </message>
 </context>
 <context>
+    <name>core::UnitWorking</name>
+    <message>
+        <source>%1 = %2 = %3</source>
+        <extracomment>A length typed in another unit than the first box&apos;s, converted to that unit before the computation: %1 the box&apos;s letter, %2 the length typed, %3 the same converted (&quot;b = 50 cm = 0.5 m&quot;).</extracomment>
+        <translation>%1 = %2 = %3</translation>
+    </message>
+</context>
+<context>
     <name>figure::Figure</name>
-    <message>
-        <source>One Leg</source>
-        <translation>Eine Kathete</translation>
-    </message>
-    <message>
-        <source>Other Leg</source>
-        <translation>Andere Kathete</translation>
-    </message>
-    <message>
-        <source>Endpoint (a)</source>
-        <translation>Endpunkt (a)</translation>
-    </message>
-    <message>
-        <source>Endpoint (b)</source>
-        <translation>Endpunkt (b)</translation>
-    </message>
-    <message>
-        <source>Endpoint (c)</source>
-        <translation>Endpunkt (c)</translation>
-    </message>
-    <message>
-        <source>Endpoint (d)</source>
-        <translation>Endpunkt (d)</translation>
-    </message>
-    <message>
-        <source>Radius</source>
-        <translation>Radius</translation>
-    </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>The last two of a list of box names: &quot;x1 and y2&quot;.</extracomment>
@@ -1304,6 +1276,29 @@ wayland), -style NAME und -reverse.
         <source>Angles %1 and %2.</source>
         <extracomment>Under the right triangle&apos;s figure: %1 and %2 its acute angles (&quot;α ≈ 36.87°&quot;).</extracomment>
         <translation>Winkel %1 und %2.</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>the name of the first point on a figure: A(1, 2)</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <comment>the name of the second point on a figure: B(4, 6)</comment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>the name of the midpoint on a figure: M(3, 5)</comment>
+        <translation>M</translation>
+    </message>
+</context>
+<context>
+    <name>figure::Painter</name>
+    <message>
+        <source>Too small to draw: make the window larger.</source>
+        <extracomment>In place of a figure whose window is too small for it.</extracomment>
+        <translation>Zu klein zum Zeichnen: Vergrößern Sie das Fenster.</translation>
     </message>
 </context>
 <context>
@@ -1690,6 +1685,10 @@ wayland), -style NAME und -reverse.
         <source>This result came from earlier numbers: press Ctrl+Enter in the %1 box to compute it again.</source>
         <translation>Dieses Ergebnis stammt von früheren Zahlen: zum Neuberechnen im Feld „%1“ Strg+Eingabe drücken.</translation>
     </message>
+    <message>
+        <source>The %1 box names a unit this program does not know: %2. Type a number alone, or with one of the units in, ft, yd, mi, mm, cm, m and km.</source>
+        <translation>Im Feld „%1“ steht eine Einheit, die dieses Programm nicht kennt: %2. Geben Sie eine Zahl allein ein oder mit einer der Einheiten in, ft, yd, mi, mm, cm, m und km.</translation>
+    </message>
 </context>
 <context>
     <name>ui::MessageBox</name>
@@ -1890,10 +1889,6 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>The worksheet cannot be printed: %1.</source>
         <translation>Das Arbeitsblatt kann nicht gedruckt werden: %1.</translation>
-    </message>
-    <message>
-        <source>Print Worksheet</source>
-        <translation type="vanished">Arbeitsblatt drucken</translation>
     </message>
     <message>
         <source>%1, %2 of %3</source>

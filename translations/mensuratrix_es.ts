@@ -132,10 +132,6 @@
         <translation>Pegar</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
-    </message>
-    <message>
         <source>Copy (Ctrl+C), Paste (Ctrl+V), Square (Q), Square Root (@); right-click for these</source>
         <translation>Copiar (Ctrl+C), Pegar (Ctrl+V), Cuadrado (Q), Raíz cuadrada (@); clic derecho para todos</translation>
     </message>
@@ -146,10 +142,6 @@
     <message>
         <source>Square Root</source>
         <translation>Raíz cuadrada</translation>
-    </message>
-    <message>
-        <source>Show Worksheet</source>
-        <translation>Mostrar la hoja de trabajo</translation>
     </message>
 </context>
 <context>
@@ -1107,35 +1099,15 @@ wayland), -style NAME and -reverse.
     </message>
 </context>
 <context>
+    <name>core::UnitWorking</name>
+    <message>
+        <source>%1 = %2 = %3</source>
+        <extracomment>A length typed in another unit than the first box&apos;s, converted to that unit before the computation: %1 the box&apos;s letter, %2 the length typed, %3 the same converted (&quot;b = 50 cm = 0.5 m&quot;).</extracomment>
+        <translation>%1 = %2 = %3</translation>
+    </message>
+</context>
+<context>
     <name>figure::Figure</name>
-    <message>
-        <source>One Leg</source>
-        <translation>Un cateto</translation>
-    </message>
-    <message>
-        <source>Other Leg</source>
-        <translation>Otro cateto</translation>
-    </message>
-    <message>
-        <source>Endpoint (a)</source>
-        <translation>Extremo (a)</translation>
-    </message>
-    <message>
-        <source>Endpoint (b)</source>
-        <translation>Extremo (b)</translation>
-    </message>
-    <message>
-        <source>Endpoint (c)</source>
-        <translation>Extremo (c)</translation>
-    </message>
-    <message>
-        <source>Endpoint (d)</source>
-        <translation>Extremo (d)</translation>
-    </message>
-    <message>
-        <source>Radius</source>
-        <translation>Radio</translation>
-    </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>The last two of a list of box names: &quot;x1 and y2&quot;.</extracomment>
@@ -1304,6 +1276,29 @@ wayland), -style NAME and -reverse.
         <source>Angles %1 and %2.</source>
         <extracomment>Under the right triangle&apos;s figure: %1 and %2 its acute angles (&quot;α ≈ 36.87°&quot;).</extracomment>
         <translation>Ángulos %1 y %2.</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>the name of the first point on a figure: A(1, 2)</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <comment>the name of the second point on a figure: B(4, 6)</comment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>the name of the midpoint on a figure: M(3, 5)</comment>
+        <translation>M</translation>
+    </message>
+</context>
+<context>
+    <name>figure::Painter</name>
+    <message>
+        <source>Too small to draw: make the window larger.</source>
+        <extracomment>In place of a figure whose window is too small for it.</extracomment>
+        <translation>Demasiado pequeño para dibujarlo: agrande la ventana.</translation>
     </message>
 </context>
 <context>
@@ -1690,6 +1685,10 @@ wayland), -style NAME and -reverse.
         <source>This result came from earlier numbers: press Ctrl+Enter in the %1 box to compute it again.</source>
         <translation>Este resultado viene de números anteriores: pulse Ctrl+Intro en la casilla «%1» para volver a calcularlo.</translation>
     </message>
+    <message>
+        <source>The %1 box names a unit this program does not know: %2. Type a number alone, or with one of the units in, ft, yd, mi, mm, cm, m and km.</source>
+        <translation>La casilla «%1» contiene una unidad que este programa no conoce: %2. Escriba un número solo, o con una de las unidades in, ft, yd, mi, mm, cm, m y km.</translation>
+    </message>
 </context>
 <context>
     <name>ui::MessageBox</name>
@@ -1890,10 +1889,6 @@ Do you want to replace it?</source>
     <message>
         <source>The worksheet cannot be printed: %1.</source>
         <translation>La hoja de trabajo no se puede imprimir: %1.</translation>
-    </message>
-    <message>
-        <source>Print Worksheet</source>
-        <translation type="vanished">Imprimir la hoja de trabajo</translation>
     </message>
     <message>
         <source>%1, %2 of %3</source>

@@ -132,10 +132,6 @@
         <translation>Coller</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Aide</translation>
-    </message>
-    <message>
         <source>Copy (Ctrl+C), Paste (Ctrl+V), Square (Q), Square Root (@); right-click for these</source>
         <translation>Copier (Ctrl+C), Coller (Ctrl+V), Carré (Q), Racine carrée (@)&#x202f;; clic droit pour tous</translation>
     </message>
@@ -146,10 +142,6 @@
     <message>
         <source>Square Root</source>
         <translation>Racine carrée</translation>
-    </message>
-    <message>
-        <source>Show Worksheet</source>
-        <translation>Afficher la feuille de travail</translation>
     </message>
 </context>
 <context>
@@ -1108,35 +1100,15 @@ wayland), -style NOM et -reverse.
     </message>
 </context>
 <context>
+    <name>core::UnitWorking</name>
+    <message>
+        <source>%1 = %2 = %3</source>
+        <extracomment>A length typed in another unit than the first box&apos;s, converted to that unit before the computation: %1 the box&apos;s letter, %2 the length typed, %3 the same converted (&quot;b = 50 cm = 0.5 m&quot;).</extracomment>
+        <translation>%1 = %2 = %3</translation>
+    </message>
+</context>
+<context>
     <name>figure::Figure</name>
-    <message>
-        <source>One Leg</source>
-        <translation>Premier côté</translation>
-    </message>
-    <message>
-        <source>Other Leg</source>
-        <translation>Second côté</translation>
-    </message>
-    <message>
-        <source>Endpoint (a)</source>
-        <translation>Extrémité (a)</translation>
-    </message>
-    <message>
-        <source>Endpoint (b)</source>
-        <translation>Extrémité (b)</translation>
-    </message>
-    <message>
-        <source>Endpoint (c)</source>
-        <translation>Extrémité (c)</translation>
-    </message>
-    <message>
-        <source>Endpoint (d)</source>
-        <translation>Extrémité (d)</translation>
-    </message>
-    <message>
-        <source>Radius</source>
-        <translation>Rayon</translation>
-    </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>The last two of a list of box names: &quot;x1 and y2&quot;.</extracomment>
@@ -1306,6 +1278,29 @@ wayland), -style NOM et -reverse.
         <extracomment>Under the right triangle&apos;s figure: %1 and %2 its acute angles (&quot;α ≈ 36.87°&quot;).</extracomment>
         <translation>Angles %1 et %2.</translation>
     </message>
+    <message>
+        <source>A</source>
+        <comment>the name of the first point on a figure: A(1, 2)</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <comment>the name of the second point on a figure: B(4, 6)</comment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>the name of the midpoint on a figure: M(3, 5)</comment>
+        <translation>I</translation>
+    </message>
+</context>
+<context>
+    <name>figure::Painter</name>
+    <message>
+        <source>Too small to draw: make the window larger.</source>
+        <extracomment>In place of a figure whose window is too small for it.</extracomment>
+        <translation>Trop petit pour être dessiné : agrandissez la fenêtre.</translation>
+    </message>
 </context>
 <context>
     <name>figure::FigureView</name>
@@ -1361,7 +1356,7 @@ wayland), -style NOM et -reverse.
     <message>
         <source>The figure could not be written to %1: %2.</source>
         <extracomment>%1 is the file, %2 why it could not be written (&quot;the disk is full&quot;).</extracomment>
-        <translation>La figure n&apos;a pas pu être écrite dans %1 : %2.</translation>
+        <translation>La figure n&apos;a pas pu être écrite dans %1&#x202f;: %2.</translation>
     </message>
     <message>
         <source>Figure copied</source>
@@ -1623,7 +1618,7 @@ wayland), -style NOM et -reverse.
     <message>
         <source>%1: %2</source>
         <extracomment>A key of a help page&apos;s key table and what it does, as one line: &quot;Backspace: Remove …&quot;.</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1691,6 +1686,10 @@ wayland), -style NOM et -reverse.
         <source>This result came from earlier numbers: press Ctrl+Enter in the %1 box to compute it again.</source>
         <translation>Ce résultat vient de nombres précédents&#x202f;: appuyez sur Ctrl+Entrée dans la case «&#x202f;%1&#x202f;» pour le recalculer.</translation>
     </message>
+    <message>
+        <source>The %1 box names a unit this program does not know: %2. Type a number alone, or with one of the units in, ft, yd, mi, mm, cm, m and km.</source>
+        <translation>La case «&#x202f;%1&#x202f;» contient une unité que ce programme ne connaît pas&#x202f;: %2. Tapez un nombre seul, ou suivi d&apos;une des unités in, ft, yd, mi, mm, cm, m et km.</translation>
+    </message>
 </context>
 <context>
     <name>ui::MessageBox</name>
@@ -1699,7 +1698,7 @@ wayland), -style NOM et -reverse.
 Do you want to replace it?</source>
         <extracomment>Asked before a file is written over: %1 is the file&apos;s path.</extracomment>
         <translation>%1 existe déjà.
-Voulez-vous le remplacer ?</translation>
+Voulez-vous le remplacer&#x202f;?</translation>
     </message>
 </context>
 <context>
@@ -1893,17 +1892,13 @@ Voulez-vous le remplacer ?</translation>
         <translation>La feuille de travail ne peut pas être imprimée&#x202f;: %1.</translation>
     </message>
     <message>
-        <source>Print Worksheet</source>
-        <translation type="vanished">Imprimer la feuille de travail</translation>
-    </message>
-    <message>
         <source>%1, %2 of %3</source>
         <extracomment>An entry of the worksheet with its place in the list: &quot;Calculator: 2 + 3 = 5, 7 of 7&quot;.</extracomment>
         <translation>%1, %2 sur %3</translation>
     </message>
     <message>
         <source>Copied: %1</source>
-        <translation>Copié : %1</translation>
+        <translation>Copié&#x202f;: %1</translation>
     </message>
     <message>
         <source>Copied %1 entries</source>
@@ -1915,7 +1910,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Deleted: %1</source>
-        <translation>Supprimé : %1</translation>
+        <translation>Supprimé&#x202f;: %1</translation>
     </message>
     <message>
         <source>Deleted %1 entries</source>
@@ -1927,7 +1922,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Brought back: %1</source>
-        <translation>Rétabli : %1</translation>
+        <translation>Rétabli&#x202f;: %1</translation>
     </message>
     <message>
         <source>Brought back %1 entries</source>

@@ -58,9 +58,9 @@ Entry entryNumber(int n) {
                                    {QStringLiteral("c = √(a² + b²) = √(%1² + %2²) = %3")
                                         .arg(QString::number(n % 97 + 1),
                                              QString::number(n % 89 + 2), QString::number(n))});
-        made.figure = figure::Numbers{figure::Shape::RightTriangle,
-                                      {QString::number(n % 97 + 1), QString::number(n % 89 + 2)},
-                                      {QString::number(n)}};
+        made.figure = figure::typedNumbers(
+            figure::Shape::RightTriangle,
+            {QString::number(n % 97 + 1), QString::number(n % 89 + 2)}, {QString::number(n)});
         return made;
     }
     case 1:

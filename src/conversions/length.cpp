@@ -5,6 +5,7 @@
 
 #include "numtext/numtext.h"
 
+#include <initializer_list>
 #include <QCoreApplication>
 
 namespace conversions {
@@ -84,7 +85,71 @@ double converted(double value, Factor factor) {
     return value;
 }
 
+// The symbols and the English names of the units, in the order of LengthUnit.
+struct Spellings {
+    const char* symbol;
+    std::initializer_list<const char*> names;
+};
+const Spellings spellings[lengthUnitCount] = {
+    {"in", {"inch", "inches"}},
+    {"ft", {"foot", "feet"}},
+    {"yd", {"yard", "yards"}},
+    {"mi", {"mile", "miles"}},
+    {"mm", {"millimeter", "millimeters", "millimetre", "millimetres"}},
+    {"cm", {"centimeter", "centimeters", "centimetre", "centimetres"}},
+    {"m", {"meter", "meters", "metre", "metres"}},
+    {"km", {"kilometer", "kilometers", "kilometre", "kilometres"}},
+};
+
 } // namespace
+
+QString lengthSymbol(LengthUnit unit) {
+    return QString::fromLatin1(spellings[int(unit)].symbol);
+}
+
+QString lengthSymbol(LengthUnit unit, int power) {
+    switch (power) {
+    case 0:
+        return {};
+    case 2:
+        return lengthSymbol(unit) + u'²';
+    case 3:
+        return lengthSymbol(unit) + u'³';
+    default:
+        return lengthSymbol(unit);
+    }
+}
+
+std::optional<LengthUnit> lengthUnitNamed(QStringView name) {
+    for (int unit = 0; unit < lengthUnitCount; unit++) {
+        if (name.compare(QLatin1String(spellings[unit].symbol), Qt::CaseInsensitive) == 0)
+            return LengthUnit(unit);
+        for (const char* spelled : spellings[unit].names)
+            if (name.compare(QLatin1String(spelled), Qt::CaseInsensitive) == 0)
+                return LengthUnit(unit);
+    }
+    return std::nullopt;
+}
+
+Length readLength(QStringView text) {
+    const QStringView trimmed = text.trimmed();
+    // The word at the end: letters only, so that an exponent's digits stay with the number.
+    qsizetype start = trimmed.size();
+    while (start > 0 && trimmed.at(start - 1).isLetter())
+        start--;
+    const QStringView word = trimmed.sliced(start);
+    const QStringView number = trimmed.first(start);
+    const auto unit = lengthUnitNamed(word);
+    const bool aUnit = unit || word.size() > 1; // a single letter is a slip ("5x"), not a unit
+    if (!aUnit || number.trimmed().isEmpty())
+        return {numtext::toNumber(text), std::nullopt, {}, text.toString()};
+    const numtext::NumberResult read = numtext::toNumber(number);
+    if (read.reading == numtext::Reading::NotANumber)
+        return {read, std::nullopt, {}, number.toString()};
+    if (unit)
+        return {read, unit, {}, number.toString()};
+    return {read, std::nullopt, word.toString(), number.toString()};
+}
 
 numtext::Worked convertLength(double value, LengthUnit from, LengthUnit to) {
     const Factor factor = factors[int(from)][int(to)];

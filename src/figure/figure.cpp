@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "figure/figure.h"
 
+#include "conversions/length.h"
 #include "geometry/formulas.h"
 #include "numtext/numtext.h"
 #include "numtext/rounding.h"
@@ -10,6 +11,8 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <QRegularExpression>
 #include <utility>
 #include <vector>
 
@@ -77,6 +80,15 @@ public:
         return u'(' + coordinates.join(tr(", ", "between the coordinates of a point")) + u')';
     }
 
+    // The names of the points on a figure, written before their coordinates: "A(1, 2)".
+    static QString firstPoint() {
+        return tr("A", "the name of the first point on a figure: A(1, 2)");
+    }
+    static QString secondPoint() {
+        return tr("B", "the name of the second point on a figure: B(4, 6)");
+    }
+    static QString midpoint() { return tr("M", "the name of the midpoint on a figure: M(3, 5)"); }
+
     // "a, b and c": the names in a sentence.
     static QString list(const QStringList& names) {
         if (names.size() < 2)
@@ -95,6 +107,11 @@ namespace {
 using Text = FigureText;
 
 using Box = Number;
+
+// The length unit typed after a number's text ("3.5 cm"), if any.
+std::optional<conversions::LengthUnit> unitOf(const Number& number) {
+    return conversions::readLength(number.text).unit;
+}
 
 QString lengthText(double length) {
     return numtext::toText(length).value_or(QString());
@@ -119,13 +136,73 @@ QString pointText(const QStringList& coordinates) {
     return FigureText::point(coordinates);
 }
 
+// The significant digits of a number on a label: more than a teacher reads at a glance are cut
+// to the first few, rounded; the description keeps every digit.
+constexpr int labelDigits = 9;
+constexpr int shortDigits = 4;
+
+// A number's text as short as a label shows it: unchanged when it has few digits, else rounded
+// to a few significant digits, in the exponent form beyond a million.
+QString shortNumber(const QString& shown, bool& shortened) {
+    qsizetype digits = 0;
+    for (const QChar c : shown) {
+        if (c == u'E' || c == u'e')
+            break;
+        digits += c.isDigit() ? 1 : 0;
+    }
+    const auto read = numtext::toNumber(shown);
+    if (digits <= labelDigits || read.reading != numtext::Reading::Number || read.value == 0)
+        return shown;
+    const int exponent = int(std::floor(std::log10(std::abs(read.value))));
+    const double power = std::pow(10.0, exponent - (shortDigits - 1));
+    const double rounded = std::round(read.value / power) * power;
+    QString text;
+    if (std::abs(exponent) >= 6) {
+        const double mantissa = std::round(read.value / std::pow(10.0, exponent) * 1000) / 1000;
+        text = lengthText(mantissa) + (exponent < 0 ? QStringLiteral("E-") : QStringLiteral("E+")) +
+               QString::number(std::abs(exponent)).rightJustified(2, u'0');
+    } else {
+        text = lengthText(rounded);
+    }
+    if (text.isEmpty())
+        return shown;
+    shortened = true;
+    return text;
+}
+
+// A label's text with its long numbers shortened; "a = 1.235E+14" then reads "a ≈ 1.235E+14".
+QString shortLabel(const QString& text) {
+    static const QRegularExpression number(
+        QStringLiteral("-?[0-9]+(?:[.,][0-9]+)?(?:E[+-][0-9]+)?"));
+    QString shorter;
+    qsizetype done = 0;
+    bool shortened = false;
+    for (auto match = number.globalMatch(text); match.hasNext();) {
+        const auto found = match.next();
+        shorter += text.mid(done, found.capturedStart() - done);
+        shorter += shortNumber(found.captured(), shortened);
+        done = found.capturedEnd();
+    }
+    shorter += text.mid(done);
+    if (shortened)
+        shorter.replace(QStringLiteral(" = "), QStringLiteral(" ≈ "));
+    return shorter;
+}
+
 QPointF unit(QPointF direction) {
     const double length = std::hypot(direction.x(), direction.y());
     return length > 0 ? direction / length : QPointF();
 }
 
-// A step of 1, 2 or 5 times a power of ten that parts the range into about five.
+// Grid lines one unit apart as long as there are no more than this many: the spacing stays
+// readable in a figure of a few hundred pixels.
+constexpr double mostUnitLines = 20;
+
+// One unit where the range counts a few units, as school exercises do; else a step of 1, 2 or 5
+// times a power of ten that parts the range into about five.
 double tickStep(double range) {
+    if (range >= 2 && range <= mostUnitLines)
+        return 1;
     const double raw = range / 5;
     const double power = std::pow(10.0, std::floor(std::log10(raw)));
     const double mantissa = raw / power;
@@ -164,6 +241,16 @@ public:
         figure_.shape = numbers.shape;
         for (qsizetype i = 0; i < inputCount(numbers.shape); i++)
             inputs_.push_back(numbers.inputs.value(i));
+        // Lengths typed in different units are drawn in the first one's, as the computation
+        // takes them.
+        std::optional<conversions::LengthUnit> first;
+        for (Box& box : inputs_) {
+            const auto unit = unitOf(box);
+            if (!first)
+                first = unit;
+            else if (unit && *unit != *first)
+                box.value = conversions::convertLength(box.value, *unit, *first).value;
+        }
     }
 
     Figure build() {
@@ -200,12 +287,23 @@ public:
 
 private:
     const Box& input(qsizetype i) const { return inputs_.at(std::size_t(i)); }
-    // A result as its box shows it, or rounded as the student chose for the worksheet.
+    // A length the figure works out (a leg between two points), in the unit of the inputs; an
+    // area (power 2) in its square.
+    QString lengthLabel(double length, int power = 1) const {
+        for (const Box& box : inputs_)
+            if (const auto unit = unitOf(box))
+                return lengthText(length) + u' ' + conversions::lengthSymbol(*unit, power);
+        return lengthText(length);
+    }
+    // A result as its box shows it, or its number rounded as the student chose for the
+    // worksheet, with the unit the box shows after it.
     QString result(qsizetype i) const {
         const Number& shown = numbers_.results.value(i);
         if (shown.isNumber())
-            if (const auto rounded = numtext::roundedText(shown.value, rounding_))
-                return *rounded;
+            if (const auto rounded = numtext::roundedText(shown.value, rounding_)) {
+                const qsizetype space = shown.text.indexOf(u' ');
+                return *rounded + (space < 0 ? QString() : shown.text.mid(space));
+            }
         return shown.text;
     }
     bool anyMissing() const {
@@ -274,7 +372,7 @@ private:
         figure_.paths.push_back({std::move(points), pen, closed});
     }
     void label(QPointF at, const QString& text, QPointF towards, bool tick = false) {
-        figure_.labels.push_back({at, text, unit(towards), tick});
+        figure_.labels.push_back({at, shortLabel(text), unit(towards), tick});
     }
 
     // The two marks of a segment's equal halves: a short stroke across the middle of each.
@@ -404,7 +502,7 @@ QStringList Builder::rightTriangleRest(const geometry::RightTriangleRest& rest, 
     if (rest.area && rest.perimeter)
         //: Under the right triangle's figure: %1 its area, %2 its perimeter.
         said << FigureText::tr("Area A = %1, perimeter P = %2.")
-                    .arg(lengthText(rest.area->value), lengthText(rest.perimeter->value));
+                    .arg(lengthLabel(rest.area->value, 2), lengthLabel(rest.perimeter->value));
     if (!rest.alpha || !rest.beta)
         return said;
     // Each acute angle marked by an arc inside it, its value beside the vertex, outside the
@@ -511,7 +609,7 @@ void Builder::planeDistance() {
         FigureText::tr("Points %1 and %2 in the plane at distance %3").arg(first, second, d);
     if (!anyMissing())
         subject = FigureText::tr("%1, with horizontal leg %2 and vertical leg %3")
-                      .arg(subject, lengthText(across), lengthText(up));
+                      .arg(subject, lengthLabel(across), lengthLabel(up));
 
     // One scale for both axes, unless one leg is so much longer than the other that the
     // triangle would be a line: then each axis has its own.
@@ -537,7 +635,7 @@ void Builder::planeDistance() {
     QStringList more;
     if (across == 0 && up == 0 && !anyMissing()) {
         figure_.points = {p1};
-        label(p1, first, QPointF(-1, 1));
+        label(p1, Text::firstPoint() + u'=' + Text::secondPoint() + first, QPointF(-1, 1));
         label(p1, d, QPointF(1, -1));
         more << FigureText::tr("No segment to draw: the two points coincide.");
         describe(subject, scale, more);
@@ -549,12 +647,12 @@ void Builder::planeDistance() {
     if (across > 0) {
         add({p1, corner}, Pen::Dashed);
         if (!anyMissing())
-            label((p1 + corner) / 2, lengthText(across), QPointF(0, side));
+            label((p1 + corner) / 2, lengthLabel(across), QPointF(0, side));
     }
     if (up > 0) {
         add({corner, p2}, Pen::Dashed);
         if (!anyMissing())
-            label((corner + p2) / 2, lengthText(up), QPointF(outward, 0));
+            label((corner + p2) / 2, lengthLabel(up), QPointF(outward, 0));
     }
     if (!anyMissing() && across == 0)
         more << FigureText::tr("The points lie on one vertical line: the horizontal leg is 0.");
@@ -562,8 +660,8 @@ void Builder::planeDistance() {
         more << FigureText::tr("The points lie on one horizontal line: the vertical leg is 0.");
     add({p1, p2}, Pen::Result);
     figure_.points = {p1, p2};
-    label(p1, first, p1 - p2);
-    label(p2, second, p2 - p1);
+    label(p1, Text::firstPoint() + first, p1 - p2);
+    label(p2, Text::secondPoint() + second, p2 - p1);
     // The distance's label on the side away from the legs.
     const QPointF middle = (p1 + p2) / 2;
     QPointF away = middle - corner;
@@ -589,12 +687,13 @@ void Builder::spaceDistance() {
     if (!anyMissing())
         subject =
             FigureText::tr("%1, its edges %2, %3 and %4")
-                .arg(subject, lengthText(edges[0]), lengthText(edges[1]), lengthText(edges[2]));
+                .arg(subject, lengthLabel(edges[0]), lengthLabel(edges[1]), lengthLabel(edges[2]));
     const double largest = *std::max_element(edges.begin(), edges.end());
     if (largest == 0 && !anyMissing()) {
         figure_.points = {QPointF(0, 0)};
         figure_.view = QRectF(-0.5, -0.5, 1, 1);
-        label(QPointF(0, 0), first, QPointF(-1, 1));
+        label(QPointF(0, 0), Text::firstPoint() + u'=' + Text::secondPoint() + first,
+              QPointF(-1, 1));
         label(QPointF(0, 0), d, QPointF(1, -1));
         describe(subject, {FigureText::tr("no box to draw: the two points coincide"), false});
         return;
@@ -666,13 +765,13 @@ void Builder::spaceDistance() {
     const QRectF view(corner(0, 0, 0), corner(1, 1, 1));
     figure_.view = view;
     const QPointF centre = view.center();
-    label(p1, first, p1 - centre);
-    label(p2, second, p2 - centre);
+    label(p1, Text::firstPoint() + first, p1 - centre);
+    label(p2, Text::secondPoint() + second, p2 - centre);
     label((p1 + p2) / 2, d, QPointF(p1.y() - p2.y(), p2.x() - p1.x()));
     if (!anyMissing()) {
-        label((corner(0, 0, 0) + corner(1, 0, 0)) / 2, lengthText(edges[0]), QPointF(0, -1));
-        label((corner(0, 0, 0) + corner(0, 1, 0)) / 2, lengthText(edges[1]), QPointF(-1, 0));
-        label((corner(1, 0, 0) + corner(1, 0, 1)) / 2, lengthText(edges[2]), QPointF(1, -1));
+        label((corner(0, 0, 0) + corner(1, 0, 0)) / 2, lengthLabel(edges[0]), QPointF(0, -1));
+        label((corner(0, 0, 0) + corner(0, 1, 0)) / 2, lengthLabel(edges[1]), QPointF(-1, 0));
+        label((corner(1, 0, 0) + corner(1, 0, 1)) / 2, lengthLabel(edges[2]), QPointF(1, -1));
     }
     describe(subject, scale);
 }
@@ -695,6 +794,9 @@ void Builder::midpoint() {
                                                            y.isEmpty() ? QStringLiteral("y") : y}));
     const QString subject = FigureText::tr("Segment from %1 to %2 with its midpoint %3 halving it")
                                 .arg(first, second, middle);
+    const QString midpointLabel =
+        Text::midpoint() +
+        pointText({x.isEmpty() ? QStringLiteral("x") : x, y.isEmpty() ? QStringLiteral("y") : y});
     const double longer = std::max(std::abs(c - a), std::abs(d - b));
     const double span = longer > 0 ? longer : std::max(1.0, std::max(std::abs(a), std::abs(b)));
     figure_.scale = QPointF(1 / span, 1 / span);
@@ -706,7 +808,7 @@ void Builder::midpoint() {
     if (longer == 0 && !anyMissing()) {
         figure_.points = {p};
         label(p, first, QPointF(-1, 1));
-        label(p, middle, QPointF(1, -1));
+        label(p, midpointLabel, QPointF(1, -1));
         describe(subject, scale,
                  {FigureText::tr("No segment to draw: the two endpoints coincide.")});
         return;
@@ -716,7 +818,7 @@ void Builder::midpoint() {
     figure_.points = {p, q, m};
     label(p, first, p - q);
     label(q, second, q - p);
-    label(m, middle, QPointF(p.y() - q.y(), q.x() - p.x()));
+    label(m, midpointLabel, QPointF(p.y() - q.y(), q.x() - p.x()));
     describe(subject, scale);
 }
 
@@ -787,13 +889,21 @@ void Builder::sphere() {
 
 } // namespace
 
+QString inputLetter(Shape shape, qsizetype input) {
+    return FigureText::letter(shape, input);
+}
+
 Number computedNumber(const QString& text, double value) {
     return {text.trimmed(), numtext::Reading::Number, value};
 }
 
+// A number may carry a length unit ("3.5 cm"), which its label shows with it; a word that names
+// no unit makes it no number.
 Number typedNumber(const QString& text) {
-    const auto read = numtext::toNumber(text);
-    return {text.trimmed(), read.reading, read.value};
+    const auto length = conversions::readLength(text);
+    if (!length.unknownUnit.isEmpty())
+        return {text.trimmed(), numtext::Reading::NotANumber, 0};
+    return {text.trimmed(), length.number.reading, length.number.value};
 }
 
 Numbers typedNumbers(Shape shape, const QStringList& inputs, const QStringList& results,

@@ -130,6 +130,9 @@ struct Figure {
 // The figure of those numbers; its results' labels rounded as given (the boxes' digits without).
 Figure figureOf(const Numbers& numbers, numtext::Rounding rounding = {});
 
+// The letter of the shape's input in the worked lines and on the figure ("a", "x1", "r").
+QString inputLetter(Shape shape, qsizetype input);
+
 // One length this many times another would leave the smaller one a line of a few pixels: from
 // this ratio on, the smaller one is drawn at a readable length and the figure not to scale.
 inline constexpr double collapseRatio = 50;

@@ -6,7 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <numbers>
+#include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
@@ -134,6 +138,57 @@ QFont scaled(QFont font, double factor) {
     return font;
 }
 
+// The smallest drawing worth drawing, in the painter's units across its longer side.
+constexpr double smallestDrawing = 40;
+
+class PainterText {
+    Q_DECLARE_TR_FUNCTIONS(figure::Painter)
+};
+
+bool segmentCrosses(QPointF from, QPointF to, const QRectF& box) {
+    if (box.contains(from) || box.contains(to))
+        return true;
+    const QLineF segment(from, to);
+    const QPointF corners[] = {box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()};
+    for (int i = 0; i < 4; i++)
+        if (segment.intersects(QLineF(corners[i], corners[(i + 1) % 4]), nullptr) ==
+            QLineF::BoundedIntersection)
+            return true;
+    return false;
+}
+
+bool lineCrosses(const QPolygonF& line, const QRectF& box) {
+    if (!line.boundingRect().adjusted(-1, -1, 1, 1).intersects(box))
+        return false;
+    for (qsizetype i = 1; i < line.size(); i++)
+        if (segmentCrosses(line[i - 1], line[i], box))
+            return true;
+    return false;
+}
+
+// The places to try for a label of `size` at `anchor` (painter units, y down): its own side
+// first (centred on the anchor when it has none), then the sides next to it, round and round a
+// little farther out each time.
+std::vector<QRectF> placesFor(QPointF anchor, QPointF towards, QSizeF size) {
+    std::vector<QRectF> places;
+    const double halfW = size.width() / 2, halfH = size.height() / 2;
+    const bool centred = towards.isNull();
+    if (centred)
+        places.emplace_back(anchor - QPointF(halfW, halfH), size);
+    const double own = centred ? std::numbers::pi / 2 : std::atan2(towards.y(), towards.x());
+    constexpr int turns[] = {0, 1, -1, 2, -2, 3, -3, 4};
+    for (const double further : {0.0, 6.0, 14.0, 26.0, 42.0, 64.0, 96.0, 140.0})
+        for (const int turn : turns) {
+            const double angle = own + turn * std::numbers::pi / 4;
+            const QPointF direction(std::cos(angle), std::sin(angle));
+            const double most = std::max(std::abs(direction.x()), std::abs(direction.y()));
+            const QPointF centre = anchor + QPointF(direction.x() / most * (halfW + gap + further),
+                                                    direction.y() / most * (halfH + gap + further));
+            places.emplace_back(centre - QPointF(halfW, halfH), size);
+        }
+    return places;
+}
+
 } // namespace
 
 Colours coloursOf(const QPalette& palette) {
@@ -151,41 +206,27 @@ Colours coloursOf(const QPalette& palette) {
     return colours;
 }
 
-void paintFigure(QPainter& painter, const Figure& figure, const QRectF& area, const Style& style) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.fillRect(area, style.colours.paper);
+Layout layoutOf(const Figure& figure, const QRectF& area, const Style& style) {
+    Layout layout;
     QRectF inside = area.adjusted(padding, padding, -padding, -padding);
-
-    painter.setFont(style.font);
-    painter.setPen(style.colours.ink);
     if (!style.heading.isEmpty()) {
         QFont bold = scaled(style.font, 1.2);
         bold.setBold(true);
-        painter.setFont(bold);
-        const QRectF heading = painter.boundingRect(
+        layout.heading = QFontMetricsF(bold).boundingRect(
             inside, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, style.heading);
-        painter.drawText(heading, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-                         style.heading);
-        inside.setTop(heading.bottom() + padding);
-        painter.setFont(style.font);
+        inside.setTop(layout.heading.bottom() + padding);
     }
-
-    const QString notes = figure.notes.join(u'\n');
-    if (!figure.drawn) {
-        painter.drawText(inside, Qt::AlignCenter | Qt::TextWordWrap, notes);
-        painter.restore();
-        return;
-    }
-    const QRectF notesArea = notesBox(figure.notes, style.font, inside);
-    painter.drawText(notesArea, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, notes);
-    const QRectF drawing = inside.adjusted(0, 0, 0, -notesArea.height() - padding);
+    layout.notes = figure.notes;
+    layout.notesBox = inside;
+    if (!figure.drawn)
+        return layout;
+    layout.notesBox = notesBox(figure.notes, style.font, inside);
+    const QRectF drawing = inside.adjusted(0, 0, 0, -layout.notesBox.height() - padding);
 
     const QFont small = scaled(style.font, 0.85);
     const QFontMetricsF valueMetrics(style.font), tickMetrics(small);
     std::vector<Placed> placed;
-    placed.reserve(std::size_t(figure.labels.size()) + 4);
+    placed.reserve(std::size_t(figure.labels.size()) + std::size_t(figure.points.size()));
     for (const Label& label : figure.labels) {
         const QFontMetricsF& metrics = label.tick ? tickMetrics : valueMetrics;
         const QSizeF size(metrics.horizontalAdvance(label.text) + 2, metrics.height());
@@ -200,14 +241,117 @@ void paintFigure(QPainter& painter, const Figure& figure, const QRectF& area, co
         placed.push_back(
             {&dot, QRectF(-pointRadius, -pointRadius, 2 * pointRadius, 2 * pointRadius)});
     const Fit fit = fitOf(figure, placed, drawing);
-    if (!(fit.scale > 0)) {
-        painter.restore();
-        return;
-    }
     const QRectF& view = figure.view;
+    if (!(fit.scale * std::max(view.width(), view.height()) >= smallestDrawing)) {
+        //: In place of a figure whose window is too small for it.
+        layout.notes = QStringList{PainterText::tr("Too small to draw: make the window larger.")};
+        layout.notesBox = inside;
+        return layout;
+    }
+    layout.scale = fit.scale;
+    layout.origin = fit.origin;
     const auto at = [&](QPointF p) {
         return QPointF(fit.origin.x() + (p.x() - view.left()) * fit.scale,
                        fit.origin.y() + (view.bottom() - p.y()) * fit.scale);
+    };
+    for (const Path& path : figure.paths) {
+        if (path.pen == Pen::Grid)
+            continue;
+        QPolygonF line;
+        for (const QPointF& point : path.points)
+            line << at(point);
+        if (path.closed && !line.isEmpty())
+            line << line.first();
+        layout.lines << line;
+    }
+    for (const Ellipse& ellipse : figure.ellipses) {
+        QPolygonF outline;
+        constexpr int steps = 48;
+        for (int i = 0; i <= steps; i++) {
+            const double degrees = ellipse.startDegrees + ellipse.spanDegrees * i / steps;
+            const double radians = degrees * std::numbers::pi / 180;
+            outline << at(ellipse.centre +
+                          QPointF(ellipse.rx * std::cos(radians), ellipse.ry * std::sin(radians)));
+        }
+        layout.lines << outline;
+    }
+
+    // The values first, each where it is clear; then the numbers along the grid, each left out
+    // where it would cover a value or its neighbour.
+    std::vector<QRectF> taken;
+    for (const QPointF& point : figure.points)
+        taken.emplace_back(at(point) - QPointF(pointRadius + 1, pointRadius + 1),
+                           QSizeF(2 * pointRadius + 2, 2 * pointRadius + 2));
+    const auto clashes = [&](const QRectF& box, bool withLines) {
+        int count = 0;
+        for (const QRectF& other : taken)
+            count += box.intersects(other) ? 1 : 0;
+        if (withLines)
+            for (const QPolygonF& line : layout.lines)
+                count += lineCrosses(line, box) ? 1 : 0;
+        return count;
+    };
+    layout.labels.resize(figure.labels.size());
+    for (const bool ticks : {false, true})
+        for (qsizetype i = 0; i < figure.labels.size(); i++) {
+            const Label& label = figure.labels[i];
+            if (label.tick != ticks)
+                continue;
+            const QRectF preferred = placed[std::size_t(i)].box.translated(at(label.anchor));
+            if (ticks) {
+                if (clashes(preferred, false) == 0) {
+                    layout.labels[i] = preferred;
+                    taken.push_back(preferred);
+                }
+                continue;
+            }
+            QRectF best;
+            int fewest = std::numeric_limits<int>::max();
+            for (const QRectF& place :
+                 placesFor(at(label.anchor), QPointF(label.towards.x(), -label.towards.y()),
+                           preferred.size())) {
+                const int count = clashes(place, true) + (drawing.contains(place) ? 0 : 1000);
+                if (count < fewest) {
+                    fewest = count;
+                    best = place;
+                }
+                if (count == 0)
+                    break;
+            }
+            layout.labels[i] = best;
+            taken.push_back(best);
+        }
+    return layout;
+}
+
+void paintFigure(QPainter& painter, const Figure& figure, const QRectF& area, const Style& style) {
+    const Layout layout = layoutOf(figure, area, style);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.fillRect(area, style.colours.paper);
+    painter.setPen(style.colours.ink);
+    if (!style.heading.isEmpty()) {
+        QFont bold = scaled(style.font, 1.2);
+        bold.setBold(true);
+        painter.setFont(bold);
+        painter.drawText(layout.heading, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                         style.heading);
+    }
+    painter.setFont(style.font);
+    const QString notes = layout.notes.join(u'\n');
+    if (!(layout.scale > 0)) {
+        painter.drawText(layout.notesBox, Qt::AlignCenter | Qt::TextWordWrap, notes);
+        painter.restore();
+        return;
+    }
+    painter.drawText(layout.notesBox, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, notes);
+
+    const QFont small = scaled(style.font, 0.85);
+    const QRectF& view = figure.view;
+    const auto at = [&](QPointF p) {
+        return QPointF(layout.origin.x() + (p.x() - view.left()) * layout.scale,
+                       layout.origin.y() + (view.bottom() - p.y()) * layout.scale);
     };
 
     // Grid first, then shaded insides, then lines, points and labels on top.
@@ -220,8 +364,9 @@ void paintFigure(QPainter& painter, const Figure& figure, const QRectF& area, co
     }
     for (const Ellipse& ellipse : figure.ellipses) {
         const QPointF centre = at(ellipse.centre);
-        const QRectF box(centre.x() - ellipse.rx * fit.scale, centre.y() - ellipse.ry * fit.scale,
-                         2 * ellipse.rx * fit.scale, 2 * ellipse.ry * fit.scale);
+        const QRectF box(centre.x() - ellipse.rx * layout.scale,
+                         centre.y() - ellipse.ry * layout.scale, 2 * ellipse.rx * layout.scale,
+                         2 * ellipse.ry * layout.scale);
         painter.setPen(penFor(ellipse.pen, style.colours));
         painter.setBrush(ellipse.shaded ? QBrush(style.colours.shade) : QBrush(Qt::NoBrush));
         if (ellipse.spanDegrees >= 360)
@@ -249,11 +394,13 @@ void paintFigure(QPainter& painter, const Figure& figure, const QRectF& area, co
     for (const QPointF& point : figure.points)
         painter.drawEllipse(at(point), pointRadius, pointRadius);
     painter.setBrush(Qt::NoBrush);
-    for (std::size_t i = 0; i < std::size_t(figure.labels.size()); i++) {
-        const Label& label = figure.labels[qsizetype(i)];
+    for (qsizetype i = 0; i < figure.labels.size(); i++) {
+        const Label& label = figure.labels[i];
+        const QRectF& box = layout.labels[i];
+        if (box.isEmpty())
+            continue;
         painter.setFont(label.tick ? small : style.font);
-        const QRectF box = placed[i].box.translated(at(label.anchor));
-        // A value's label keeps clear of the grid and lines beneath it.
+        // A value's label keeps clear of the grid beneath it.
         if (!label.tick) {
             QColor under = style.colours.paper;
             under.setAlpha(200);

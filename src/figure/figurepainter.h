@@ -12,6 +12,8 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QList>
+#include <QPolygonF>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -37,6 +39,22 @@ struct Style {
     Colours colours; // paper, ink and the rest
     QString heading; // drawn above the figure when not empty (the window's caption)
 };
+
+// Where everything of a figure goes in an area, in the painter's units: the drawing's scale and
+// where its view's top-left corner lies, the lines as they are drawn (the grid left out), the
+// rectangle of each label (an empty one for a number along the grid left out for want of room),
+// and the sentences under it. Labels keep clear of one another, of the lines and of the points:
+// each takes the first place around its anchor, starting from its own side, where it is clear.
+struct Layout {
+    double scale = 0; // 0 when nothing is drawn
+    QPointF origin;
+    QRectF heading; // the style's heading, when it has one
+    QRectF notesBox;
+    QList<QPolygonF> lines;
+    QList<QRectF> labels;
+    QStringList notes;
+};
+Layout layoutOf(const Figure& figure, const QRectF& area, const Style& style);
 
 // Paints the figure into the area (in the painter's coordinates), paper included.
 void paintFigure(QPainter& painter, const Figure& figure, const QRectF& area, const Style& style);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "figure/windowfigures.h"
 
+#include "core/units.h"
+
 namespace figure {
 namespace {
 
@@ -30,15 +32,30 @@ Numbers numbersOf(const WindowFigure& drawn, const std::function<QString(const Q
 }
 
 std::optional<Numbers> numbersOf(const core::Computed& computed) {
+    // Where the boxes named units, every length in the computation's one unit, with its symbol.
+    std::vector<core::Measured> measured;
+    for (const core::Read& read : computed.read)
+        measured.push_back({read.box, read.number, read.unit});
+    const core::InOneUnit inOneUnit = core::inOneUnit(computed.window, measured);
     // The number of a box the computation read or wrote, with its text; none for a box it did
     // not touch.
-    const auto numberOf = [&computed](const char* box) -> std::optional<Number> {
-        for (const core::Read& read : computed.read)
-            if (read.box == QLatin1String(box))
+    const auto numberOf = [&](const char* box) -> std::optional<Number> {
+        for (std::size_t i = 0; i < computed.read.size(); i++) {
+            const core::Read& read = computed.read[i];
+            if (read.box != QLatin1String(box))
+                continue;
+            if (!inOneUnit.unit)
                 return computedNumber(read.text, read.number);
+            const double number = inOneUnit.numbers[i];
+            return computedNumber(numtext::toText(number).value_or(QString()) + u' ' +
+                                      conversions::lengthSymbol(*inOneUnit.unit),
+                                  number);
+        }
         for (const core::Written& written : computed.written)
             if (written.box == QLatin1String(box))
-                return computedNumber(written.text, written.number);
+                return computedNumber(written.unit.isEmpty() ? written.text
+                                                             : written.text + u' ' + written.unit,
+                                      written.number);
         return std::nullopt;
     };
     const auto touched = computed.read.size() + computed.written.size();

@@ -173,29 +173,42 @@ RightTriangleRest rightTriangleRest(double a, double b, double c) {
     };
     const double product = a * b;
     if (!numtext::lostDigits(product, a != 0 && b != 0))
-        keep(rest.area, numtext::worked(product / two, [&](const QString& result) {
-            //: The area A of a right triangle with legs a and b: %1 and %2 the legs, %3 2.
-            return Working::tr("A = a·b ÷ %3 = %1 × %2 ÷ %3 = %4")
-                .arg(first(a), after(b), after(two), result);
-        }));
+        keep(rest.area,
+             numtext::measuring(
+                 numtext::worked(product / two,
+                                 [&](const QString& result) {
+                                     //: The area A of a right triangle with legs a and b: %1 and %2
+                                     //: the legs, %3 2.
+                                     return Working::tr("A = a·b ÷ %3 = %1 × %2 ÷ %3 = %4")
+                                         .arg(first(a), after(b), after(two), result);
+                                 }),
+                 2));
     keep(rest.perimeter, numtext::worked((a + b) + c, [&](const QString& result) {
-        //: The perimeter P of a triangle with sides a, b and c: %1 to %3 the sides.
-        return Working::tr("P = a + b + c = %1 + %2 + %3 = %4")
-            .arg(first(a), after(b), after(c), result);
-    }));
+             //: The perimeter P of a triangle with sides a, b and c: %1 to %3 the sides.
+             return Working::tr("P = a + b + c = %1 + %2 + %3 = %4")
+                 .arg(first(a), after(b), after(c), result);
+         }));
     if (a == 0 || b == 0)
         return rest;
     const double degreesPerRadian = 180 / std::numbers::pi;
-    keep(rest.alpha, numtext::worked(std::atan2(a, b) * degreesPerRadian, [&](const QString& result) {
-        //: The angle α opposite the leg a, in degrees: %1 a, %2 b.
-        return Working::tr("α = tan⁻¹(a ÷ b) = tan⁻¹(%1 ÷ %2) = %3°")
-            .arg(first(a), after(b), result);
-    }));
-    keep(rest.beta, numtext::worked(std::atan2(b, a) * degreesPerRadian, [&](const QString& result) {
-        //: The angle β opposite the leg b, in degrees: %1 b, %2 a.
-        return Working::tr("β = tan⁻¹(b ÷ a) = tan⁻¹(%1 ÷ %2) = %3°")
-            .arg(first(b), after(a), result);
-    }));
+    keep(rest.alpha,
+         numtext::measuring(
+             numtext::worked(std::atan2(a, b) * degreesPerRadian,
+                             [&](const QString& result) {
+                                 //: The angle α opposite the leg a, in degrees: %1 a, %2 b.
+                                 return Working::tr("α = tan⁻¹(a ÷ b) = tan⁻¹(%1 ÷ %2) = %3°")
+                                     .arg(first(a), after(b), result);
+                             }),
+             0));
+    keep(rest.beta,
+         numtext::measuring(
+             numtext::worked(std::atan2(b, a) * degreesPerRadian,
+                             [&](const QString& result) {
+                                 //: The angle β opposite the leg b, in degrees: %1 b, %2 a.
+                                 return Working::tr("β = tan⁻¹(b ÷ a) = tan⁻¹(%1 ÷ %2) = %3°")
+                                     .arg(first(b), after(a), result);
+                             }),
+             0));
     return rest;
 }
 
@@ -297,10 +310,14 @@ Worked midpointY(double b, double d) {
 Worked circleArea(double r) {
     if (numtext::lostDigits(squared(r), r != 0))
         return numtext::underflowed(pi * squared(r));
-    return numtext::worked(pi * squared(r), [&](const QString& result) {
-        //: The area A of a circle of radius r: %1 the program's value of pi, %2 the radius.
-        return Working::tr("A = π·r² = %1 × %2² = %3").arg(first(pi), raised(r), result);
-    });
+    return numtext::measuring(
+        numtext::worked(
+            pi * squared(r),
+            [&](const QString& result) {
+                //: The area A of a circle of radius r: %1 the program's value of pi, %2 the radius.
+                return Working::tr("A = π·r² = %1 × %2² = %3").arg(first(pi), raised(r), result);
+            }),
+        2);
 }
 
 Worked circleCircumference(double r) {
@@ -315,23 +332,29 @@ Worked circleCircumference(double r) {
 Worked sphereVolume(double r) {
     if (numtext::lostDigits(std::pow(r, 3), r != 0))
         return numtext::underflowed(std::pow(r, 3));
-    return numtext::worked((fourThirds() * pi) * std::pow(r, 3), [&](const QString& result) {
-        //: The volume V of a sphere of radius r: %1 4, %2 3, %3 the program's value of pi, %4 the
-        //: radius.
-        return Working::tr("V = (%1 ÷ %2)·π·r³ = (%1 ÷ %2) × %3 × %4³ = %5")
-            .arg(first(four), after(three), after(pi), raised(r), result);
-    });
+    return numtext::measuring(
+        numtext::worked((fourThirds() * pi) * std::pow(r, 3),
+                        [&](const QString& result) {
+                            //: The volume V of a sphere of radius r: %1 4, %2 3, %3 the program's
+                            //: value of pi, %4 the radius.
+                            return Working::tr("V = (%1 ÷ %2)·π·r³ = (%1 ÷ %2) × %3 × %4³ = %5")
+                                .arg(first(four), after(three), after(pi), raised(r), result);
+                        }),
+        3);
 }
 
 Worked sphereSurfaceArea(double r) {
     if (numtext::lostDigits(squared(r), r != 0))
         return numtext::underflowed(squared(r));
-    return numtext::worked((four * pi) * squared(r), [&](const QString& result) {
-        //: The surface area S of a sphere of radius r: %1 4, %2 the program's value of pi, %3 the
-        //: radius.
-        return Working::tr("S = %1·π·r² = %1 × %2 × %3² = %4")
-            .arg(first(four), after(pi), raised(r), result);
-    });
+    return numtext::measuring(
+        numtext::worked((four * pi) * squared(r),
+                        [&](const QString& result) {
+                            //: The surface area S of a sphere of radius r: %1 4, %2 the program's
+                            //: value of pi, %3 the radius.
+                            return Working::tr("S = %1·π·r² = %1 × %2 × %3² = %4")
+                                .arg(first(four), after(pi), raised(r), result);
+                        }),
+        2);
 }
 
 } // namespace geometry

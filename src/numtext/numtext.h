@@ -146,7 +146,15 @@ struct Worked {
     // why, and `blamed` is the place, among the numbers given, of the one to change.
     QString refusal{};
     std::size_t blamed = 0;
+    // What the result measures, as a power of the length its numbers are in: 1 a length, 2 an
+    // area, 3 a volume, 0 a number of no unit (an angle in degrees).
+    int lengthPower = 1;
 };
+// The same result, measuring that power of length.
+inline Worked measuring(Worked result, int lengthPower) {
+    result.lengthPower = lengthPower;
+    return result;
+}
 // What a computation found: the results written into its boxes, one per box, and what else it
 // found from the same numbers, which only its working shows (a triangle's area beside its side).
 struct Solved {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/computingform.h"
 
+#include "core/units.h"
 #include "figure/windowfigures.h"
 #include "ui/announce.h"
 #include "ui/msgbox.h"
@@ -148,11 +149,27 @@ bool ComputingForm::read(Computation& computation) {
     for (const Output& output : computation.outputs)
         if (resultIn(output.box) != Result::Stale)
             forget(output.box);
+    const bool lengths = takesLengths();
     for (TextBox* input : computation.inputs) {
-        const auto read = numtext::toNumber(input->text());
+        const auto length =
+            lengths ? conversions::readLength(input->text())
+                    : conversions::Length{numtext::toNumber(input->text()), {}, {}, input->text()};
+        const auto& read = length.number;
+        if (read.ok() && !length.unknownUnit.isEmpty()) {
+            computation.refusedAt = input;
+            computation.refusal =
+                Messages::tr("The %1 box names a unit this program does not know: %2. Type a "
+                             "number alone, or with one of the units in, ft, yd, mi, mm, cm, m "
+                             "and km.")
+                    .arg(spokenNameOf(*input), length.unknownUnit);
+            return false;
+        }
         switch (read.reading) {
         case numtext::Reading::Number:
             computation.numbers.push_back(read.value);
+            computation.measured.push_back(
+                {input->objectName(), read.value,
+                 length.unit ? conversions::lengthSymbol(*length.unit) : QString()});
             continue;
         case numtext::Reading::NotANumber:
             computation.refusal =
@@ -172,11 +189,25 @@ bool ComputingForm::read(Computation& computation) {
         computation.refusal = computation.refusal.arg(spokenNameOf(*input));
         // A number written with the other decimal separator or with group separators: the
         // message says how to write it.
-        if (const auto advice = numtext::numberAdvice(input->text()))
+        if (const auto advice = numtext::numberAdvice(length.numberText))
             computation.refusal = *advice;
         return false;
     }
+    // Every number in the unit of the first box, in the window's order, that names one.
+    std::vector<core::Measured> inWindowOrder;
+    const auto order = windowOrder(computation.inputs);
+    for (const std::size_t i : order)
+        inWindowOrder.push_back(computation.measured[i]);
+    core::InOneUnit converted = core::inOneUnit(window()->objectName(), inWindowOrder);
+    for (std::size_t place = 0; place < order.size(); place++)
+        computation.numbers[order[place]] = converted.numbers[place];
+    computation.unit = converted.unit;
+    computation.converted = std::move(converted.lines);
     return true;
+}
+
+bool ComputingForm::takesLengths() const {
+    return figure::figureOfWindow(window()->objectName()) != nullptr;
 }
 
 bool ComputingForm::conclude(Computation& computation) {
@@ -227,9 +258,12 @@ bool ComputingForm::conclude(Computation& computation) {
         // Its beginning shows, the sign and the first digits, whatever the box's width.
         output.box->setCursorPosition(0);
         const auto& from = output.from.empty() ? computation.inputs : output.from;
-        setWorking(output.box, written.working);
+        // Its working begins with the conversions it was worked out after.
+        setWorking(output.box, (value.converted + QStringList{written.working}).join(u'\n'));
         watch(output.box, from, computation);
-        said << QStringLiteral("%1 %2").arg(written.label, written.text);
+        said << QStringLiteral("%1 %2").arg(
+            written.label,
+            written.unit.isEmpty() ? written.text : written.text + u' ' + written.unit);
     }
     // The screen reader says the results, each with its box's label, in the order of the
     // outputs, while the focus stays where it is.
@@ -245,10 +279,32 @@ core::Computed ComputingForm::valueOf(const Computation& computation,
     core::Computed value;
     value.window = window()->objectName();
     value.caption = caption();
-    std::vector<std::size_t> order(computation.inputs.size());
+    for (const std::size_t i : windowOrder(computation.inputs)) {
+        const TextBox& input = *computation.inputs[i];
+        const core::Measured& measured = computation.measured[i];
+        value.read.push_back({input.objectName(), spokenNameOf(input), input.text(),
+                              measured.number, measured.unit});
+    }
+    value.converted = computation.converted;
+    for (std::size_t i = 0; i < texts.size(); i++) {
+        const TextBox& output = *computation.outputs[i].box;
+        const numtext::Worked& result = computation.results[i];
+        value.written.push_back(
+            {output.objectName(), spokenNameOf(output), result.value, texts[i],
+             core::withUnit(result, computation.unit),
+             computation.unit ? conversions::lengthSymbol(*computation.unit, result.lengthPower)
+                              : QString()});
+    }
+    for (const numtext::Worked& found : computation.also)
+        value.found << core::withUnit(found, computation.unit);
+    value.figure = figure::numbersOf(value);
+    return value;
+}
+
+std::vector<std::size_t> ComputingForm::windowOrder(const std::vector<TextBox*>& boxes) const {
+    std::vector<std::size_t> order(boxes.size());
     for (std::size_t i = 0; i < order.size(); i++)
         order[i] = i;
-    // The boxes read in the window's order, the order its keyboard visits them.
     std::vector<const QWidget*> chain;
     for (QWidget* next = window()->nextInFocusChain(); next && next != window();
          next = next->nextInFocusChain())
@@ -257,23 +313,9 @@ core::Computed ComputingForm::valueOf(const Computation& computation,
         return std::find(chain.begin(), chain.end(), box) - chain.begin();
     };
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return place(computation.inputs[a]) < place(computation.inputs[b]);
+        return place(boxes[a]) < place(boxes[b]);
     });
-    for (const std::size_t i : order) {
-        const TextBox& input = *computation.inputs[i];
-        value.read.push_back(
-            {input.objectName(), spokenNameOf(input), input.text(), computation.numbers[i]});
-    }
-    for (std::size_t i = 0; i < texts.size(); i++) {
-        const TextBox& output = *computation.outputs[i].box;
-        value.written.push_back({output.objectName(), spokenNameOf(output),
-                                 computation.results[i].value, texts[i],
-                                 computation.results[i].working});
-    }
-    for (const numtext::Worked& found : computation.also)
-        value.found << found.working;
-    value.figure = figure::numbersOf(value);
-    return value;
+    return order;
 }
 
 void ComputingForm::outdated(TextBox* result) {

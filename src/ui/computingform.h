@@ -25,6 +25,7 @@
 
 #include "core/computations.h"
 #include "core/computed.h"
+#include "core/units.h"
 #include "numtext/numtext.h"
 #include "ui/enterkey.h"
 #include "ui/form.h"
@@ -33,7 +34,9 @@
 #include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <optional>
 #include <QString>
+#include <QStringList>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -61,6 +64,12 @@ struct Output {
 struct Computation {
     std::vector<TextBox*> inputs{};
     std::vector<double> numbers{}; // of the inputs read, in order; all of them unless refused
+    // In a geometry window: the inputs' numbers as typed, with their units, in the order of
+    // `inputs` (`numbers` holds them in the computation's one unit), the unit and the lines that
+    // convert to it.
+    std::vector<core::Measured> measured{};
+    std::optional<conversions::LengthUnit> unit{};
+    QStringList converted{};
     std::vector<Output> outputs{};
     std::vector<numtext::Worked> results{}; // one per output; none when refused while reading
     std::vector<numtext::Worked> also{};    // found besides, shown in the working only
@@ -139,6 +148,11 @@ private:
     // what came of it. A result that does not fit in a double refuses the whole computation;
     // otherwise each is written into its box with its working. True when they were written.
     bool conclude(Computation& computation);
+    // Whether the window's boxes take lengths with units: those of the geometry windows, which
+    // draw figures.
+    bool takesLengths() const;
+    // The places of those boxes in the window's order, the order its keyboard visits them.
+    std::vector<std::size_t> windowOrder(const std::vector<TextBox*>& boxes) const;
     // The value of a computation written with these texts: what it read, in the window's box
     // order, what it wrote, and its figure.
     core::Computed valueOf(const Computation& computation, const std::vector<QString>& texts) const;

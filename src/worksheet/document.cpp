@@ -173,70 +173,146 @@ QString save(std::span<const Entry> entries, const Destination& destination,
     return files::writeWhole(destination.path, pdf);
 }
 
+namespace {
+
+// A piece of the printed document: the title, or one block of entries (a computation, or tape
+// lines in a row), from `top` in its document, `height` high, measured without pages; `pages`
+// counts its own pages when it is taller than a page and was laid out alone, with pages.
+struct Piece {
+    std::size_t document;
+    double top = 0;
+    double height = 0;
+    int pages = 0;
+};
+
+// What a page shows of a document: from `from`, `height` of it, at `at` on the page.
+struct Slice {
+    std::size_t document;
+    double from;
+    double height;
+    double at;
+};
+
+} // namespace
+
 void paint(std::span<const Entry> entries, QPagedPaintDevice& device, const Settings& settings) {
     device.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
     QPainter painter(&device);
     const double toDevice = device.logicalDpiY() / 72.0; // device pixels per point
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSizeF(11);
+    QFont font(QString::fromLatin1(paperTypeface));
+    font.setPointSizeF(bodyPoints);
     const QRect page = painter.viewport();
     const double footerHeight = 24 * toDevice;
     const QSizeF body(page.width(), page.height() - footerHeight);
 
-    // The entries are laid out in parts, each from a new page: a text document draws a page by
-    // going through all its blocks, so one document of thousands of entries would take as long
-    // for each of its hundreds of pages.
-    constexpr std::size_t entriesPerPart = 250;
-    struct Part {
-        std::unique_ptr<QTextDocument> document;
-        std::unique_ptr<FigureObject> figures;
-    };
-    std::vector<Part> parts;
-    int pages = 0;
-    for (std::size_t start = 0; start == 0 || start < entries.size(); start += entriesPerPart) {
-        const auto some = entries.subspan(start, std::min(entriesPerPart, entries.size() - start));
-        Part part{std::make_unique<QTextDocument>(), nullptr};
-        QTextDocument& document = *part.document;
+    // Figures at their size on screen (96 pixels to the inch), drawn in lines for the device.
+    FigureObject figures(entries, device.logicalDpiX() / 96.0, settings.rounding);
+    std::vector<std::unique_ptr<QTextDocument>> documents;
+    const auto laidOut = [&](std::span<const Entry> some, std::size_t first,
+                             bool title) -> QTextDocument& {
+        auto& document = *documents.emplace_back(std::make_unique<QTextDocument>());
         document.documentLayout()->setPaintDevice(&device);
+        document.documentLayout()->registerHandler(figureObject, &figures);
         document.setDefaultFont(font);
-        // Figures at their size on screen (96 pixels to the inch), drawn in lines for the device.
-        part.figures =
-            std::make_unique<FigureObject>(some, device.logicalDpiX() / 96.0, settings.rounding);
-        document.documentLayout()->registerHandler(figureObject, part.figures.get());
         document.setHtml(html(
             some,
-            [](const Entry& entry, int index) -> FigureSource {
+            [first](const Entry& entry, int index) -> FigureSource {
                 if (!hasFigure(entry))
                     return {};
-                return {figureSourcePrefix + QString::number(index), figureSize.width(),
-                        figureSize.height()};
+                return {figureSourcePrefix + QString::number(first + std::size_t(index)),
+                        figureSize.width(), figureSize.height()};
             },
-            start == 0, settings));
+            title, settings));
         putFigureObjects(document);
-        document.setPageSize(body);
-        pages += document.pageCount();
-        parts.push_back(std::move(part));
+        document.setTextWidth(body.width());
+        return document;
+    };
+
+    // The blocks are laid out in parts, without pages, and measured there: each begins with its
+    // heading. A text document draws any part of itself by going through all its blocks, so one
+    // document of thousands of entries would take as long for each of its hundreds of pages.
+    constexpr std::size_t blocksPerPart = 250;
+    const std::vector<std::size_t> ends = blockEnds(entries);
+    const auto startOf = [&](std::size_t block) { return block == 0 ? 0 : ends[block - 1]; };
+    std::vector<Piece> pieces;
+    for (std::size_t part = 0; part == 0 || part < ends.size(); part += blocksPerPart) {
+        const std::size_t last = std::min(part + blocksPerPart, ends.size());
+        const std::size_t from = startOf(part), to = startOf(last);
+        const bool title = part == 0;
+        QTextDocument& document = laidOut(entries.subspan(from, to - from), from, title);
+        const std::size_t index = documents.size() - 1;
+        std::vector<double> tops;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+            if (block.blockFormat().headingLevel() > 0)
+                tops.push_back(document.documentLayout()->blockBoundingRect(block).top());
+        if (tops.empty())
+            tops.push_back(0);
+        tops.front() = 0;
+        const bool oneHeadingEach = tops.size() == last - part + (title ? 1 : 0);
+        for (std::size_t k = 0; k < tops.size(); k++) {
+            const double bottom = k + 1 < tops.size() ? tops[k + 1] : document.size().height();
+            Piece piece{index, tops[k], bottom - tops[k], 0};
+            if (piece.height > body.height() && oneHeadingEach && !(title && k == 0)) {
+                // Taller than a page: laid out alone on pages, its layout breaks it between lines.
+                const std::size_t block = part + k - (title ? 1 : 0);
+                const std::size_t start = startOf(block);
+                QTextDocument& alone =
+                    laidOut(entries.subspan(start, ends[block] - start), start, false);
+                alone.setPageSize(body);
+                piece = {documents.size() - 1, 0, 0, alone.pageCount()};
+                piece.height =
+                    alone.documentLayout()->blockBoundingRect(alone.lastBlock()).bottom() +
+                    alone.documentMargin();
+            }
+            pieces.push_back(piece);
+        }
+    }
+
+    // Each piece whole on a page: one that does not fit below the last begins the next page;
+    // only a piece taller than a page goes on over pages of its own.
+    std::vector<std::vector<Slice>> pages(1);
+    double filled = 0;
+    for (const Piece& piece : pieces) {
+        const bool fits = filled + piece.height <= body.height();
+        if (!fits && filled > 0) {
+            pages.emplace_back();
+            filled = 0;
+        }
+        if (piece.pages == 0) {
+            pages.back().push_back({piece.document, piece.top, piece.height, filled});
+            filled += piece.height;
+            continue;
+        }
+        for (int own = 0; own < piece.pages; own++) {
+            if (own > 0)
+                pages.emplace_back();
+            pages.back().push_back({piece.document, own * body.height(), body.height(), 0});
+        }
+        filled = piece.height - (piece.pages - 1) * body.height();
     }
 
     const QString date = QLocale().toString(QDate::currentDate(), QLocale::LongFormat);
     QFont footerFont = font;
     footerFont.setPointSizeF(9);
-    int number = 0;
-    for (const Part& part : parts)
-        for (int inPart = 0; inPart < part.document->pageCount(); inPart++, number++) {
-            if (number > 0)
-                device.newPage();
+    for (std::size_t number = 0; number < pages.size(); number++) {
+        if (number > 0)
+            device.newPage();
+        for (const Slice& slice : pages[number]) {
             painter.save();
-            painter.translate(0, -inPart * body.height());
-            part.document->drawContents(&painter, QRectF(QPointF(0, inPart * body.height()), body));
+            painter.translate(0, slice.at - slice.from);
+            // Just inside the slice: the blocks that only touch its edges belong to the slices
+            // before and after it, and a block drawn clipped would still be in the PDF's text.
+            documents[slice.document]->drawContents(
+                &painter, QRectF(0, slice.from + 0.5, body.width(), slice.height - 1));
             painter.restore();
-            painter.setFont(footerFont);
-            const QRectF footer(0, body.height(), body.width(), footerHeight);
-            painter.drawText(footer, Qt::AlignLeft | Qt::AlignBottom, date);
-            painter.drawText(footer, Qt::AlignRight | Qt::AlignBottom,
-                             //: Under every page of the worksheet: "Page 1 of 3".
-                             DocumentText::tr("Page %1 of %2").arg(number + 1).arg(pages));
         }
+        painter.setFont(footerFont);
+        const QRectF footer(0, body.height(), body.width(), footerHeight);
+        painter.drawText(footer, Qt::AlignLeft | Qt::AlignBottom, date);
+        painter.drawText(footer, Qt::AlignRight | Qt::AlignBottom,
+                         //: Under every page of the worksheet: "Page 1 of 3".
+                         DocumentText::tr("Page %1 of %2").arg(number + 1).arg(pages.size()));
+    }
 }
 
 QMimeData* clipboardData(std::span<const Entry> entries, numtext::Rounding rounding) {

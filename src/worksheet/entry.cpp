@@ -3,6 +3,7 @@
 #include "worksheet/entry.h"
 
 #include "core/computations.h"
+#include "core/units.h"
 #include "numtext/numtext.h"
 
 #include <algorithm>
@@ -33,8 +34,8 @@ Entry computation(const QString& window, const QString& caption, std::vector<Inp
 Entry computationOf(const core::Computed& value) {
     std::vector<Input> read;
     for (const core::Read& box : value.read)
-        read.push_back({box.label, box.text, box.number, box.box});
-    QStringList lines;
+        read.push_back({box.label, box.text, box.number, box.box, box.unit});
+    QStringList lines = value.converted;
     for (const core::Written& box : value.written)
         lines << box.working;
     lines << value.found;
@@ -68,9 +69,9 @@ Entry rule() {
 std::optional<QStringList> linesAgain(const Entry& entry) {
     if (entry.kind != Entry::Kind::Computation || !wordsFromWindow(entry))
         return std::nullopt;
-    std::map<QString, double> read;
+    std::vector<core::Measured> read;
     for (const Input& input : entry.inputs)
-        read[input.box] = input.value;
+        read.push_back({input.box, input.value, input.unit});
     return core::workedLines(entry.window, read);
 }
 
@@ -110,11 +111,21 @@ QStringList shownLines(const Entry& entry, numtext::Rounding rounding) {
     std::vector<double> numbers = entry.resultNumbers;
     if (entry.kind == Entry::Kind::Tape && entry.result)
         numbers = {*entry.result};
-    for (std::size_t i = 0; i < numbers.size() && qsizetype(i) < lines.size(); i++)
-        if (const auto shown = numtext::roundedText(numbers[i], rounding))
-            //: The end of a worked line whose answer is rounded as the student chose:
-            //: "38.484510575 ≈ 38.48".
-            lines[qsizetype(i)] = EntryText::tr("%1 ≈ %2").arg(lines[qsizetype(i)], *shown);
+    for (std::size_t i = 0; i < numbers.size() && qsizetype(i) < lines.size(); i++) {
+        const auto shown = numtext::roundedText(numbers[i], rounding);
+        if (!shown)
+            continue;
+        QString& line = lines[qsizetype(i)];
+        // The unit the line writes after the exact answer ("38.484510575 cm²") follows the
+        // rounded one too.
+        const QString exact = numtext::toText(numbers[i]).value_or(QString());
+        const qsizetype at = exact.isEmpty() ? -1 : line.lastIndexOf(exact);
+        const QString unit = at < 0 ? QString() : line.mid(at + exact.size());
+        const bool aUnit = unit.startsWith(u' ') && unit.size() <= 5 && !unit.contains(u'=');
+        //: The end of a worked line whose answer is rounded as the student chose:
+        //: "38.484510575 ≈ 38.48".
+        line = EntryText::tr("%1 ≈ %2").arg(line, *shown + (aUnit ? unit : QString()));
+    }
     return lines;
 }
 

@@ -25,6 +25,7 @@ struct Input {
     QString text;
     double value = 0;
     QString box = {};
+    QString unit = {}; // the symbol of the length unit typed after the number ("cm"), or none
 
     friend bool operator==(const Input&, const Input&) = default;
 };

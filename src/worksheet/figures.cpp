@@ -6,7 +6,7 @@
 
 #include <cmath>
 #include <optional>
-#include <QGuiApplication>
+#include <QFont>
 
 namespace worksheet {
 namespace {
@@ -20,12 +20,11 @@ std::optional<figure::Figure> drawnFigure(const Entry& entry, numtext::Rounding 
     return drawn;
 }
 
-// On paper, in the paper's colours whatever the desktop's; the font in pixels at 96 per inch,
-// the units the figure is drawn in.
+// On paper, in the paper's colours whatever the desktop's, the labels in the page's typeface at
+// the size of its body text; the font in pixels at 96 per inch, the units the figure is drawn in.
 figure::Style paperStyle() {
-    QFont font = QGuiApplication::font();
-    if (font.pixelSize() <= 0)
-        font.setPixelSize(int(std::lround(font.pointSizeF() * 96 / 72)));
+    QFont font(QString::fromLatin1(paperTypeface));
+    font.setPixelSize(int(std::lround(bodyPoints * 96 / 72)));
     return {font, figure::Colours{}, QString()};
 }
 

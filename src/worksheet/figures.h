@@ -15,6 +15,11 @@ class QPainter;
 
 namespace worksheet {
 
+// The one typeface of the printed page, and the size of its body text in points: the figures'
+// labels are in the same.
+inline constexpr char paperTypeface[] = "Liberation Sans";
+inline constexpr double bodyPoints = 11;
+
 // The size a figure takes in a document, in pixels at 96 per inch.
 inline constexpr QSize figureSize(384, 288);
 

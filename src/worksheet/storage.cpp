@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheet/storage.h"
 
+#include "conversions/length.h"
+
 #include "files/wholefile.h"
 
 #include <algorithm>
@@ -37,6 +39,7 @@ const QString inputsKey = QStringLiteral("inputs");
 const QString labelKey = QStringLiteral("label");
 const QString boxKey = QStringLiteral("box");
 const QString textKey = QStringLiteral("text");
+const QString unitKey = QStringLiteral("unit");
 const QString valueKey = QStringLiteral("value");
 const QString linesKey = QStringLiteral("lines");
 const QString resultKey = QStringLiteral("result");
@@ -169,12 +172,17 @@ QJsonObject encoded(const Entry& entry) {
     if (!wordless)
         object[captionKey] = entry.caption;
     QJsonArray inputs;
-    for (const Input& input : entry.inputs)
-        inputs.append(
+    for (const Input& input : entry.inputs) {
+        QJsonObject box =
             wordless
                 ? QJsonObject{{boxKey, input.box}, {textKey, input.text}, {valueKey, input.value}}
                 : QJsonObject{
-                      {labelKey, input.label}, {textKey, input.text}, {valueKey, input.value}});
+                      {labelKey, input.label}, {textKey, input.text}, {valueKey, input.value}};
+        // The unit typed after the number, by its symbol; a number typed alone has none.
+        if (!input.unit.isEmpty())
+            box[unitKey] = input.unit;
+        inputs.append(box);
+    }
     object[inputsKey] = inputs;
     // Lines made again from the numbers are not kept either.
     if (!entry.linesFromNumbers)
@@ -226,10 +234,13 @@ std::optional<Entry> decoded(const QJsonValue& value, int version) {
         const QJsonObject box = input.toObject();
         const bool named = version > 1 && isText(box[boxKey]);
         if ((!isText(box[labelKey]) && !named) || !isText(box[textKey]) ||
-            !box[valueKey].isDouble())
+            !box[valueKey].isDouble() ||
+            (box.contains(unitKey) &&
+             (!isText(box[unitKey]) || !conversions::lengthUnitNamed(box[unitKey].toString()))))
             return std::nullopt;
         entry.inputs.push_back({box[labelKey].toString(), box[textKey].toString(),
-                                box[valueKey].toDouble(), box[boxKey].toString()});
+                                box[valueKey].toDouble(), box[boxKey].toString(),
+                                box[unitKey].toString()});
     }
     if (!captionKept && entry.kind != Entry::Kind::Computation)
         putWords(entry, std::nullopt);

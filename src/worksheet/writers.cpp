@@ -19,15 +19,9 @@ bool onTape(const Entry& entry) {
     return entry.kind != Entry::Kind::Computation;
 }
 
-// The runs of entries that form one block: one computation, or tape lines in a row. A tape line
-// with a task note heads a block of its own: the note is the heading of the lines from there.
 template <class Block> void eachBlock(std::span<const Entry> entries, Block block) {
     std::size_t start = 0;
-    while (start < entries.size()) {
-        std::size_t end = start + 1;
-        if (onTape(entries[start]))
-            while (end < entries.size() && onTape(entries[end]) && entries[end].taskNote.isEmpty())
-                end++;
+    for (const std::size_t end : blockEnds(entries)) {
         block(start, end);
         start = end;
     }
@@ -52,6 +46,22 @@ QStringList studentLines(const Header& header) {
 }
 
 } // namespace
+
+std::vector<std::size_t> blockEnds(std::span<const Entry> entries) {
+    std::vector<std::size_t> ends;
+    std::size_t end = 0;
+    while (end < entries.size()) {
+        const bool tape = onTape(entries[end]);
+        end++;
+        // A tape line with a task note heads a block of its own: the note is the heading of the
+        // tape lines from there on.
+        if (tape)
+            while (end < entries.size() && onTape(entries[end]) && entries[end].taskNote.isEmpty())
+                end++;
+        ends.push_back(end);
+    }
+    return ends;
+}
 
 QString documentTitle(const Header& header) {
     return header.title.isEmpty() ? WriterText::tr("Worksheet") : header.title;
@@ -99,9 +109,12 @@ QString html(std::span<const Entry> entries, const FigureSources& figures, bool 
     };
     eachBlock(entries, [&](std::size_t start, std::size_t end) {
         const Entry& first = entries[start];
-        if (!first.taskNote.isEmpty())
-            body += QStringLiteral("<p class=\"task\">%1</p>\n").arg(escaped(first.taskNote));
-        body += QStringLiteral("<h2>%1</h2>\n").arg(escaped(first.caption));
+        // The task is part of the block's heading, so that a page never ends between them.
+        const QString task =
+            first.taskNote.isEmpty()
+                ? QString()
+                : QStringLiteral("<span class=\"task\">%1</span><br>").arg(escaped(first.taskNote));
+        body += QStringLiteral("<h2>%1%2</h2>\n").arg(task, escaped(first.caption));
         if (onTape(first)) {
             body += QStringLiteral("<p class=\"tape\">");
             for (std::size_t i = start; i < end; i++) {
@@ -148,12 +161,12 @@ QString html(std::span<const Entry> entries, const FigureSources& figures, bool 
     const QString language = escaped(WriterText::tr("en"));
     return QStringLiteral("<!DOCTYPE html>\n<html lang=\"%4\">\n<head>\n<meta charset=\"utf-8\">\n"
                           "<title>%1</title>\n<style>\n"
-                          "body { font-family: sans-serif; }\n"
+                          "body { font-family: \"Liberation Sans\", Arial, sans-serif; }\n"
                           "h2 { font-size: 1.1em; margin: 1em 0 0.3em 0; }\n"
                           "p { margin: 0.2em 0; }\n"
                           "p.inputs { color: #444; }\n"
-                          "p.task, p.answer { font-weight: bold; }\n"
-                          "p.task { margin-top: 1em; }\n"
+                          "p.answer { font-weight: bold; }\n"
+                          "span.task { font-size: 0.8em; }\n"
                           "</style>\n</head>\n<body>\n%2%3</body>\n</html>\n")
         .arg(title, heading ? top : QString(), body, language);
 }

@@ -11,8 +11,13 @@
 #include <functional>
 #include <QString>
 #include <span>
+#include <vector>
 
 namespace worksheet {
+
+// Where each block of the documents ends: one computation, or tape lines in a row (a tape line
+// with a task note begins a new one), as the index one past its last entry.
+std::vector<std::size_t> blockEnds(std::span<const Entry> entries);
 
 // The title of the documents: the header's, else "Worksheet".
 QString documentTitle(const Header& header = {});

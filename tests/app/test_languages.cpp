@@ -677,25 +677,25 @@ private slots:
         QTest::addColumn<QString>("circumference"); // the circle's label of its circumference
         QTest::newRow("English") << "en" << QLocale(QLocale::English, QLocale::UnitedStates)
                                  << "(1.5, 2)"
-                                 << "(x, y) = (2.75, 0.375)"
+                                 << "M(2.75, 0.375)"
                                  << ","
                                  << "C = 6.2831854";
         QTest::newRow("English in a German locale")
             << "en" << QLocale(QLocale::German, QLocale::Germany) << "(1,5, 2)"
-            << "(x, y) = (2,75, 0,375)"
+            << "M(2,75, 0,375)"
             << ","
             << "C = 6,2831854";
         QTest::newRow("German") << "de" << QLocale(QLocale::German, QLocale::Germany) << "(1,5 | 2)"
-                                << "(x | y) = (2,75 | 0,375)"
+                                << "M(2,75 | 0,375)"
                                 << "|"
                                 << "u = 6,2831854";
         QTest::newRow("French") << "fr" << QLocale(QLocale::French, QLocale::France)
                                 << "(1,5\u202F; 2)"
-                                << "(x\u202F; y) = (2,75\u202F; 0,375)"
+                                << "I(2,75\u202F; 0,375)"
                                 << ";"
                                 << "P = 6,2831854";
         QTest::newRow("Spanish") << "es" << QLocale(QLocale::Spanish, QLocale::Spain) << "(1,5; 2)"
-                                 << "(x; y) = (2,75; 0,375)"
+                                 << "M(2,75; 0,375)"
                                  << ";"
                                  << "L = 6,2831854";
     }

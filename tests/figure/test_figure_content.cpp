@@ -16,6 +16,7 @@ using figure::Numbers;
 using figure::Shape;
 
 Q_DECLARE_METATYPE(figure::Shape)
+Q_DECLARE_METATYPE(figure::Numbers)
 
 namespace {
 
@@ -151,29 +152,29 @@ private slots:
         const Shape plane = Shape::PlaneDistance;
         QTest::newRow("distance in the plane")
             << "." << plane << QStringList{"1", "2", "4", "6"} << QStringList{"5"}
-            << QStringList{"3", "4", "(1, 2)", "(4, 6)", "d = 5"}
+            << QStringList{"3", "4", "A(1, 2)", "B(4, 6)", "d = 5"}
             << "Points (1, 2) and (4, 6) in the plane at distance d = 5, with horizontal leg 3 "
                "and vertical leg 4, drawn to scale.";
         QTest::newRow("distance in the plane, one leg 1000 times the other")
             << "." << plane << QStringList{"0", "0", "1000", "1"} << QStringList{""}
-            << QStringList{"1000", "1", "(0, 0)", "(1000, 1)", "d"}
+            << QStringList{"1000", "1", "A(0, 0)", "B(1000, 1)", "d"}
             << "Points (0, 0) and (1000, 1) in the plane at distance d, with horizontal leg "
                "1000 and vertical leg 1, drawn not to scale: one leg is more than 50 times the "
                "other, so each axis has a scale of its own.";
         QTest::newRow("points on one vertical line")
             << "." << plane << QStringList{"2", "-1", "2", "3"} << QStringList{"4"}
-            << QStringList{"4", "(2, -1)", "(2, 3)", "d = 4"}
+            << QStringList{"4", "A(2, -1)", "B(2, 3)", "d = 4"}
             << "Points (2, -1) and (2, 3) in the plane at distance d = 4, with horizontal leg 0 "
                "and vertical leg 4, drawn to scale. The points lie on one vertical line: the "
                "horizontal leg is 0.";
         QTest::newRow("coincident points")
             << "." << plane << QStringList{"3", "4", "3", "4"} << QStringList{"0"}
-            << QStringList{"(3, 4)", "d = 0"}
+            << QStringList{"A=B(3, 4)", "d = 0"}
             << "Points (3, 4) and (3, 4) in the plane at distance d = 0, with horizontal leg 0 "
                "and vertical leg 0, drawn to scale. No segment to draw: the two points coincide.";
         QTest::newRow("a coordinate missing: its letter in the point")
             << "." << plane << QStringList{"", "2", "4", "6"} << QStringList{""}
-            << QStringList{"(x1, 2)", "(4, 6)", "d"}
+            << QStringList{"A(x1, 2)", "B(4, 6)", "d"}
             << "Points (x1, 2) and (4, 6) in the plane at distance d, drawn not to scale until "
                "every box holds a number. Type x1.";
         QTest::newRow("points too far apart for a double")
@@ -183,35 +184,35 @@ private slots:
         const Shape space = Shape::SpaceDistance;
         QTest::newRow("distance in space")
             << "." << space << QStringList{"1", "2", "0", "4", "6", "12"} << QStringList{"13"}
-            << QStringList{"(1, 2, 0)", "(4, 6, 12)", "d = 13", "3", "4", "12"}
+            << QStringList{"A(1, 2, 0)", "B(4, 6, 12)", "d = 13", "3", "4", "12"}
             << "Box with opposite corners (1, 2, 0) and (4, 6, 12) and diagonal d = 13, its "
                "edges 3, 4 and 12, drawn to scale in an oblique view.";
         QTest::newRow("distance in space between points of one plane")
             << "." << space << QStringList{"0", "0", "5", "3", "4", "5"} << QStringList{"5"}
-            << QStringList{"(0, 0, 5)", "(3, 4, 5)", "d = 5", "3", "4", "0"}
+            << QStringList{"A(0, 0, 5)", "B(3, 4, 5)", "d = 5", "3", "4", "0"}
             << "Box with opposite corners (0, 0, 5) and (3, 4, 5) and diagonal d = 5, its edges "
                "3, 4 and 0, drawn not to scale in an oblique view: with an edge 0 the box is "
                "flat.";
         QTest::newRow("coincident points in space")
             << "." << space << QStringList{"1", "1", "1", "1", "1", "1"} << QStringList{"0"}
-            << QStringList{"(1, 1, 1)", "d = 0"}
+            << QStringList{"A=B(1, 1, 1)", "d = 0"}
             << "Box with opposite corners (1, 1, 1) and (1, 1, 1) and diagonal d = 0, its edges "
                "0, 0 and 0, no box to draw: the two points coincide.";
 
         const Shape midpoint = Shape::Midpoint;
         QTest::newRow("midpoint")
             << "." << midpoint << QStringList{"1", "2", "5", "8"} << QStringList{"3", "5"}
-            << QStringList{"(1, 2)", "(5, 8)", "(x, y) = (3, 5)"}
+            << QStringList{"(1, 2)", "(5, 8)", "M(3, 5)"}
             << "Segment from (1, 2) to (5, 8) with its midpoint (x, y) = (3, 5) halving it, "
                "drawn to scale.";
         QTest::newRow("midpoint not computed yet")
             << "." << midpoint << QStringList{"0", "0", "3", "1"} << QStringList{"", ""}
-            << QStringList{"(0, 0)", "(3, 1)", "(x, y)"}
+            << QStringList{"(0, 0)", "(3, 1)", "M(x, y)"}
             << "Segment from (0, 0) to (3, 1) with its midpoint (x, y) halving it, drawn to "
                "scale.";
         QTest::newRow("coincident endpoints")
             << "." << midpoint << QStringList{"2", "2", "2", "2"} << QStringList{"2", "2"}
-            << QStringList{"(2, 2)", "(x, y) = (2, 2)"}
+            << QStringList{"(2, 2)", "M(2, 2)"}
             << "Segment from (2, 2) to (2, 2) with its midpoint (x, y) = (2, 2) halving it, drawn "
                "to scale. No segment to draw: the two endpoints coincide.";
 
@@ -225,6 +226,12 @@ private slots:
             << QStringList{"r = -1", "A = 3.1415927", "C = -6.2831854"}
             << "Circle with radius r = -1, area A = 3.1415927 and circumference C = -6.2831854, "
                "drawn to scale.";
+        QTest::newRow("15 digits shortened on the labels, whole in the description")
+            << "," << Shape::Circle << QStringList{"123456789012345"}
+            << QStringList{"4,78830131304817E+28", "775701678437577"}
+            << QStringList{"r ≈ 1,235E+14", "A ≈ 4,788E+28", "C ≈ 7,757E+14"}
+            << "Circle with radius r = 123456789012345, area A = 4,78830131304817E+28 and "
+               "circumference C = 775701678437577, drawn to scale.";
         QTest::newRow("circle of radius 0")
             << "." << Shape::Circle << QStringList{"0"} << QStringList{"0", "0"}
             << QStringList{"r = 0"}
@@ -234,6 +241,27 @@ private slots:
             << "." << Shape::Sphere << QStringList{"2"} << QStringList{"", ""}
             << QStringList{"r = 2", "V", "S"}
             << "Sphere with radius r = 2, volume V and surface area S, drawn to scale.";
+        QTest::newRow("lengths with their unit")
+            << "." << triangle << QStringList{"3 cm", "4cm"} << QStringList{"5 cm"}
+            << QStringList{"a = 3 cm", "b = 4cm", "c = 5 cm", "α ≈ 36.87°", "β ≈ 53.13°"}
+            << "Right triangle with legs a = 3 cm and b = 4cm and hypotenuse c = 5 cm, drawn to "
+               "scale. Area A = 6 cm², perimeter P = 12 cm. Angles α ≈ 36.87° and β ≈ 53.13°.";
+        QTest::newRow("the legs between two points in the points' unit")
+            << "." << Shape::PlaneDistance << QStringList{"1 m", "2 m", "4 m", "6 m"}
+            << QStringList{"5 m"}
+            << QStringList{"3 m", "4 m", "A(1 m, 2 m)", "B(4 m, 6 m)", "d = 5 m"}
+            << "Points (1 m, 2 m) and (4 m, 6 m) in the plane at distance d = 5 m, with horizontal "
+               "leg 3 m and vertical leg 4 m, drawn to scale.";
+        QTest::newRow("legs in different units, drawn in the first one's")
+            << "." << triangle << QStringList{"50 cm", "1.2 m"} << QStringList{""}
+            << QStringList{"a = 50 cm", "b = 1.2 m", "c"}
+            << "Right triangle with legs a = 50 cm and b = 1.2 m and hypotenuse c, drawn to "
+               "scale.";
+        QTest::newRow("a unit the program does not know is no number")
+            << "." << Shape::Circle << QStringList{"3 parsecs"} << QStringList{"", ""}
+            << QStringList{"r", "A", "C"}
+            << "Circle with radius r, area A and circumference C, drawn not to scale until every "
+               "box holds a number. Type Radius.";
         QTest::newRow("sphere without a radius")
             << "." << Shape::Sphere << QStringList{"two"} << QStringList{"", ""}
             << QStringList{"r", "V", "S"}
@@ -279,6 +307,10 @@ private slots:
             << triangle << QStringList{"1", "51"} << 1.0 / 6 << false;
         QTest::newRow("a leg of 0 at a readable length")
             << triangle << QStringList{"0", "4"} << 1.0 / 6 << false;
+        QTest::newRow("legs of 50 cm and 1 m drawn in one unit")
+            << triangle << QStringList{"50 cm", "1 m"} << 0.5 << true;
+        QTest::newRow("legs of 1 ft and 6 in drawn in one unit")
+            << triangle << QStringList{"1 ft", "6in"} << 2.0 << true;
         QTest::newRow("a missing leg drawn as long as the other")
             << triangle << QStringList{"", "4"} << 1.0 << false;
 
@@ -337,6 +369,26 @@ private slots:
             figure::figureOf(figure::typedNumbers(Shape::PlaneDistance, {"0", "0", "1", "1"}, {}));
         QCOMPARE(ticksAlong(figure, true), along);
         QCOMPARE(ticksAlong(figure, false), along);
+    }
+
+    // A task that counts in units gets a grid line at every unit; a wide range a coarser step.
+    void theGridHasALineAtEveryUnit_data() {
+        QTest::addColumn<Numbers>("numbers");
+        QTest::addColumn<QStringList>("alongX");
+        QTest::newRow("distance (1, 2) to (4, 6)")
+            << figure::typedNumbers(Shape::PlaneDistance, {"1", "2", "4", "6"}, {"5"})
+            << QStringList{"-1", "0", "1", "2", "3", "4", "5"};
+        QTest::newRow("midpoint of (-4, 7) and (4, 1)")
+            << figure::typedNumbers(Shape::Midpoint, {"-4", "7", "4", "1"}, {"0", "4"})
+            << QStringList{"-5", "-4", "-3", "-2", "-1", "0", "1", "2", "3", "4", "5"};
+        QTest::newRow("distance (0, 0) to (60, 80)")
+            << figure::typedNumbers(Shape::PlaneDistance, {"0", "0", "60", "80"}, {"100"})
+            << QStringList{"-20", "0", "20", "40", "60", "80"};
+    }
+    void theGridHasALineAtEveryUnit() {
+        QFETCH(Numbers, numbers);
+        QFETCH(QStringList, alongX);
+        QCOMPARE(ticksAlong(figure::figureOf(numbers), true), alongX);
     }
 
     void aSphereOfAHugeRadiusIsDrawnWithoutItsUncomputableVolume() {

@@ -402,6 +402,22 @@ private slots:
             << FormId::Form17 << QStringList{"Text5=1"} << QStringList{"Text5=-1e-103"} << "Text5"
             << "The result is too small to compute exactly. Type a larger number in the Radius box."
             << "Text5";
+        QTest::newRow("circle with a unit the program does not know")
+            << FormId::Form18 << QStringList{"Text1=1 cm"} << QStringList{"Text1=3 parsecs"}
+            << "Text1"
+            << "The Radius box names a unit this program does not know: parsecs. Type a number "
+               "alone, or with one of the units in, ft, yd, mi, mm, cm, m and km."
+            << "Text1";
+        QTest::newRow("circle in centimeters with the other decimal separator")
+            << FormId::Form18 << QStringList{"Text1=1 cm"} << QStringList{"Text1=3,5 cm"} << "Text1"
+            << "Use a point for decimals: 3.5"
+            << "Text1";
+        QTest::newRow("ladder with a unit the program does not know")
+            << FormId::Form2 << QStringList{"Text1=1.4 m", "Text2=5 m"}
+            << QStringList{"Text2=5 cubits"} << "Text2"
+            << "The Other Leg box names a unit this program does not know: cubits. Type a number "
+               "alone, or with one of the units in, ft, yd, mi, mm, cm, m and km."
+            << "Text2";
         QTest::newRow("sphere with letters as radius")
             << FormId::Form17 << QStringList{"Text5=1"} << QStringList{"Text5=r"} << "Text5"
             << "Type a number in the Radius box."

@@ -88,6 +88,11 @@ const std::vector<MeantBox>& meantBoxes() {
          true},
         {QRegularExpression("^U SUCK$"), "DIE DIE DIE"},
         {QRegularExpression("^Type a number in the (.+) box\\.$"), {}, true},
+        {QRegularExpression("^The (.+) box names a unit this program does not know: \\p{L}+\\. "
+                            "Type a number alone, or with one of the units in, ft, yd, mi, mm, "
+                            "cm, m and km\\.$"),
+         {},
+         true},
         {QRegularExpression(
              "^The number in the (.+) box is too large\\. Type a smaller number\\.$"),
          {},

@@ -7,6 +7,7 @@
 
 #include "conversions/length.h"
 #include "conversions/temperature.h"
+#include "core/units.h"
 #include "geometry/formulas.h"
 #include "numtext/numtext.h"
 
@@ -18,6 +19,7 @@
 using conversions::LengthUnit;
 
 Q_DECLARE_METATYPE(conversions::LengthUnit)
+Q_DECLARE_METATYPE(std::vector<core::Measured>)
 
 namespace {
 
@@ -379,6 +381,119 @@ private slots:
                     QCOMPARE(lastNumberOf(converted.working),
                              numtext::toText(converted.value).value());
             }
+    }
+
+    // A geometry box's text: a number, with or without a length unit after it.
+    void lengthReading_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("number");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("unit");        // the symbol read, empty for none
+        QTest::addColumn<QString>("unknownUnit"); // the word that names no unit
+        const auto row = [](const char* tag, const char* text, const QString& locale, bool number,
+                            double value, const char* unit, const char* unknown) {
+            QTest::newRow(tag) << QString::fromUtf8(text) << locale << number << value
+                               << QString::fromLatin1(unit) << QString::fromUtf8(unknown);
+        };
+        row("a number alone", "12", point, true, 12, "", "");
+        row("meters with a space", "1.4 m", point, true, 1.4, "m", "");
+        row("centimeters with a comma", "3,5 cm", comma, true, 3.5, "cm", "");
+        row("inches without a space", "12in", point, true, 12, "in", "");
+        row("feet", "2 ft", point, true, 2, "ft", "");
+        row("yards", "3 yd", point, true, 3, "yd", "");
+        row("miles", "0.5 mi", point, true, 0.5, "mi", "");
+        row("millimeters", "250 mm", point, true, 250, "mm", "");
+        row("kilometers", "7 km", point, true, 7, "km", "");
+        row("a name in the plural", "5 meters", point, true, 5, "m", "");
+        row("a British name", "5 centimetres", point, true, 5, "cm", "");
+        row("a singular name", "1 foot", point, true, 1, "ft", "");
+        row("capitals", "3 CM", point, true, 3, "cm", "");
+        row("blanks around", "  -2 km  ", point, true, -2, "km", "");
+        row("an exponent before the unit", "1e3 m", point, true, 1000, "m", "");
+        row("an unknown unit", "3 parsecs", point, true, 3, "", "parsecs");
+        row("an unknown unit without a space", "3furlongs", point, true, 3, "", "furlongs");
+        row("a single letter is no unit", "5x", point, false, 0, "", "");
+        row("an exponent without digits", "2E", point, false, 0, "", "");
+        row("the other separator", "3,5 cm", point, false, 0, "", "");
+        row("a unit alone", "cm", point, false, 0, "", "");
+        row("words only", "three meters", point, false, 0, "", "");
+        row("a unit before the number", "m 5", point, false, 0, "", "");
+        row("the empty text", "", point, false, 0, "", "");
+    }
+    void lengthReading() {
+        QFETCH(QString, text);
+        QFETCH(QString, locale);
+        QFETCH(bool, number);
+        QFETCH(double, value);
+        QFETCH(QString, unit);
+        QFETCH(QString, unknownUnit);
+        const LocaleForTest inLocale(locale);
+        const conversions::Length read = conversions::readLength(text);
+        QCOMPARE(read.number.ok(), number);
+        if (number)
+            QCOMPARE(read.number.value, value);
+        QCOMPARE(read.unit ? conversions::lengthSymbol(*read.unit) : QString(), unit);
+        QCOMPARE(read.unknownUnit, unknownUnit);
+    }
+
+    // The worked lines of computations whose boxes name units: the conversions to the first
+    // box's unit first, each result ending in its unit raised to what it measures.
+    void linesInUnits_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<std::vector<core::Measured>>("read");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("lines");
+        const auto row = [](const char* tag, const char* window, std::vector<core::Measured> read,
+                            const QString& locale, std::initializer_list<const char*> lines) {
+            QStringList expected;
+            for (const char* line : lines)
+                expected << QString::fromUtf8(line);
+            QTest::newRow(tag) << QString::fromLatin1(window) << read << locale << expected;
+        };
+        row("a circle in centimeters", "Form18", {{"Text1", 3.5, "cm"}}, point,
+            {"A = π·r² = 3.1415927 × 3.5² = 38.484510575 cm²",
+             "C = 2·π·r = 2 × 3.1415927 × 3.5 = 21.9911489 cm"});
+        row("a sphere in meters with a comma", "Form17", {{"Text5", 2, "m"}}, comma,
+            {"V = (4 ÷ 3)·π·r³ = (4 ÷ 3) × 3,1415927 × 2³ = 33,5103221333333 m³",
+             "S = 4·π·r² = 4 × 3,1415927 × 2² = 50,2654832 m²"});
+        row("the ladder in meters", "Form2", {{"Text1", 1.4, "m"}, {"Text3", 5, "m"}}, point,
+            {"b = √(c² − a²) = √(5² − 1.4²) = √23.04 = 4.8 m",
+             "A = a·b ÷ 2 = 1.4 × 4.8 ÷ 2 = 3.36 m²", "P = a + b + c = 1.4 + 4.8 + 5 = 11.2 m",
+             "α = tan⁻¹(a ÷ b) = tan⁻¹(1.4 ÷ 4.8) = 16.260204708312°",
+             "β = tan⁻¹(b ÷ a) = tan⁻¹(4.8 ÷ 1.4) = 73.739795291688°"});
+        row("centimeters then meters: to the first box's unit", "Form2",
+            {{"Text1", 50, "cm"}, {"Text2", 1.2, "m"}}, point,
+            {"b = 1.2 m = 120 cm", "c = √(a² + b²) = √(50² + 120²) = √16900 = 130 cm",
+             "A = a·b ÷ 2 = 50 × 120 ÷ 2 = 3000 cm²", "P = a + b + c = 50 + 120 + 130 = 300 cm",
+             "α = tan⁻¹(a ÷ b) = tan⁻¹(50 ÷ 120) = 22.6198649480404°",
+             "β = tan⁻¹(b ÷ a) = tan⁻¹(120 ÷ 50) = 67.3801350519596°"});
+        row("a box without a unit takes the first one's", "Form9",
+            {{"Text1", 1, "km"}, {"Text2", 2, ""}, {"Text3", 3, ""}, {"Text4", 500, "m"}}, point,
+            {"d = 500 m = 0.5 km", "x = (a + c) ÷ 2 = (1 + 3) ÷ 2 = 4 ÷ 2 = 2 km",
+             "y = (b + d) ÷ 2 = (2 + 0.5) ÷ 2 = 2.5 ÷ 2 = 1.25 km"});
+        row("inches then feet in space", "Form4",
+            {{"Text1", 0, "in"},
+             {"Text2", 0, ""},
+             {"Text3", 0, ""},
+             {"Text4", 1, "ft"},
+             {"Text6", 0, ""},
+             {"Text7", 5, ""}},
+            point,
+            {"x2 = 1 ft = 12 in",
+             "d = √((x2 − x1)² + (y2 − y1)² + (z2 − z1)²) = √((12 − 0)² + (0 − 0)² + (5 − 0)²) = "
+             "√(12² + 0² + 5²) = √169 = 13 in"});
+        row("no unit: the lines as they were", "Form18", {{"Text1", 3.5, ""}}, point,
+            {"A = π·r² = 3.1415927 × 3.5² = 38.484510575",
+             "C = 2·π·r = 2 × 3.1415927 × 3.5 = 21.9911489"});
+    }
+    void linesInUnits() {
+        QFETCH(QString, window);
+        QFETCH(std::vector<core::Measured>, read);
+        QFETCH(QString, locale);
+        QFETCH(QStringList, lines);
+        const LocaleForTest inLocale(locale);
+        QCOMPARE(core::workedLines(window, read).value_or(QStringList()), lines);
     }
 
     void lengthBeyondTheRange() {

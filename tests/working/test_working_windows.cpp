@@ -403,14 +403,8 @@ private slots:
         typeInto(form, typed);
         windowtest::ScreenReader reader;
         pressEnter(form, enterIn);
-        QWidget* sheet = nullptr;
-        QWidget* drawing = nullptr;
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (top->objectName() == "Worksheet" && top->isVisible())
-                sheet = top;
-            if (top->objectName() == "Figure" && top->isVisible())
-                drawing = top->findChild<QWidget*>("Drawing");
-        }
+        QWidget* sheet = shownWorksheet();
+        QWidget* drawing = shownDrawing();
         QVERIFY(sheet);
         auto* entries = sheet->findChild<QListView*>("Entries");
         QVERIFY(entries);
@@ -437,7 +431,102 @@ private slots:
         QCOMPARE(help::helpWindow()->page(), helpPage);
     }
 
+    // A length typed with its unit: the box writes the number alone, as without one; its working,
+    // the speech, the worksheet's entry and the figure's labels carry the unit.
+    // Rows: the window, "box=text" typed, the box Enter is pressed in (Ctrl+Enter where it
+    // computes that box), the result box as written, its working, what a screen reader says,
+    // and a label the figure shows.
+    void aUnitGoesThroughTheComputationButNotIntoTheBox_data() {
+        QTest::addColumn<FormId>("id");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("enterIn");
+        QTest::addColumn<bool>("control");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("working");
+        QTest::addColumn<QString>("spoken");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("a circle of 3.5 cm")
+            << FormId::Form18 << QStringList{"Text1=3.5 cm"} << "Text1" << false
+            << "Text2=38.484510575"
+            << "A = π·r² = 3.1415927 × 3.5² = 38.484510575 cm²"
+            << "Area Equals 38.484510575 cm², Circumference Equals 21.9911489 cm"
+            << "A = 38.484510575 cm²";
+        QTest::newRow("the ladder in meters")
+            << FormId::Form2 << QStringList{"Text1=1.4 m", "Text3=5 m"} << "Text2" << true
+            << "Text2=4.8"
+            << "b = √(c² − a²) = √(5² − 1.4²) = √23.04 = 4.8 m"
+            << "Other Leg 4.8 m"
+            << "b = 4.8 m";
+        QTest::newRow("centimeters and meters, without a space")
+            << FormId::Form2 << QStringList{"Text1=50cm", "Text2=1.2 m"} << "Text2" << false
+            << "Text3=130"
+            << "b = 1.2 m = 120 cm\nc = √(a² + b²) = √(50² + 120²) = √16900 = 130 cm"
+            << "Hypotenuse 130 cm"
+            << "b = 120 cm";
+        QTest::newRow("a sphere with a comma")
+            << FormId::Form17 << QStringList{"Text5=2 m"} << "Text5" << false
+            << "Text6=33,5103221333333"
+            << "V = (4 ÷ 3)·π·r³ = (4 ÷ 3) × 3,1415927 × 2³ = 33,5103221333333 m³"
+            << "33,5103221333333 m³"
+            << "V = 33,5103221333333 m³";
+    }
+    void aUnitGoesThroughTheComputationButNotIntoTheBox() {
+        QFETCH(FormId, id);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, enterIn);
+        QFETCH(bool, control);
+        QFETCH(QString, written);
+        QFETCH(QString, working);
+        QFETCH(QString, spoken);
+        QFETCH(QString, label);
+        if (QString::fromLatin1(QTest::currentDataTag()).contains("comma"))
+            QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+        QFile::remove(QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                          .filePath("worksheet.json"));
+        ui::Form& form = open(id);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        typeInto(form, typed);
+        windowtest::ScreenReader reader;
+        QLineEdit* pressed = boxes::box(form, enterIn);
+        pressed->setFocus(Qt::MouseFocusReason);
+        const auto seen = answerMessageBox([&] {
+            QTest::keyClick(pressed, Qt::Key_Return,
+                            control ? Qt::ControlModifier : Qt::NoModifier);
+        });
+        QVERIFY2(!seen.shown, qPrintable(seen.text));
+        QCOMPARE(boxes::textsOf(form, {written}), QStringList{written});
+        QCOMPARE(workingOf(form, boxes::nameOf(written)), working);
+        QVERIFY(!reader.announced.isEmpty());
+        QVERIFY2(reader.announced.last().contains(spoken), qPrintable(reader.announced.last()));
+        QWidget* sheet = shownWorksheet();
+        QWidget* drawing = shownDrawing();
+        QVERIFY(sheet && drawing);
+        auto* entries = sheet->findChild<QListView*>("Entries");
+        QVERIFY(entries);
+        QTRY_COMPARE(entries->model()->rowCount(), 1);
+        const QString entry = entries->model()->index(0, 0).data().toString();
+        for (const QString& line : working.split(u'\n'))
+            QVERIFY2(entry.contains(line), qPrintable(entry));
+        QTRY_VERIFY2(drawing->accessibleDescription().contains(label),
+                     qPrintable(drawing->accessibleDescription()));
+    }
+
 private:
+    // The worksheet window and the figure's drawing, where they are shown; null where not.
+    static QWidget* shownWorksheet() {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == "Worksheet" && top->isVisible())
+                return top;
+        return nullptr;
+    }
+    static QWidget* shownDrawing() {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == "Figure" && top->isVisible())
+                return top->findChild<QWidget*>("Drawing");
+        return nullptr;
+    }
+
     static QString tipOf(ui::Form& form, const QString& name) {
         QWidget* found = control(form, name);
         return found ? found->toolTip() : QStringLiteral("(missing)");

@@ -6,6 +6,7 @@
 // an unreadable one moved aside, a failed write told once with the worksheet kept in memory.
 
 #include "calculator/calcengine.h"
+#include "core/units.h"
 #include "figure/windowfigures.h"
 #include "numtext/numtext.h"
 #include "worksheet/storage.h"
@@ -415,6 +416,40 @@ private slots:
         // A tape line's result is rounded the same way.
         const Entry taped = worksheet::tapeLine("A = " + *numtext::toText(number), number);
         QCOMPARE(worksheet::listedText(taped, rounding), line);
+    }
+
+    // A length typed with its unit is kept by the unit's symbol, whatever the spelling typed; the
+    // lines, conversion included, are worked out again with it.
+    void theFileKeepsTheUnitsTyped() {
+        QTemporaryDir folder;
+        core::Computed value;
+        value.window = "Form2";
+        value.caption = "Pythagorean Theorem";
+        value.read = {{"Text1", "One Leg", "50 centimeters", 50, "cm"},
+                      {"Text2", "Other Leg", "1.2 m", 1.2, "m"}};
+        value.converted = {"b = 1.2 m = 120 cm"};
+        value.written = {{"Text3", "Hypotenuse", 130, "130",
+                          "c = √(a² + b²) = √(50² + 120²) = √16900 = 130 cm", "cm"}};
+        value.found = core::workedLines("Form2", std::vector<core::Measured>{{"Text1", 50, "cm"},
+                                                                             {"Text2", 1.2, "m"}})
+                          ->mid(2);
+        const Entry made = worksheet::computationOf(value);
+        QVERIFY(made.linesFromNumbers);
+        {
+            Worksheet sheet(std::make_unique<worksheet::Storage>(folder.path()), {});
+            sheet.add(made);
+        }
+        const QByteArray kept = readAll(folder.filePath("worksheet.json"));
+        QVERIFY2(kept.contains(R"("unit":"cm")") && kept.contains(R"("unit":"m")"), kept);
+        QVERIFY2(!kept.contains("120 cm"), kept);
+        Worksheet again(std::make_unique<worksheet::Storage>(folder.path()), {});
+        QCOMPARE(again.rowCount(), 1);
+        QCOMPARE(again.entry(0).lines.mid(0, 2),
+                 QStringList(
+                     {"b = 1.2 m = 120 cm", "c = √(a² + b²) = √(50² + 120²) = √16900 = 130 cm"}));
+        QCOMPARE(again.entry(0).lines, made.lines);
+        QCOMPARE(again.entry(0).inputs.at(0).text, "50 centimeters");
+        QCOMPARE(again.entry(0).inputs.at(0).unit, "cm");
     }
 
     // A figure is drawn from the numbers the computation had, as the file keeps them beside the

@@ -216,6 +216,36 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 
+    // The figure on the PDF page is a drawing whose labels are text in the page's one typeface,
+    // as large as the body text beside it.
+    void pdfFigureLabelsAreInTheTypefaceAndSizeOfThePage() {
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath("homework.pdf");
+        QCOMPARE(worksheet::save(homework, {pdf, Format::Pdf}), QString());
+        const QString fonts = popplerOutput("pdffonts", {pdf});
+        if (fonts.isEmpty())
+            QSKIP("pdffonts (poppler-utils) is not installed");
+        const QStringList rows = fonts.split(u'\n', Qt::SkipEmptyParts).mid(2);
+        QVERIFY(!rows.isEmpty());
+        for (const QString& row : rows) {
+            const QString name = row.section(u' ', 0, 0).section(u'+', -1);
+            QVERIFY2(name.startsWith("LiberationSans"), qPrintable(fonts));
+        }
+        // The height of a word's box as pdftotext finds it: of the body's "One" and of the
+        // figure's label "a = 3".
+        const QString boxes = popplerOutput("pdftotext", {"-bbox", pdf, "-"});
+        const auto heightOf = [&](const QString& word) {
+            const QRegularExpression box(
+                QString("yMin=\"([0-9.]+)\"[^>]*yMax=\"([0-9.]+)\">%1</word>").arg(word));
+            const auto match = box.match(boxes);
+            return match.hasMatch() ? match.captured(2).toDouble() - match.captured(1).toDouble()
+                                    : 0.0;
+        };
+        const double body = heightOf("One"), label = heightOf("a");
+        QVERIFY2(body > 0 && label > 0, qPrintable(boxes));
+        QVERIFY2(std::abs(label / body - 1) < 0.1, qPrintable(QString::number(label / body)));
+    }
+
     void longWorksheetHasNumberedPages() {
         std::vector<Entry> many;
         for (int n = 1; n <= 200; n++)
@@ -230,6 +260,67 @@ private slots:
         QVERIFY(text.contains("Page 1 of "));
         QVERIFY(!text.contains("Page 1 of 1 "));
         QVERIFY(text.contains("200 + 1 = 201"));
+    }
+
+    // Every entry stays whole on one page: its heading, the boxes it read, its working and its
+    // figure; no page ends with a heading. A run of tape lines taller than a page is the one
+    // thing that goes on over pages. The worksheet is longer than any part the layout might
+    // work in, so that the pages are checked well beyond its first few hundred entries.
+    void entriesStayWholeOnTheirPages() {
+        std::vector<Entry> many;
+        for (int n = 1; n <= 320; n++) {
+            const QString leg = QString::number(n);
+            many.push_back(withFigure(
+                worksheet::computation("Form2", "Pythagorean Theorem",
+                                       {{"One Leg", leg, double(n)}, {"Other Leg", "4", 4}},
+                                       {"c = √(" + leg + "² + 4²) = c" + leg}),
+                figure::typedNumbers(figure::Shape::RightTriangle, {leg, "4"}, {})));
+            many.push_back(worksheet::computation("Form7", "Temperature", {{"Celsius", leg, 1.0}},
+                                                  {QStringLiteral("°F = t%1").arg(n)}));
+            many.push_back(worksheet::tapeLine(QStringLiteral("%1 + 1 = tape%1").arg(n), 1));
+            if (n == 100)
+                for (int line = 0; line < 120; line++)
+                    many.push_back(worksheet::tapeLine(QStringLiteral("long run %1").arg(line), 1));
+        }
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath("whole.pdf");
+        QCOMPARE(worksheet::save(many, {pdf, Format::Pdf}), QString());
+        const QString text = popplerOutput("pdftotext", {pdf, "-"});
+        if (text.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        const QStringList pages = text.split(u'\f', Qt::SkipEmptyParts);
+        QVERIFY(pages.size() > 20);
+        int seen = 0;
+        for (qsizetype number = 0; number < pages.size(); number++) {
+            const QString& page = pages[number];
+            const QString where = QStringLiteral(" on page %1: ").arg(number + 1) + page;
+            for (int n = 1; n <= 320; n++) {
+                const QString working = QStringLiteral("= c%1\n").arg(n);
+                if (!page.contains(working))
+                    continue;
+                seen++;
+                // Heading, inputs and working in their order, the figure's sentence after them.
+                const QString inputs = QStringLiteral("One Leg: %1; Other Leg: 4").arg(n);
+                const qsizetype at = page.indexOf(inputs);
+                QVERIFY2(at >= 0, qPrintable(inputs + where));
+                QVERIFY2(page.lastIndexOf("Pythagorean Theorem", at) >= 0, qPrintable(where));
+                QVERIFY2(page.indexOf(working) > at, qPrintable(where));
+                QVERIFY2(page.indexOf("Drawn ", page.indexOf(working)) >= 0, qPrintable(where));
+                const QString celsius = QStringLiteral("Celsius: %1\n").arg(n);
+                if (page.contains(celsius))
+                    QVERIFY2(page.contains(QStringLiteral("= t%1").arg(n)), qPrintable(where));
+            }
+            // The last line above the footer is no heading.
+            QStringList lines = page.split(u'\n', Qt::SkipEmptyParts);
+            while (!lines.isEmpty() &&
+                   (lines.last().contains(QStringLiteral("Page ")) ||
+                    lines.last().contains(QString::number(QDate::currentDate().year()))))
+                lines.removeLast();
+            QVERIFY2(!lines.isEmpty(), qPrintable(where));
+            for (const QString heading : {"Pythagorean Theorem", "Temperature", "Calculator"})
+                QVERIFY2(lines.last().trimmed() != heading, qPrintable(where));
+        }
+        QCOMPARE(seen, 320);
     }
 
     // The print module, loaded as the program loads it on Print, shows the print dialog; cancelled,
