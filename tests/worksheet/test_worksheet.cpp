@@ -480,6 +480,15 @@ private slots:
                  qPrintable(drawn.description));
     }
 
+    // A line that ends in a unit gives the rounded answer the same unit.
+    void aRoundedAnswerKeepsItsUnit() {
+        Entry area = worksheet::computation("Form18", "Circle", {{"Radius", "3.5 cm", 3.5}},
+                                            {"A = π·r² = π × (3.5 cm)² = 38.484510006475 cm²"});
+        area.resultNumbers = {38.484510006475};
+        QCOMPARE(worksheet::shownLines(area, {numtext::Rounding::Kind::DecimalPlaces, 2}),
+                 QStringList{"A = π·r² = π × (3.5 cm)² = 38.484510006475 cm² ≈ 38.48 cm²"});
+    }
+
     // A file of version 1 kept the words as shown: they are read as they are.
     void aVersionOneFileKeepsItsWords() {
         QTemporaryDir folder;
