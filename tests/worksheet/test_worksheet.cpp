@@ -123,6 +123,14 @@ QProcess* startOtherCopy(const QString& folder, const QString& name, int count) 
     return process;
 }
 
+// Waits for the other copy to end, and tells whether it ended well. It may have ended already:
+// the event loop of this copy's own work can have seen it go, and waitForFinished then says no.
+bool endedWell(QProcess& copy) {
+    if (copy.state() != QProcess::NotRunning && !copy.waitForFinished(60000))
+        return false;
+    return copy.exitStatus() == QProcess::NormalExit && copy.exitCode() == 0;
+}
+
 // The tape lines of the worksheet file, as texts.
 QStringList linesInFile(const QString& folder) {
     QFile file(QDir(folder).filePath("worksheet.json"));
@@ -661,8 +669,7 @@ private slots:
             Worksheet sheet(std::make_unique<worksheet::Storage>(folder.path()), {});
             addLines(sheet, "this", count);
         }
-        QVERIFY(other->waitForFinished(60000));
-        QCOMPARE(other->exitCode(), 0);
+        QVERIFY(endedWell(*other));
         const QStringList inFile = linesInFile(folder.path());
         QCOMPARE(inFile.size(), 1 + 2 * count);
         QCOMPARE(inFile.first(), "before 1");
@@ -682,7 +689,7 @@ private slots:
         for (int n = 0; n < made; n++)
             old->add(worksheet::tapeLine(QStringLiteral("old %1").arg(n), n));
         std::unique_ptr<QProcess> next(startOtherCopy(folder.path(), "next", 1));
-        QVERIFY(next->waitForFinished(60000));
+        QVERIFY(endedWell(*next));
         old.reset();
         const QStringList inFile = linesInFile(folder.path());
         QVERIFY(inFile.contains("next 1"));
