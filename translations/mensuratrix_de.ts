@@ -1294,14 +1294,6 @@ wayland), -style NAME und -reverse.
     </message>
 </context>
 <context>
-    <name>figure::Painter</name>
-    <message>
-        <source>Too small to draw: make the window larger.</source>
-        <extracomment>In place of a figure whose window is too small for it.</extracomment>
-        <translation>Zu klein zum Zeichnen: Vergrößern Sie das Fenster.</translation>
-    </message>
-</context>
-<context>
     <name>figure::FigureView</name>
     <message>
         <source>Figure</source>
@@ -1365,6 +1357,14 @@ wayland), -style NAME und -reverse.
         <source>Saved %1 in %2</source>
         <extracomment>Said once the figure is saved: %1 is the file&apos;s name, %2 its folder&apos;s.</extracomment>
         <translation>%1 in %2 gespeichert</translation>
+    </message>
+</context>
+<context>
+    <name>figure::Painter</name>
+    <message>
+        <source>Too small to draw: make the window larger.</source>
+        <extracomment>In place of a figure whose window is too small for it.</extracomment>
+        <translation>Zu klein zum Zeichnen: bitte das Fenster vergrößern.</translation>
     </message>
 </context>
 <context>
@@ -1687,7 +1687,7 @@ wayland), -style NAME und -reverse.
     </message>
     <message>
         <source>The %1 box names a unit this program does not know: %2. Type a number alone, or with one of the units in, ft, yd, mi, mm, cm, m and km.</source>
-        <translation>Im Feld „%1“ steht eine Einheit, die dieses Programm nicht kennt: %2. Geben Sie eine Zahl allein ein oder mit einer der Einheiten in, ft, yd, mi, mm, cm, m und km.</translation>
+        <translation>Im Feld „%1“ steht eine Einheit, die dieses Programm nicht kennt: %2. Bitte eine Zahl allein eingeben oder mit einer der Einheiten in, ft, yd, mi, mm, cm, m und km.</translation>
     </message>
 </context>
 <context>

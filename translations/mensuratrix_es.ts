@@ -1294,14 +1294,6 @@ wayland), -style NAME and -reverse.
     </message>
 </context>
 <context>
-    <name>figure::Painter</name>
-    <message>
-        <source>Too small to draw: make the window larger.</source>
-        <extracomment>In place of a figure whose window is too small for it.</extracomment>
-        <translation>Demasiado pequeño para dibujarlo: agrande la ventana.</translation>
-    </message>
-</context>
-<context>
     <name>figure::FigureView</name>
     <message>
         <source>Figure</source>
@@ -1365,6 +1357,14 @@ wayland), -style NAME and -reverse.
         <source>Saved %1 in %2</source>
         <extracomment>Said once the figure is saved: %1 is the file&apos;s name, %2 its folder&apos;s.</extracomment>
         <translation>%1 guardado en %2</translation>
+    </message>
+</context>
+<context>
+    <name>figure::Painter</name>
+    <message>
+        <source>Too small to draw: make the window larger.</source>
+        <extracomment>In place of a figure whose window is too small for it.</extracomment>
+        <translation>Demasiado pequeño para dibujarlo: agrande la ventana.</translation>
     </message>
 </context>
 <context>

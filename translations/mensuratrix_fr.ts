@@ -1295,14 +1295,6 @@ wayland), -style NOM et -reverse.
     </message>
 </context>
 <context>
-    <name>figure::Painter</name>
-    <message>
-        <source>Too small to draw: make the window larger.</source>
-        <extracomment>In place of a figure whose window is too small for it.</extracomment>
-        <translation>Trop petit pour être dessiné : agrandissez la fenêtre.</translation>
-    </message>
-</context>
-<context>
     <name>figure::FigureView</name>
     <message>
         <source>Figure</source>
@@ -1366,6 +1358,14 @@ wayland), -style NOM et -reverse.
         <source>Saved %1 in %2</source>
         <extracomment>Said once the figure is saved: %1 is the file&apos;s name, %2 its folder&apos;s.</extracomment>
         <translation>%1 enregistré dans %2</translation>
+    </message>
+</context>
+<context>
+    <name>figure::Painter</name>
+    <message>
+        <source>Too small to draw: make the window larger.</source>
+        <extracomment>In place of a figure whose window is too small for it.</extracomment>
+        <translation>Trop petit pour être dessiné&#x202f;: agrandissez la fenêtre.</translation>
     </message>
 </context>
 <context>
@@ -1955,15 +1955,15 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>&amp;Heading, above the tape lines from here:</source>
-        <translation>&amp;Titre, au-dessus des lignes du ruban à partir d&apos;ici :</translation>
+        <translation>&amp;Titre, au-dessus des lignes du ruban à partir d&apos;ici&#x202f;:</translation>
     </message>
     <message>
         <source>&amp;Task, above the entry:</source>
-        <translation>&amp;Énoncé, au-dessus de l&apos;entrée :</translation>
+        <translation>&amp;Énoncé, au-dessus de l&apos;entrée&#x202f;:</translation>
     </message>
     <message>
         <source>&amp;Answer, below the entry:</source>
-        <translation>&amp;Réponse, sous l&apos;entrée :</translation>
+        <translation>&amp;Réponse, sous l&apos;entrée&#x202f;:</translation>
     </message>
     <message>
         <source>Header and Rounding</source>
@@ -1971,19 +1971,19 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation>&amp;Nom :</translation>
+        <translation>&amp;Nom&#x202f;:</translation>
     </message>
     <message>
         <source>&amp;Class or course:</source>
-        <translation>&amp;Classe ou cours :</translation>
+        <translation>&amp;Classe ou cours&#x202f;:</translation>
     </message>
     <message>
         <source>&amp;Title:</source>
-        <translation>&amp;Titre :</translation>
+        <translation>&amp;Titre&#x202f;:</translation>
     </message>
     <message>
         <source>&amp;Round answers:</source>
-        <translation>&amp;Arrondir les réponses :</translation>
+        <translation>&amp;Arrondir les réponses&#x202f;:</translation>
     </message>
     <message>
         <source>Not rounded</source>
@@ -1999,7 +1999,7 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>&amp;Places or figures:</source>
-        <translation>&amp;Décimales ou chiffres :</translation>
+        <translation>&amp;Décimales ou chiffres&#x202f;:</translation>
     </message>
 </context>
 <context>
@@ -2020,12 +2020,12 @@ Voulez-vous le remplacer&#x202f;?</translation>
     <message>
         <source>Name: %1</source>
         <extracomment>In the header of a worksheet handed in: the student&apos;s name.</extracomment>
-        <translation>Nom : %1</translation>
+        <translation>Nom&#x202f;: %1</translation>
     </message>
     <message>
         <source>Class: %1</source>
         <extracomment>In the header of a worksheet handed in: the student&apos;s class or course.</extracomment>
-        <translation>Classe : %1</translation>
+        <translation>Classe&#x202f;: %1</translation>
     </message>
 </context>
 </TS>

@@ -190,25 +190,19 @@ RightTriangleRest rightTriangleRest(double a, double b, double c) {
          }));
     if (a == 0 || b == 0)
         return rest;
-    const double degreesPerRadian = 180 / std::numbers::pi;
-    keep(rest.alpha,
-         numtext::measuring(
-             numtext::worked(std::atan2(a, b) * degreesPerRadian,
-                             [&](const QString& result) {
-                                 //: The angle α opposite the leg a, in degrees: %1 a, %2 b.
-                                 return Working::tr("α = tan⁻¹(a ÷ b) = tan⁻¹(%1 ÷ %2) = %3°")
-                                     .arg(first(a), after(b), result);
-                             }),
-             0));
-    keep(rest.beta,
-         numtext::measuring(
-             numtext::worked(std::atan2(b, a) * degreesPerRadian,
-                             [&](const QString& result) {
-                                 //: The angle β opposite the leg b, in degrees: %1 b, %2 a.
-                                 return Working::tr("β = tan⁻¹(b ÷ a) = tan⁻¹(%1 ÷ %2) = %3°")
-                                     .arg(first(b), after(a), result);
-                             }),
-             0));
+    // An acute angle in degrees, from the legs opposite and beside it, with its line.
+    const auto angle = [](double opposite, double adjacent, const QString& line) {
+        return numtext::measuring(
+            numtext::worked(std::atan2(opposite, adjacent) * 180 / std::numbers::pi,
+                            [&](const QString& result) {
+                                return QString(line).arg(first(opposite), after(adjacent), result);
+                            }),
+            0);
+    };
+    //: The angle α opposite the leg a, in degrees: %1 a, %2 b.
+    keep(rest.alpha, angle(a, b, Working::tr("α = tan⁻¹(a ÷ b) = tan⁻¹(%1 ÷ %2) = %3°")));
+    //: The angle β opposite the leg b, in degrees: %1 b, %2 a.
+    keep(rest.beta, angle(b, a, Working::tr("β = tan⁻¹(b ÷ a) = tan⁻¹(%1 ÷ %2) = %3°")));
     return rest;
 }
 
