@@ -28,6 +28,14 @@ inline constexpr ui::WindowEntry windowList[] = {
 #undef MENSURATRIX_ENTRY
 };
 
+// The figure's results on its labels are rounded as the student chose on the worksheet.
+inline void showFigure(const QWidget* window) {
+    figure::showFigureFor(window, worksheet::rounding(window));
+}
+inline void figureComputed(const QWidget* window, const core::Computed& value) {
+    figure::computed(window, value, worksheet::rounding(window));
+}
+
 // The companion windows: beside the program's windows, never counted among them, each shown by
 // its key from any of them and by its line in the right-click menus of the windows that offer
 // it, in this order.
@@ -37,10 +45,10 @@ inline constexpr ui::Companion companionList[] = {
      .menuContext = "figure::FigureWindow",
      .menuText = QT_TRANSLATE_NOOP("figure::FigureWindow", "Show Figure"),
      .offeredBy = &figure::hasFigure,
-     .showFor = &figure::showFigureFor,
+     .showFor = &showFigure,
      .close = &figure::closeFigure,
      .loaded = &figure::attach,
-     .computed = &figure::computed},
+     .computed = &figureComputed},
     {.name = "worksheet",
      .key = worksheet::key,
      .menuContext = "ui::TextBox",

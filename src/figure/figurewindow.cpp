@@ -244,12 +244,12 @@ void FigureWindow::refresh() {
     if (shown_ == numbers)
         return;
     shown_ = numbers;
-    view_->setFigure(figureOf(numbers));
+    view_->setFigure(figureOf(numbers, rounding_));
 }
 
 void FigureWindow::showComputed(const Numbers& numbers) {
     shown_ = numbers;
-    view_->setFigure(figureOf(numbers));
+    view_->setFigure(figureOf(numbers, rounding_));
     // A computation has just written its results: the figure is said after them.
     if (isVisible() && source_)
         ui::announceAfter(*source_, view_->figure().description);
@@ -386,10 +386,20 @@ void shows(QWidget* window, Shape shape) {
     numbersChanged(window);
 }
 
-void computed(const QWidget* window, const core::Computed& value) {
+void FigureWindow::roundResults(numtext::Rounding rounding) {
+    if (rounding == rounding_)
+        return;
+    rounding_ = rounding;
+    if (shown_)
+        view_->setFigure(figureOf(*shown_, rounding_));
+}
+
+void computed(const QWidget* window, const core::Computed& value, numtext::Rounding rounding) {
     Source* source = sourceOf(window);
     if (!source || !value.figure)
         return;
+    if (theWindow)
+        theWindow->roundResults(rounding);
     if (const WindowFigure* drawn = figureOfWindow(window->objectName(), value.figure->shape))
         source->drawn = drawn;
     // Every computation is drawn, whether or not it changed a box's text.
@@ -397,7 +407,7 @@ void computed(const QWidget* window, const core::Computed& value) {
         theWindow->showComputed(*value.figure);
 }
 
-void showFigureFor(const QWidget* shown) {
+void showFigureFor(const QWidget* shown, numtext::Rounding rounding) {
     const Source* source = sourceOf(shown);
     if (!source)
         return;
@@ -409,6 +419,7 @@ void showFigureFor(const QWidget* shown) {
         theWindow = new FigureWindow;
     }
     const bool showingAlready = !opening && theWindow->source() == window;
+    theWindow->roundResults(rounding);
     theWindow->follow(window);
     if (showingAlready) {
         theWindow->takeFocus();

@@ -58,6 +58,8 @@ public:
     void refreshSoon();
     // Draws the figure of a computation the window shown has just concluded, and says it.
     void showComputed(const Numbers& numbers);
+    // The results on the labels rounded so from now on (the student's choice on the worksheet).
+    void roundResults(numtext::Rounding rounding);
     // The picture for the clipboard and a file: with the window's caption above the figure.
     void copyFigure();
     void saveFigure();
@@ -75,6 +77,7 @@ private:
     QPointer<QWidget> focusToKeep_;
     bool refreshPending_ = false;
     std::optional<Numbers> shown_; // the numbers of the figure drawn
+    numtext::Rounding rounding_;
 };
 
 // Whether the window (a top-level widget) has a figure: a row in windowFigures.
@@ -88,15 +91,15 @@ void attach(QWidget* window);
 // plane), redrawn at once if shown.
 void shows(QWidget* window, Shape shape);
 
-// A computation the window concluded: its figure is drawn, if the figure window shows that
-// window, and the window's figure is the one of its shape from now on.
-void computed(const QWidget* window, const core::Computed& value);
+// A computation the window concluded: its figure is drawn, its results rounded so, if the figure
+// window shows that window, and the window's figure is the one of its shape from now on.
+void computed(const QWidget* window, const core::Computed& value, numtext::Rounding rounding);
 
 // Shows the figure of the window (a top-level window of the program), beside it, without taking
 // the focus, and has a screen reader say it; when the figure window shows that window's figure
 // already, it takes the focus instead, on the drawing. A window without a figure (not a geometry
-// window) shows none.
-void showFigureFor(const QWidget* window);
+// window) shows none. Its results are rounded so on the labels.
+void showFigureFor(const QWidget* window, numtext::Rounding rounding);
 
 // The figure window while it is open, else nullptr.
 FigureWindow* figureWindow();

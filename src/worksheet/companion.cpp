@@ -56,6 +56,10 @@ Worksheet& current(const QWidget* from) {
     return *sheet;
 }
 
+numtext::Rounding rounding(const QWidget* from) {
+    return current(from).settings().rounding;
+}
+
 void record(Entry entry, const QWidget* from) {
     current(from).add(std::move(entry));
 }

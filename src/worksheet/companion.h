@@ -31,6 +31,8 @@ class WorksheetWindow;
 // words in the language in use. A problem with its file is told in a message once the event
 // that needed it is over.
 Worksheet& current(const QWidget* from);
+// How the student chose to round answers, kept with the worksheet.
+numtext::Rounding rounding(const QWidget* from);
 // Adds an entry made in the window `from` to the worksheet (see Worksheet::add).
 void record(Entry entry, const QWidget* from);
 // Adds the computation a window concluded, with its figure.

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheet/worksheetwindow.h"
 
+#include "figure/figurewindow.h"
 #include "help/helpwindow.h"
 #include "ui/announce.h"
 #include "ui/contextmenu.h"
@@ -465,6 +466,9 @@ void WorksheetWindow::editHeader() {
     Settings chosen{{name->text().trimmed(), group->text().trimmed(), title->text().trimmed()},
                     {Kind(rounding->currentData().toInt()), digits->value()}};
     sheet_.setSettings(chosen);
+    // The figure open beside shows its results rounded so at once.
+    if (figure::FigureWindow* shown = figure::figureWindow())
+        shown->roundResults(chosen.rounding);
 }
 
 void WorksheetWindow::saveAs() {

@@ -522,6 +522,44 @@ private slots:
         QCOMPARE(name, "Ada Lovelace");
     }
 
+    // The figure open beside takes the rounding chosen on the worksheet at once, and keeps it for
+    // the next computation; the box keeps every digit.
+    void theFigureShowsTheAnswersRounded() {
+        ui::Form& circle = windowtest::open(*program, FormId::Form18);
+        windowtest::typeAndEnter(control<QLineEdit>(circle, "Text1"), "3.5");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        const auto described = [] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->objectName() == QStringLiteral("Figure") && top->isVisible())
+                    if (auto* drawing = top->findChild<QWidget*>(QStringLiteral("Drawing")))
+                        return drawing->accessibleDescription();
+            return QStringLiteral("(no figure)");
+        };
+        QTRY_VERIFY2(described().contains("A = 38.484510575"), qPrintable(described()));
+        pressF3(QApplication::focusWidget());
+        QTRY_VERIFY(entryList());
+        // Into the worksheet, as the window manager makes it when the student clicks it.
+        QApplication::setActiveWindow(worksheetWindow());
+        entryList()->setFocus(Qt::MouseFocusReason);
+        auto answered = answerDialog("HeaderDialog", [](QWidget* dialog) {
+            for (int field = 0; field < 3; field++)
+                QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+            typeThen(dialog, "", Qt::Key_Down); // to decimal places
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            typeThen(dialog, "2", Qt::Key_Return);
+        });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);
+        QTRY_VERIFY(*answered);
+        QTRY_VERIFY2(described().contains("area A = 38.48 and"), qPrintable(described()));
+        QLineEdit* radius = control<QLineEdit>(circle, "Text1");
+        radius->setFocus(Qt::MouseFocusReason);
+        radius->selectAll();
+        windowtest::typeAndEnter(radius, "2");
+        QTRY_VERIFY2(described().contains("area A = 12.57 and"), qPrintable(described()));
+        QCOMPARE(control<QLineEdit>(circle, "Text2")->text(), "12.5663708");
+    }
+
     void clearIsUndoneUntilTheWindowCloses() {
         pythagoreanWith("3", "4");
         pythagoreanWith("5", "12");
